@@ -1,0 +1,100 @@
+#include "engine/core/Clock.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <optional>
+
+namespace Engine::Clock {
+namespace {
+
+struct State {
+    double time = 0;
+    double realTime = 0;
+    std::int64_t steps = 0;
+    std::int64_t frame = 0;
+    float delta = 0;
+    float unscaledDelta = 0;
+    float scale = 1;
+    bool inStep = false;
+    std::optional<DateTime> calendar;
+    TimeSpan skipped;
+
+    double StepTime() const { return static_cast<double>(steps) * PhysicsStep; }
+};
+
+State state;
+
+}  // namespace
+
+float Delta() {
+    return state.inStep ? PhysicsStep : state.delta;
+}
+float UnscaledDelta() {
+    return state.unscaledDelta;
+}
+float Time() {
+    return static_cast<float>(PreciseTime());
+}
+double PreciseTime() {
+    return state.inStep ? state.StepTime() : state.time;
+}
+double RealTime() {
+    return state.realTime;
+}
+std::int64_t Frame() {
+    return state.frame;
+}
+float StepFraction() {
+    return std::clamp(static_cast<float>(state.time - state.StepTime()) / PhysicsStep, 0.f, 1.f);
+}
+float TimeScale() {
+    return state.scale;
+}
+void SetTimeScale(float scale) {
+    state.scale = std::max(scale, 0.f);
+}
+
+DateTime UtcNow() {
+    if (state.calendar) return *state.calendar + state.skipped;
+    const std::chrono::nanoseconds sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return DateTime::UnixEpoch() + TimeSpan{sinceEpoch.count() / 100} + state.skipped;
+}
+
+DateTime Now() {
+    if (state.calendar) return UtcNow();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return UtcNow().AddSeconds(static_cast<double>(local.tm_gmtoff));
+}
+
+void SetCalendar(DateTime utc) {
+    state.calendar = utc;
+    state.skipped = {};
+}
+
+void SkipCalendar(TimeSpan span) {
+    state.skipped = state.skipped + span;
+}
+
+void Reset() {
+    state = {};
+}
+
+void BeginFrame(double realSeconds) {
+    ++state.frame;
+    state.realTime += realSeconds;
+    state.unscaledDelta = std::min(static_cast<float>(realSeconds), LongestFrame);
+    state.delta = state.unscaledDelta * state.scale;
+    state.time += state.delta;
+    if (state.calendar) state.calendar = state.calendar->AddSeconds(realSeconds);
+}
+
+bool NextPhysicsStep() {
+    state.inStep = state.StepTime() + PhysicsStep <= state.time + 1e-6;
+    state.steps += state.inStep;
+    return state.inStep;
+}
+
+}  // namespace Engine::Clock
