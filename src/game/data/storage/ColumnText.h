@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/framework/Namespaces.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// The text form in which the player database and the cloud profile hold values. It never depends on the locale.
+
+namespace Quorval {
+
+/// A stored text that is not of its column's type.
+class FormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string ConvertObjectToString(int value);
+/// At most 7 significant digits.
+std::string ConvertObjectToString(float value);
+/// At most 15 significant digits.
+std::string ConvertObjectToString(double value);
+/// "True" or "False".
+std::string ConvertObjectToString(bool value);
+std::string ConvertObjectToString(const std::string& value);
+
+/// Reads back what `ConvertObjectToString` wrote. Throws `FormatError`.
+template <class Value>
+Value ConvertStringToObject(std::string_view text);
+
+template <>
+int ConvertStringToObject(std::string_view text);
+template <>
+float ConvertStringToObject(std::string_view text);
+template <>
+double ConvertStringToObject(std::string_view text);
+template <>
+bool ConvertStringToObject(std::string_view text);
+template <>
+std::string ConvertStringToObject(std::string_view text);
+
+}  // namespace Quorval

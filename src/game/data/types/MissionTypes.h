@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quorval {
+
+enum class MissionPeriodTypes { Daily };
+
+enum class MissionTargetTypes { PlayRound };
+
+}  // namespace Quorval
