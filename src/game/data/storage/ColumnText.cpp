@@ -53,6 +53,26 @@ std::string ConvertObjectToString(const std::string& value) {
     return value;
 }
 
+std::string ConvertObjectToString(DateTime value) {
+    return ConvertObjectToString(ConvertToUnixTimestamp(value));
+}
+
+double ConvertToUnixTimestamp(DateTime date) {
+    return TimeSpan{date.ticks}.TotalSeconds();
+}
+
+DateTime ConvertFromUnixTimestamp(double seconds) {
+    return {std::llround(seconds * 1000) * (TimeSpan::TicksPerSecond / 1000)};
+}
+
+template <>
+DateTime ConvertStringToObject(std::string_view text) {
+    const double seconds = ParseNumber<double>(text);
+    if (seconds < 0 || seconds > ConvertToUnixTimestamp(DateTime::From(9999, 12, 31, 23, 59, 59)) + 1)
+        throw FormatError(fmt::format("'{}' is not a date", text));
+    return ConvertFromUnixTimestamp(seconds);
+}
+
 template <>
 int ConvertStringToObject(std::string_view text) {
     return ParseNumber<int>(text);

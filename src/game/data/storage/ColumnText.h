@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "game/framework/Namespaces.h"
 
 #include <stdexcept>
@@ -24,6 +25,12 @@ std::string ConvertObjectToString(double value);
 /// "True" or "False".
 std::string ConvertObjectToString(bool value);
 std::string ConvertObjectToString(const std::string& value);
+std::string ConvertObjectToString(DateTime value);
+
+/// In spite of their names these two count seconds from the start of year 1, as stored profiles do.
+double ConvertToUnixTimestamp(DateTime date);
+/// Rounds to the nearest millisecond.
+DateTime ConvertFromUnixTimestamp(double seconds);
 
 /// Reads back what `ConvertObjectToString` wrote. Throws `FormatError`.
 template <class Value>
