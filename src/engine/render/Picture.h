@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+/// An image that content names by path: `X.svg`, `X.png`, `X.jpg`, or `X.picture.json` (a portrait of a model).
+/// Its pixels are made when they are first asked for, so with drawing off a picture costs next to nothing.
+class Picture {
+public:
+    /// The widths of the edges that do not stretch when the picture is sliced, in the units of `Size`.
+    struct Border {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+    };
+
+    virtual ~Picture() = default;
+
+    /// The natural size: an SVG's width and height, a bitmap's pixels.
+    Vec2 Size() const { return _size; }
+    /// From `data-border="left top right bottom"` (or one number for all) on an SVG's root element.
+    const Border& GetBorder() const { return _border; }
+
+    /// The whole picture, sharp when one unit of `Size` covers `scale` pixels. Cached: call it for every draw.
+    virtual TexturePtr TextureAt(float scale) const = 0;
+    /// The picture as the 3D scene samples it: repeating, with mipmaps.
+    TexturePtr SurfaceTexture() const;
+
+protected:
+    Vec2 _size{1, 1};
+    Border _border;
+
+private:
+    mutable TexturePtr _surface;
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+}  // namespace Engine
