@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "net/backend/ProbePages.h"
 #include "net/backend/Secrets.h"
@@ -129,10 +129,8 @@ std::string BackendApi::GetUserProfile(std::string_view query) const {
     if (id.empty() || !std::ranges::all_of(id, [](unsigned char c) { return std::isxdigit(c); })) {
         throw Refusal(BadRequest, "not a player id");
     }
-    std::ifstream file(profileFolder / (id + ".json"), std::ios::binary);
     // Most players have no profile here, and that is no error.
-    if (!file) return "{}";
-    return {std::istreambuf_iterator<char>(file), {}};
+    return Engine::Files::Read(profileFolder / (id + ".json")).value_or("{}");
 }
 
 json BackendApi::Call(std::string_view path, const json& body, const std::string& ticket) {

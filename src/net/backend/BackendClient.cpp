@@ -35,8 +35,7 @@ void BackendClient::Update(const char* path, const json& body, Confirmation call
     Call(path, body, std::move(callback), [](const json&) { return std::monostate{}; });
 }
 
-void BackendClient::LoginWithCustomId(const std::string& customId, bool createAccount,
-                                      Callback<LoginResult> callback) {
+void BackendClient::LoginWithCustomId(const std::string& customId, bool createAccount, Callback<LoginResult> callback) {
     const json body = {{"titleId", titleId}, {"customId", customId}, {"createAccount", createAccount}};
     Call(BackendPath::Login, body, std::move(callback), [this](const json& answer) {
         auto login = answer.get<LoginResult>();

@@ -49,9 +49,9 @@ void from_json(const nlohmann::json& json, LeaderboardEntry& entry) {
 }
 
 void to_json(nlohmann::json& json, const LeaderboardQuery& query) {
-    json = {{"statistic", query.statistic},           {"friendsOnly", query.friendsOnly},
-            {"aroundPlayer", query.aroundPlayer},     {"startPosition", query.startPosition},
-            {"maxResults", query.maxResults},         {"includeSocialFriends", query.includeSocialFriends},
+    json = {{"statistic", query.statistic},          {"friendsOnly", query.friendsOnly},
+            {"aroundPlayer", query.aroundPlayer},    {"startPosition", query.startPosition},
+            {"maxResults", query.maxResults},        {"includeSocialFriends", query.includeSocialFriends},
             {"includeAvatars", query.includeAvatars}};
 }
 

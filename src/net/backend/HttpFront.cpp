@@ -35,8 +35,8 @@ void Answer(BackendApi& api, const httplib::Request& request, httplib::Response&
     const std::string ticket = authorization.starts_with(Bearer) ? authorization.substr(Bearer.size()) : "";
     const Engine::HttpResponse answer = api.Handle({request.target, request.body, ticket});
     response.status = answer.status;
-    response.set_content(answer.body, answer.body.starts_with('{') || answer.body.starts_with('[') ? "application/json"
-                                                                                                   : "text/plain");
+    response.set_content(
+        answer.body, answer.body.starts_with('{') || answer.body.starts_with('[') ? "application/json" : "text/plain");
 }
 
 /// Takes away the ways in which a small request could cost much memory or time.

@@ -1,0 +1,137 @@
+#include "net/backend/HttpFront.h"
+
+#include <httplib.h>
+#include <openssl/pem.h>
+
+#include "engine/core/Files.h"
+#include "net/backend/BackendApi.h"
+#include "net/backend/ProbePages.h"
+#include "tests/net/backend/BackendTestPlayer.h"
+
+namespace Net {
+namespace {
+
+using namespace std::chrono_literals;
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+
+/// Writes a key and its self-signed certificate for "localhost" into one file.
+void WriteCertificate(const std::filesystem::path& file) {
+    const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
+    const Owned<X509, X509_free> certificate(X509_new());
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    const Owned<BIO, BIO_free> out(BIO_new_file(file.c_str(), "w"));
+    PEM_write_bio_X509(out.get(), certificate.get());
+    PEM_write_bio_PrivateKey(out.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+}
+
+/// A bare TCP socket on loopback.
+class RawSocket {
+public:
+    ~RawSocket() { close(descriptor); }
+
+    bool Connect(std::uint16_t port) {
+        address.sin_port = htons(port);
+        return connect(descriptor, Address(), sizeof address) == 0;
+    }
+
+    /// Accepts connections and never answers them.
+    std::uint16_t Listen() {
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(descriptor, Address(), size), 0);
+        listen(descriptor, 4);
+        getsockname(descriptor, Address(), &size);
+        return ntohs(address.sin_port);
+    }
+
+    bool Send(std::string_view bytes) { return send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+
+private:
+    sockaddr* Address() { return reinterpret_cast<sockaddr*>(&address); }
+
+    int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+};
+
+Engine::HttpResponse Fetch(Engine::HttpRequest request) {
+    Engine::HttpClient http;
+    Engine::HttpResponse answer;
+    http.Send(std::move(request), [&](const auto& response) { answer = response; });
+    for (; !http.IsIdle(); std::this_thread::yield()) http.Poll();
+    return answer;
+}
+
+class HttpFrontTest : public testing::Test {
+protected:
+    std::string Url(const std::string& origin = "http://127.0.0.1") const {
+        return origin + ":" + std::to_string(front->Port());
+    }
+
+    static BackendTestPlayer Connect(const std::string& url, const std::string& trusted = {}) {
+        return BackendTestPlayer(std::make_unique<HttpBackendTransport>(url, trusted));
+    }
+
+    Engine::Files::TemporaryFolder folder;
+    BackendApi api{folder.Path(), {}};
+    std::optional<HttpFront> front{std::in_place, api, HttpFrontOptions{"127.0.0.1"}};
+};
+
+TEST_F(HttpFrontTest, PlayersSeeEachOtherAndOutliveARestart) {
+    auto ann = Connect(Url()), bob = Connect(Url());
+    ann.Join("Анна", 10);
+    bob.Join("Bob", 20);
+    EXPECT_EQ(bob.Board(), "0:Bob=20 1:Анна=10");
+
+    const std::uint16_t port = front->Port();
+    EXPECT_THROW(HttpFront(api, {"127.0.0.1", port}), std::runtime_error);
+    front.reset();
+    EXPECT_FALSE(ann.Rate(25));
+
+    BackendApi reopened(folder.Path(), {});
+    const HttpFront restarted(reopened, {"127.0.0.1", port});
+    EXPECT_TRUE(ann.Rate(30));
+    EXPECT_EQ(bob.Board(), "0:Анна=30 1:Bob=20");
+}
+
+TEST_F(HttpFrontTest, ClientVerifiesTheCertificate) {
+    const std::filesystem::path pem = folder.Path() / "server.pem";
+    EXPECT_THROW(HttpFront(api, {"127.0.0.1", 0, pem, pem}), std::runtime_error);
+    WriteCertificate(pem);
+    front.emplace(api, HttpFrontOptions{"127.0.0.1", 0, pem, pem});
+
+    EXPECT_EQ(Connect(Url("https://localhost"), pem).Login("Ann").error, "");
+    EXPECT_FALSE(Connect(Url("https://localhost")).Login("Ann").value) << "not trusted";
+    EXPECT_FALSE(Connect(Url("https://127.0.0.1"), pem).Login("Ann").value) << "another name";
+    EXPECT_FALSE(Connect(Url()).Login("Ann").value) << "not encrypted";
+}
+
+TEST_F(HttpFrontTest, HangsUpOnAnEndlessRequestWhileServingOthers) {
+    RawSocket silent, flood;
+    ASSERT_TRUE(silent.Connect(front->Port()));
+    ASSERT_TRUE(flood.Connect(front->Port()));
+    flood.Send("GET / HTTP/1.1\r\nX: ");
+    const std::string filler(1 << 16, 'x');
+    int sent = 0;
+    while (sent < 1000 && flood.Send(filler)) ++sent;
+    EXPECT_LT(sent, 1000);
+    EXPECT_EQ(Fetch({Url() + ProbePath::NoContent}).StatusText(), "204 No Content");
+}
+
+TEST_F(HttpFrontTest, ClientKeepsToItsLimits) {
+    EXPECT_EQ(Fetch({.url = Url() + ProbePath::Lorem, .sizeLimit = 100}).reason, "the answer is too large");
+    EXPECT_EQ(Fetch({"file:///etc/passwd"}).reason, "not a web address");
+    RawSocket mute;
+    EXPECT_FALSE(Fetch({.url = "http://127.0.0.1:" + std::to_string(mute.Listen()), .timeLimit = 50ms}).Arrived());
+}
+
+}  // namespace
+}  // namespace Net
