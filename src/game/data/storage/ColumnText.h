@@ -45,6 +45,8 @@ double ConvertStringToObject(std::string_view text);
 template <>
 bool ConvertStringToObject(std::string_view text);
 template <>
+DateTime ConvertStringToObject(std::string_view text);
+template <>
 std::string ConvertStringToObject(std::string_view text);
 
 }  // namespace Quorval
