@@ -1,0 +1,263 @@
+#include "net/rooms/hub/RoomHub.h"
+
+#include "engine/core/Log.h"
+#include "net/rooms/hub/RoomFilter.h"
+
+#include <algorithm>
+
+namespace Net {
+namespace {
+
+namespace Log = Engine::Log;
+using Stage = HubPeer::Stage;
+
+constexpr double RoomListSeconds = 5;
+/// Charged to a peer's allowance on top of a request's bytes, for work that its size does not show.
+constexpr double RequestCost = 16;
+constexpr double RefusalCost = 16 * 1024;
+constexpr double SearchCost = 16 * 1024;
+
+template <class Request>
+constexpr bool isSearch = std::is_same_v<Request, Wire::JoinLobby> || std::is_same_v<Request, Wire::CreateRoom> ||
+                          std::is_same_v<Request, Wire::JoinRoom> || std::is_same_v<Request, Wire::JoinRandomRoom>;
+
+Refusal FailJoin(HubPeer& peer, JoinError error) {
+    peer.outbox.Add(Wire::EncodeEvent(Wire::JoinFailed{error}));
+    return error == JoinError::BadFilter || error == JoinError::BadOptions ? Refusal(ToString(error)) : Refusal();
+}
+
+} // namespace
+
+RoomHub::RoomHub(Transport& peerTransport, HubSettings hubSettings)
+    : transport(peerTransport), settings(std::move(hubSettings)) {}
+
+void RoomHub::Receive(double time) {
+    now = time;
+    for (const TransportEvent& event : transport.Receive()) {
+        const auto known = peers.find(event.peer);
+        if (event.kind == TransportEvent::Kind::Connected)
+            Admit(event.peer);
+        else if (known != peers.end() && event.kind == TransportEvent::Kind::Packet)
+            Read(known->second, event.packet);
+        else if (known != peers.end())
+            Drop(known->second, "disconnected");
+    }
+}
+
+void RoomHub::Tick(double time) {
+    now = time;
+    for (auto next = peers.begin(); next != peers.end();) {
+        HubPeer& peer = (next++)->second;
+        if (const auto reason = MissedDeadline(peer))
+            Drop(peer, *reason);
+    }
+    if (now >= nextRoomLists)
+        SendRoomLists();
+    for (auto& [id, peer] : peers)
+        peer.outbox.SendTo(transport, id);
+    transport.Flush();
+}
+
+void RoomHub::Admit(PeerId id) {
+    HubPeer& peer = peers[id];
+    peer.id = id;
+    peer.lastHeard = now;
+    peer.allowance = settings.burstBytes;
+    SetStage(peer, Stage::Connected);
+}
+
+void RoomHub::Read(HubPeer& peer, ByteSpan packet) {
+    peer.allowance = std::min(settings.burstBytes, peer.allowance + (now - peer.lastHeard) * settings.bytesPerSecond);
+    peer.allowance -= static_cast<double>(packet.size());
+    peer.lastHeard = now;
+
+    Wire::DecodeRequests(packet, [&](std::optional<Wire::Request> request) {
+        peer.allowance -= RequestCost;
+        if (const Refusal refusal = request ? Dispatch(peer, std::move(*request)) : "malformed message") {
+            Log::Warning("Peer {} refused: {}", peer.id, *refusal);
+            peer.allowance -= RefusalCost;
+        }
+        return peer.allowance >= 0 && peer.stage != Stage::Connected;
+    });
+
+    if (peer.stage == Stage::Connected)
+        Drop(peer, "is no client of this protocol");
+    else if (peer.allowance < 0)
+        Drop(peer, "sent too much");
+}
+
+template <class Request> Refusal RoomHub::Handle(HubPeer& peer, Request request) {
+    if (peer.room)
+        return peer.room->Handle(peer, std::move(request));
+    // States travel apart from everything else, so a few may trail the request to leave.
+    return std::is_same_v<Request, Wire::State> ? Refusal() : "not in a room";
+}
+
+Refusal RoomHub::Dispatch(HubPeer& peer, Wire::Request request) {
+    const auto handle = [&]<class Request>(Request& fields) -> Refusal {
+        if (std::is_same_v<Request, Wire::Hello> != (peer.stage == Stage::Connected))
+            return "out of turn";
+        if (isSearch<Request> && peer.room)
+            return "already in a room";
+        if (isSearch<Request>)
+            peer.allowance -= SearchCost;
+        return Handle(peer, std::move(fields));
+    };
+    return std::visit(handle, request);
+}
+
+Refusal RoomHub::Handle(HubPeer& peer, Wire::Hello hello) {
+    if (hello.protocol != Wire::ProtocolVersion || !Wire::IsPlainName(hello.gameVersion))
+        return "unknown protocol";
+    peer.gameVersion = std::move(hello.gameVersion);
+    SetStage(peer, Stage::Greeted);
+    peer.outbox.Add(Wire::EncodeEvent(Wire::Welcome{settings.region, now}));
+    if (settings.logsEvents)
+        Log::Info("Peer {} connected with version '{}'", peer.id, peer.gameVersion);
+    return {};
+}
+
+Refusal RoomHub::Handle(HubPeer& peer, Wire::Ping ping) {
+    // Not left for the next tick: the wait would count as distance and skew the client's clock.
+    transport.Send(peer.id, Wire::EncodeEvent(Wire::Pong{ping.clientTime, now}), Delivery::Sequenced);
+    return {};
+}
+
+Refusal RoomHub::Handle(HubPeer& peer, Wire::JoinLobby request) {
+    peer.lobby = std::move(request.lobby);
+    SetStage(peer, Stage::InLobby);
+    peer.outbox.Add(RoomListFor(peer));
+    return {};
+}
+
+Refusal RoomHub::Handle(HubPeer& peer, Wire::CreateRoom request) {
+    RoomOptions& options = request.options;
+    const Properties asked = std::exchange(options.properties, {});
+    if (!Wire::IsPlainName(options.name) || !ApplyWithinLimits(options.properties, asked, settings))
+        return FailJoin(peer, JoinError::BadOptions);
+    if (FindRoom(peer.gameVersion, options.name))
+        return FailJoin(peer, JoinError::NameTaken);
+    if (rooms.size() >= settings.maxRooms)
+        return FailJoin(peer, JoinError::ServerFull);
+    Enter(peer, rooms.emplace_back(std::move(options), peer.gameVersion, now, settings));
+    return {};
+}
+
+Refusal RoomHub::Handle(HubPeer& peer, Wire::JoinRoom request) {
+    HubRoom* room = FindRoom(peer.gameVersion, request.name);
+    if (const std::optional<JoinError> obstacle = room ? room->JoinObstacle() : JoinError::NoSuchRoom)
+        return FailJoin(peer, *obstacle);
+    Enter(peer, *room);
+    return {};
+}
+
+Refusal RoomHub::Handle(HubPeer& peer, Wire::JoinRandomRoom request) {
+    const std::optional<RoomFilter> filter = RoomFilter::Parse(request.filter);
+    if (!filter)
+        return FailJoin(peer, JoinError::BadFilter);
+    const auto match = std::ranges::find_if(rooms, [&](const HubRoom& room) {
+        return room.IsListedIn(peer.gameVersion, request.lobby) && room.Matches(*filter, request.maxPlayers);
+    });
+    if (match == rooms.end())
+        return FailJoin(peer, JoinError::NoMatch);
+    Enter(peer, *match);
+    return {};
+}
+
+Refusal RoomHub::Handle(HubPeer& peer, Wire::LeaveRoom) {
+    // Answered even outside a room: the client may be giving up a join that has failed meanwhile.
+    Leave(peer);
+    SetStage(peer, Stage::Greeted);
+    peer.outbox.Add(Wire::EncodeEvent(Wire::Left{}));
+    return {};
+}
+
+Refusal RoomHub::Handle(HubPeer& peer, Wire::Kick kick) {
+    if (!peer.room || !peer.room->IsMaster(peer))
+        return "only the master closes a connection";
+    if (HubPeer* member = peer.room->FindMember(kick.playerId); member && member != &peer)
+        Drop(*member, "was sent away by the master");
+    return {};
+}
+
+Refusal RoomHub::Handle(HubPeer& peer, Wire::PlayerUpdate update) {
+    if (!ApplyWithinLimits(peer.player.properties, update.changes, settings))
+        return "too many player properties";
+    peer.player.nickName = update.nickName;
+    update.playerId = peer.player.id;
+    if (peer.room)
+        peer.room->TellOthers(peer, Wire::EncodeEvent(std::move(update)));
+    return {};
+}
+
+HubRoom* RoomHub::FindRoom(std::string_view version, std::string_view name) {
+    const auto found = std::ranges::find_if(
+        rooms, [&](const HubRoom& room) { return room.Name() == name && room.GameVersion() == version; });
+    return found == rooms.end() ? nullptr : &*found;
+}
+
+Bytes RoomHub::RoomListFor(const HubPeer& peer) const {
+    Wire::RoomList list;
+    for (auto room = rooms.rbegin(); room != rooms.rend() && list.rooms.size() < Wire::MaxListedRooms; ++room) {
+        if (room->IsListedIn(peer.gameVersion, peer.lobby))
+            list.rooms.push_back(room->Info());
+    }
+    return Wire::EncodeEvent(std::move(list));
+}
+
+void RoomHub::SendRoomLists() {
+    nextRoomLists = now + RoomListSeconds;
+    std::map<std::pair<std::string_view, std::string_view>, Bytes> lists;
+    for (auto& [id, peer] : peers) {
+        if (peer.stage != Stage::InLobby)
+            continue;
+        Bytes& list = lists[{peer.gameVersion, peer.lobby}];
+        if (list.empty())
+            list = RoomListFor(peer);
+        peer.outbox.Add(list);
+    }
+}
+
+void RoomHub::Enter(HubPeer& peer, HubRoom& room) {
+    room.Add(peer);
+    SetStage(peer, Stage::InRoom);
+    if (settings.logsEvents)
+        Log::Info("Peer {} is player {} in room '{}'", peer.id, peer.player.id, room.Name());
+}
+
+void RoomHub::Leave(HubPeer& peer) {
+    HubRoom* room = peer.room;
+    if (!room)
+        return;
+    room->Remove(peer);
+    if (settings.logsEvents)
+        Log::Info("Peer {} left room '{}'{}", peer.id, room->Name(), room->IsEmpty() ? ", which is now gone" : "");
+    if (room->IsEmpty())
+        rooms.remove_if([room](const HubRoom& other) { return &other == room; });
+}
+
+void RoomHub::SetStage(HubPeer& peer, Stage stage) const {
+    peer.stage = stage;
+    peer.stageSince = now;
+}
+
+std::optional<std::string_view> RoomHub::MissedDeadline(const HubPeer& peer) const {
+    if (peer.stage == Stage::Connected && now - peer.stageSince > settings.helloSeconds)
+        return "never said hello";
+    if (peer.stage == Stage::Greeted && now - peer.stageSince > settings.settleSeconds)
+        return "entered neither a lobby nor a room";
+    if (now - peer.lastHeard > settings.silenceSeconds)
+        return "fell silent";
+    return std::nullopt;
+}
+
+void RoomHub::Drop(HubPeer& peer, std::string_view reason) {
+    const PeerId id = peer.id;
+    Leave(peer);
+    if (settings.logsEvents)
+        Log::Info("Peer {} {}", id, reason);
+    transport.Close(id);
+    peers.erase(id);
+}
+
+} // namespace Net

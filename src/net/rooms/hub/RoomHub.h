@@ -1,0 +1,60 @@
+#pragma once
+
+#include "net/rooms/hub/HubRoom.h"
+
+#include <list>
+#include <unordered_map>
+
+namespace Net {
+
+/// The server side of rooms: greets peers, lists rooms, makes matches and hands each room its members' messages.
+/// It knows no sockets and no clock; times are seconds on any steady clock of the caller's.
+class RoomHub {
+public:
+    explicit RoomHub(Transport& peerTransport, HubSettings hubSettings = {});
+    RoomHub(const RoomHub&) = delete;
+    RoomHub& operator=(const RoomHub&) = delete;
+
+    /// Handles whatever has arrived.
+    void Receive(double time);
+    /// Drops overdue peers and sends each of the others what has gathered for it.
+    void Tick(double time);
+
+    std::size_t PeerCount() const { return peers.size(); }
+    std::size_t RoomCount() const { return rooms.size(); }
+
+private:
+    void Admit(PeerId id);
+    void Read(HubPeer& peer, ByteSpan packet);
+    Refusal Dispatch(HubPeer& peer, Wire::Request request);
+
+    Refusal Handle(HubPeer& peer, Wire::Hello hello);
+    Refusal Handle(HubPeer& peer, Wire::Ping ping);
+    Refusal Handle(HubPeer& peer, Wire::JoinLobby request);
+    Refusal Handle(HubPeer& peer, Wire::CreateRoom request);
+    Refusal Handle(HubPeer& peer, Wire::JoinRoom request);
+    Refusal Handle(HubPeer& peer, Wire::JoinRandomRoom request);
+    Refusal Handle(HubPeer& peer, Wire::LeaveRoom request);
+    Refusal Handle(HubPeer& peer, Wire::Kick kick);
+    Refusal Handle(HubPeer& peer, Wire::PlayerUpdate update);
+    /// Every other request is the business of the peer's room.
+    template <class Request> Refusal Handle(HubPeer& peer, Request request);
+
+    HubRoom* FindRoom(std::string_view version, std::string_view name);
+    Bytes RoomListFor(const HubPeer& peer) const;
+    void SendRoomLists();
+    void Enter(HubPeer& peer, HubRoom& room);
+    void Leave(HubPeer& peer);
+    void SetStage(HubPeer& peer, HubPeer::Stage stage) const;
+    std::optional<std::string_view> MissedDeadline(const HubPeer& peer) const;
+    void Drop(HubPeer& peer, std::string_view reason);
+
+    Transport& transport;
+    const HubSettings settings;
+    std::unordered_map<PeerId, HubPeer> peers;
+    std::list<HubRoom> rooms; ///< Oldest first, which is the order in which they are filled.
+    double now = 0;
+    double nextRoomLists = 0;
+};
+
+} // namespace Net

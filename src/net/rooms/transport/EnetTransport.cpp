@@ -1,0 +1,177 @@
+#include "net/rooms/transport/EnetTransport.h"
+
+#include "engine/core/Log.h"
+
+#include <enet/enet.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace Net {
+namespace {
+
+constexpr std::size_t ChannelCount = 2; // One for each kind of delivery, so that states never wait for a lost call.
+constexpr std::size_t MaxWaitingBytes = 4 * MaxPacketBytes;
+constexpr std::size_t MaxBacklogBytes = 4 * 1024 * 1024;
+constexpr int ServerSocketBytes = 4 * 1024 * 1024;
+constexpr int SlotBits = 12;
+/// The library reads this many datagrams in one service call at most.
+constexpr enet_uint32 DatagramsPerService = 256;
+/// Bounds one `Receive`, so that a flood cannot keep its caller from everything else.
+constexpr int MaxServicesPerReceive = 64;
+
+static_assert(ENET_PROTOCOL_MAXIMUM_PEER_ID < 1 << SlotBits);
+
+ENetAddress Resolve(const std::string& hostName, std::uint16_t port) {
+    ENetAddress address{ENET_HOST_ANY, port};
+    if (enet_address_set_host(&address, hostName.c_str()) != 0)
+        throw std::runtime_error("unknown host " + hostName);
+    return address;
+}
+
+} // namespace
+
+struct EnetTransport::Host {
+    /// What goes with one of the library's peer slots.
+    struct Slot {
+        PeerId id = 0;           ///< 0 while the slot is free.
+        std::size_t backlog = 0; ///< Bytes that the peer has yet to take.
+    };
+
+    Host(const ENetAddress* address, std::size_t maxPeers, std::chrono::milliseconds peerTimeout)
+        : slots(maxPeers), timeout(static_cast<enet_uint32>(peerTimeout.count())) {
+        [[maybe_unused]] static const int started = enet_initialize();
+        enet.reset(enet_host_create(address, maxPeers, ChannelCount, 0, 0));
+        if (!enet)
+            throw std::runtime_error("cannot open UDP port " + std::to_string(address ? address->port : 0));
+        enet->maximumPacketSize = MaxPacketBytes;
+        enet->maximumWaitingData = MaxWaitingBytes;
+    }
+
+    Slot& SlotOf(const ENetPeer& peer) { return slots[peer.incomingPeerID]; }
+
+    ENetPeer* Find(PeerId id) {
+        const std::size_t index = id & ((1u << SlotBits) - 1);
+        return id != 0 && index < slots.size() && slots[index].id == id ? &enet->peers[index] : nullptr;
+    }
+
+    void Admit(ENetPeer& peer) {
+        SlotOf(peer).id = ++admitted << SlotBits | peer.incomingPeerID;
+        enet_peer_timeout(&peer, 0, timeout, timeout);
+    }
+
+    void Translate(const ENetEvent& event) {
+        Slot& slot = SlotOf(*event.peer);
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            Admit(*event.peer);
+            // Left alone, the throttle answers a jittery round trip by dropping states, which only adds stutter.
+            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+            events.push_back({TransportEvent::Kind::Connected, slot.id});
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const ENetPacket& packet = *event.packet;
+            if (slot.id != 0)
+                events.push_back({TransportEvent::Kind::Packet, slot.id, Bytes(packet.data, packet.data + packet.dataLength)});
+            enet_packet_destroy(event.packet);
+        } else if (slot.id != 0) {
+            events.push_back({TransportEvent::Kind::Disconnected, std::exchange(slot.id, 0)});
+        }
+    }
+
+    void Drop(ENetPeer& peer) {
+        SlotOf(peer).id = 0;
+        enet_peer_disconnect_now(&peer, 0);
+    }
+
+    std::vector<Slot> slots; // Declared before the host, whose packets report to their slots as it is destroyed.
+    std::unique_ptr<ENetHost, decltype([](ENetHost* open) { enet_host_destroy(open); })> enet;
+    enet_uint32 timeout;
+    PeerId admitted = 0;
+    std::vector<TransportEvent> events;
+};
+
+EnetTransport::EnetTransport(const ListenSettings& settings) {
+    const ENetAddress address = Resolve(settings.address, settings.port);
+    const int maxPeers = std::clamp<int>(settings.maxPeers, 1, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+    host = std::make_unique<Host>(&address, maxPeers, settings.timeout);
+    host->enet->duplicatePeers = settings.maxPeersPerAddress;
+    enet_socket_set_option(host->enet->socket, ENET_SOCKOPT_RCVBUF, ServerSocketBytes);
+    enet_socket_set_option(host->enet->socket, ENET_SOCKOPT_SNDBUF, ServerSocketBytes);
+}
+
+EnetTransport::EnetTransport(const std::string& hostName, std::uint16_t port) {
+    const ENetAddress address = Resolve(hostName, port);
+    host = std::make_unique<Host>(nullptr, 1, ListenSettings().timeout);
+    ENetPeer* server = enet_host_connect(host->enet.get(), &address, ChannelCount, 0);
+    if (!server)
+        throw std::runtime_error("cannot connect to " + hostName);
+    host->Admit(*server);
+}
+
+EnetTransport::~EnetTransport() {
+    Flush();
+    for (const Host::Slot& slot : host->slots)
+        Close(slot.id);
+}
+
+std::uint16_t EnetTransport::Port() const {
+    return host->enet->address.port;
+}
+
+void EnetTransport::Wait(std::chrono::milliseconds longest) {
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE | ENET_SOCKET_WAIT_INTERRUPT;
+    enet_socket_wait(host->enet->socket, &condition, static_cast<enet_uint32>(longest.count()));
+}
+
+std::vector<TransportEvent> EnetTransport::Receive() {
+    // A service call walks every peer slot, so it is repeated only while the socket may hold more.
+    ENetHost* enet = host->enet.get();
+    bool mayHoldMore = true;
+    for (int services = 0; mayHoldMore && services < MaxServicesPerReceive; ++services) {
+        const enet_uint32 before = enet->totalReceivedPackets;
+        ENetEvent event;
+        int result = enet_host_service(enet, &event, 0);
+        const bool stoppedEarly = result > 0 && event.type != ENET_EVENT_TYPE_RECEIVE;
+        mayHoldMore = stoppedEarly || enet->totalReceivedPackets - before >= DatagramsPerService;
+        if (result < 0)
+            result = enet_host_check_events(enet, &event);
+        for (; result > 0; result = enet_host_check_events(enet, &event))
+            host->Translate(event);
+    }
+    return std::exchange(host->events, {});
+}
+
+void EnetTransport::Send(PeerId id, ByteSpan bytes, Delivery delivery) {
+    ENetPeer* peer = host->Find(id);
+    if (!peer)
+        return;
+    Host::Slot& slot = host->SlotOf(*peer);
+    if (slot.backlog > MaxBacklogBytes) {
+        Engine::Log::Warning("Peer {} does not keep up with what it is sent", id);
+        host->Drop(*peer);
+        host->events.push_back({TransportEvent::Kind::Disconnected, id});
+        return;
+    }
+
+    const bool reliable = delivery == Delivery::Reliable;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(),
+                                            reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
+    if (!packet)
+        return;
+    slot.backlog += bytes.size();
+    packet->userData = &slot;
+    packet->freeCallback = [](ENetPacket* done) { static_cast<Host::Slot*>(done->userData)->backlog -= done->dataLength; };
+    if (enet_peer_send(peer, reliable ? 0 : 1, packet) != 0)
+        enet_packet_destroy(packet);
+}
+
+void EnetTransport::Flush() {
+    enet_host_flush(host->enet.get());
+}
+
+void EnetTransport::Close(PeerId id) {
+    if (ENetPeer* peer = host->Find(id))
+        host->Drop(*peer);
+}
+
+} // namespace Net

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "net/rooms/transport/Transport.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace Net {
+
+struct ListenSettings {
+    std::string address = "0.0.0.0";
+    std::uint16_t port = 0; ///< 0 picks a free one.
+    int maxPeers = 4000;
+    int maxPeersPerAddress = 32;
+    /// A peer that acknowledges nothing for this long is gone.
+    std::chrono::milliseconds timeout{10'000};
+};
+
+/// Connections over UDP.
+class EnetTransport final : public Transport {
+public:
+    /// Accepts connections. Throws `std::runtime_error` when the address cannot be bound.
+    explicit EnetTransport(const ListenSettings& settings);
+    /// Starts connecting to a server. Throws `std::runtime_error` when the host is unknown.
+    EnetTransport(const std::string& hostName, std::uint16_t port);
+    ~EnetTransport() override;
+
+    std::uint16_t Port() const;
+    /// Blocks until a datagram arrives, or for this long.
+    void Wait(std::chrono::milliseconds longest);
+
+    std::vector<TransportEvent> Receive() override;
+    void Send(PeerId peer, ByteSpan packet, Delivery delivery) override;
+    void Flush() override;
+    void Close(PeerId peer) override;
+
+private:
+    struct Host;
+    std::unique_ptr<Host> host;
+};
+
+} // namespace Net
