@@ -3,8 +3,7 @@
 namespace Net {
 
 Properties::Properties(std::initializer_list<std::pair<std::string_view, Value>> entries) {
-    for (const auto& [key, value] : entries)
-        Set(key, value);
+    for (const auto& [key, value] : entries) Set(key, value);
 }
 
 const Value& Properties::operator[](std::string_view key) const {
@@ -26,4 +25,4 @@ void Properties::Apply(const Properties& changes) {
     }
 }
 
-} // namespace Net
+}  // namespace Net

@@ -19,7 +19,10 @@ public:
     /// Null when the key is missing.
     const Value& operator[](std::string_view key) const;
     /// A peer wrote these, so a missing or mistyped value reads as the fallback.
-    template <class T> T Get(std::string_view key, T fallback = {}) const { return (*this)[key].Or(std::move(fallback)); }
+    template <class T>
+    T Get(std::string_view key, T fallback = {}) const {
+        return (*this)[key].Or(std::move(fallback));
+    }
 
     void Set(std::string_view key, Value value);
     /// Takes over every entry of the batch; a null value removes its key.
@@ -34,4 +37,4 @@ private:
     Map values;
 };
 
-} // namespace Net
+}  // namespace Net

@@ -15,16 +15,16 @@ Player* Room::FindPlayer(int id) {
 
 std::string_view ToString(JoinError error) {
     switch (error) {
-    case JoinError::NoMatch: return "no room matches";
-    case JoinError::NoSuchRoom: return "there is no such room";
-    case JoinError::RoomFull: return "the room is full";
-    case JoinError::RoomClosed: return "the room is closed";
-    case JoinError::NameTaken: return "a room of that name exists";
-    case JoinError::ServerFull: return "the server holds no more rooms";
-    case JoinError::BadFilter: return "the filter is malformed";
-    case JoinError::BadOptions: return "the room's name or properties are not allowed";
+        case JoinError::NoMatch: return "no room matches";
+        case JoinError::NoSuchRoom: return "there is no such room";
+        case JoinError::RoomFull: return "the room is full";
+        case JoinError::RoomClosed: return "the room is closed";
+        case JoinError::NameTaken: return "a room of that name exists";
+        case JoinError::ServerFull: return "the server holds no more rooms";
+        case JoinError::BadFilter: return "the filter is malformed";
+        case JoinError::BadOptions: return "the room's name or properties are not allowed";
     }
     return "unknown error";
 }
 
-} // namespace Net
+}  // namespace Net

@@ -22,7 +22,7 @@ struct Room {
     bool isVisible = false;
     int masterId = NoPlayer;
     Properties properties;
-    std::vector<Player> players; ///< By rising id, the local player included.
+    std::vector<Player> players;  ///< By rising id, the local player included.
 
     const Player* FindPlayer(int id) const;
     Player* FindPlayer(int id);
@@ -45,7 +45,7 @@ struct RoomOptions {
     bool isOpen = true;
     bool isVisible = true;
     Properties properties{};
-    std::vector<std::string> lobbyKeys{}; ///< The properties that a search filter can see.
+    std::vector<std::string> lobbyKeys{};  ///< The properties that a search filter can see.
 };
 
 /// Who runs a remote call. The caller's own share runs at once.
@@ -67,11 +67,11 @@ constexpr int CreatorOf(int viewId) {
 /// A networked object that was created during the match.
 struct Spawn {
     int viewId = 0;
-    int ownerId = NoPlayer; ///< `NoPlayer`: the room owns it, and whoever is master controls it.
+    int ownerId = NoPlayer;  ///< `NoPlayer`: the room owns it, and whoever is master controls it.
     std::string path;
     Engine::Vec3 position{0};
     Engine::Quat rotation{1, 0, 0, 0};
     Array data{};
 };
 
-} // namespace Net
+}  // namespace Net

@@ -16,7 +16,7 @@ struct FiniteCheck {
     bool operator()(const auto&) const { return true; }
 };
 
-} // namespace
+}  // namespace
 
 bool Value::IsFinite() const {
     return std::visit(FiniteCheck{}, storage);
@@ -30,4 +30,4 @@ bool IsFinite(const Array& values) {
     return std::ranges::all_of(values, &Value::IsFinite);
 }
 
-} // namespace Net
+}  // namespace Net

@@ -5,10 +5,10 @@
 namespace Net {
 
 enum class ClientState {
-    PeerCreated, ///< Has never tried to connect.
+    PeerCreated,  ///< Has never tried to connect.
     Connecting,
     Authenticating,
-    ConnectedToMaster, ///< Greeted by the hub, in neither a lobby nor a room.
+    ConnectedToMaster,  ///< Greeted by the hub, in neither a lobby nor a room.
     JoiningLobby,
     JoinedLobby,
     Joining,
@@ -19,4 +19,4 @@ enum class ClientState {
 
 std::string_view ToString(ClientState state);
 
-} // namespace Net
+}  // namespace Net

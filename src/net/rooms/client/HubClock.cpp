@@ -5,8 +5,7 @@
 namespace Net {
 
 void HubClock::AddSample(double sent, double hubTime, double received) {
-    if (received < sent)
-        return;
+    if (received < sent) return;
     const double least = hubTime - received;
     const double most = hubTime - sent;
     // The shortest trip says most. A longer one still bounds the offset, which is what catches a drifting clock.
@@ -18,4 +17,4 @@ void HubClock::AddSample(double sent, double hubTime, double received) {
     }
 }
 
-} // namespace Net
+}  // namespace Net

@@ -17,4 +17,4 @@ private:
     double shortestTrip = std::numeric_limits<double>::infinity();
 };
 
-} // namespace Net
+}  // namespace Net

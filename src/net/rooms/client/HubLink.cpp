@@ -11,10 +11,14 @@ constexpr double PingSeconds = 1;
 /// A hub that serves only its own process has nobody to guard against.
 HubSettings TrustingSettings() {
     constexpr double never = std::numeric_limits<double>::infinity();
-    return {.logsEvents = false, .helloSeconds = never, .settleSeconds = never, .silenceSeconds = never, .burstBytes = never};
+    return {.logsEvents = false,
+            .helloSeconds = never,
+            .settleSeconds = never,
+            .silenceSeconds = never,
+            .burstBytes = never};
 }
 
-} // namespace
+}  // namespace
 
 HubLink::HubLink(std::unique_ptr<Transport> hubTransport, std::string gameVersion)
     : localHub(hubTransport ? nullptr : std::make_unique<LocalHub>(TrustingSettings())),
@@ -23,8 +27,7 @@ HubLink::HubLink(std::unique_ptr<Transport> hubTransport, std::string gameVersio
 }
 
 HubLink::~HubLink() {
-    if (hub)
-        outbox.SendTo(*transport, *hub);
+    if (hub) outbox.SendTo(*transport, *hub);
 }
 
 void HubLink::Send(const Wire::Request& request) {
@@ -33,8 +36,7 @@ void HubLink::Send(const Wire::Request& request) {
 }
 
 void HubLink::Flush(double now) {
-    if (!hub)
-        return;
+    if (!hub) return;
     helloTime = helloTime.value_or(now);
     if (nextPing && now >= *nextPing) {
         nextPing = now + PingSeconds;
@@ -83,4 +85,4 @@ void HubLink::Read(double now, ByteSpan packet, std::deque<Wire::Event>& events)
     });
 }
 
-} // namespace Net
+}  // namespace Net

@@ -39,7 +39,7 @@ private:
     Outbox outbox;
     HubClock clock;
     std::optional<double> helloTime;
-    std::optional<double> nextPing; ///< Nothing until the hub's welcome.
+    std::optional<double> nextPing;  ///< Nothing until the hub's welcome.
 };
 
-} // namespace Net
+}  // namespace Net

@@ -16,8 +16,7 @@ constexpr double EarliestTime = 0.001;
 
 /// Whether a task that runs `rate` times a second is due, moving `next` on if so.
 bool IsDue(double& next, double now, int rate) {
-    if (now < next)
-        return false;
+    if (now < next) return false;
     // Keeping to the beat holds the rate when frames do not line up with it, but missed beats are not made up for.
     const double interval = 1.0 / rate;
     next = now - next < interval ? next + interval : now + interval;
@@ -26,14 +25,12 @@ bool IsDue(double& next, double now, int rate) {
 
 /// Cuts a text to a number of bytes without splitting a UTF-8 sequence.
 void Shorten(std::string& text, std::size_t length) {
-    if (text.size() <= length)
-        return;
-    while (length > 0 && (text[length] & 0xc0) == 0x80)
-        --length;
+    if (text.size() <= length) return;
+    while (length > 0 && (text[length] & 0xc0) == 0x80) --length;
     text.resize(length);
 }
 
-} // namespace
+}  // namespace
 
 RoomClient::Dialler RoomClient::DiallerFor(std::string host, std::uint16_t port) {
     return [host = std::move(host), port] {
@@ -55,12 +52,10 @@ void RoomClient::Update(double time) {
             notices.push_back([this] { listener.OnConnected(); });
         }
         AdvanceClock();
-        if (session->link.IsLost() || session->queue.size() > MaxQueuedEvents)
-            ReportLoss();
+        if (session->link.IsLost() || session->queue.size() > MaxQueuedEvents) ReportLoss();
     }
     DeliverEvents();
-    if (session)
-        SendWhatIsDue();
+    if (session) SendWhatIsDue();
 }
 
 void RoomClient::DeliverEvents() {
@@ -78,7 +73,8 @@ void RoomClient::DeliverEvents() {
         }
     }
     if (session)
-        std::erase_if(session->queue, [](const Wire::Event& event) { return std::holds_alternative<Wire::State>(event); });
+        std::erase_if(session->queue,
+                      [](const Wire::Event& event) { return std::holds_alternative<Wire::State>(event); });
 }
 
 void RoomClient::AdvanceClock() {
@@ -88,44 +84,31 @@ void RoomClient::AdvanceClock() {
 
 void RoomClient::SendWhatIsDue() {
     const bool statesAreDue = InRoom() && HasOtherPlayers() && IsDue(session->nextStates, now, stateRate);
-    if (statesAreDue)
-        objects.OnStatesDue();
+    if (statesAreDue) objects.OnStatesDue();
     // States do not wait for the next beat: the uneven delay would show as jitter.
-    if (session && (IsDue(session->nextSend, now, sendRate) || statesAreDue || !InRoom()))
-        session->link.Flush(now);
+    if (session && (IsDue(session->nextSend, now, sendRate) || statesAreDue || !InRoom())) session->link.Flush(now);
 }
 
 void RoomClient::Connect(std::string gameVersion) {
-    if (session)
-        return;
+    if (session) return;
     Open(dialler ? dialler() : nullptr, std::move(gameVersion));
     state = ClientState::Connecting;
 }
 
 void RoomClient::GoOffline() {
-    if (isOffline)
-        return;
+    if (isOffline) return;
     Disconnect();
     Open(nullptr, {});
     isOffline = true;
     state = ClientState::ConnectedToMaster;
     notices.push_back([this] {
-        if (isOffline)
-            listener.OnConnectedToMaster();
+        if (isOffline) listener.OnConnectedToMaster();
     });
 }
 
 void RoomClient::Disconnect() {
-    if (session)
-        Close();
-}
-
-void RoomClient::Open(std::unique_ptr<Transport> transport, std::string gameVersion) {
-    session = std::make_unique<Session>(*this, std::move(transport), std::move(gameVersion));
-    SyncLocalPlayer(localPlayer.properties);
-}
-
-void RoomClient::Close() {
+    isQueueRunning = true;
+    if (!session) return;
     AbandonRoom();
     session.reset();
     state = ClientState::Disconnected;
@@ -135,25 +118,27 @@ void RoomClient::Close() {
     notices.push_back([this] { listener.OnDisconnected(); });
 }
 
+void RoomClient::Open(std::unique_ptr<Transport> transport, std::string gameVersion) {
+    session = std::make_unique<Session>(*this, std::move(transport), std::move(gameVersion));
+    SyncLocalPlayer(localPlayer.properties);
+}
+
 void RoomClient::ReportLoss() {
     if (state == ClientState::Connecting)
         notices.push_back([this] { listener.OnConnectAttemptFailed("the server does not answer"); });
     else
         notices.push_back([this] { listener.OnConnectionFailed("the connection was closed or timed out"); });
-    Close();
+    Disconnect();
 }
 
 void RoomClient::AbandonRoom() {
-    isQueueRunning = true;
     session->ownerByViewId.clear();
-    if (!InRoom())
-        return;
+    if (!InRoom()) return;
     // The room stays readable for the rest of the frame, so that no code sees it gone before being told.
     notices.push_back([this] {
         room = {};
         localPlayer.id = NoPlayer;
-        if (session)
-            session->clockOrigin = 0;
+        if (session) session->clockOrigin = 0;
         listener.OnLeftRoom();
     });
 }
@@ -171,39 +156,36 @@ bool RoomClient::CanSearch() const {
 }
 
 bool RoomClient::JoinLobby(std::string lobby) {
-    if (!CanSearch())
-        return false;
+    if (!CanSearch()) return false;
     state = ClientState::JoiningLobby;
     session->link.Send(Wire::JoinLobby{std::move(lobby)});
     return true;
 }
 
 bool RoomClient::CreateRoom(RoomOptions options) {
-    if (!CanSearch())
-        return false;
+    if (!CanSearch()) return false;
     options.maxPlayers = std::clamp(options.maxPlayers, 1, Wire::MaxRoomPlayers);
     session->BeginJoin(Wire::CreateRoom{std::move(options)}, &RoomListener::OnCreateRoomFailed);
     return true;
 }
 
 bool RoomClient::JoinRoom(std::string name) {
-    if (!CanSearch())
-        return false;
+    if (!CanSearch()) return false;
     session->BeginJoin(Wire::JoinRoom{std::move(name)}, &RoomListener::OnJoinRoomFailed);
     return true;
 }
 
 bool RoomClient::JoinRandomRoom(std::string lobby, std::string filter, int maxPlayers) {
-    if (!CanSearch())
-        return false;
-    session->BeginJoin(Wire::JoinRandomRoom{std::move(lobby), std::move(filter), std::clamp(maxPlayers, 1, Wire::MaxRoomPlayers)},
-                       &RoomListener::OnRandomJoinFailed);
+    if (!CanSearch()) return false;
+    session->BeginJoin(
+        Wire::JoinRandomRoom{std::move(lobby), std::move(filter), std::clamp(maxPlayers, 1, Wire::MaxRoomPlayers)},
+        &RoomListener::OnRandomJoinFailed);
     return true;
 }
 
 bool RoomClient::LeaveRoom() {
-    if (!InRoom() && state != ClientState::Joining)
-        return false;
+    isQueueRunning = true;
+    if (!InRoom() && state != ClientState::Joining) return false;
     AbandonRoom();
     state = ClientState::Leaving;
     session->link.Send(Wire::LeaveRoom{});
@@ -229,15 +211,12 @@ void RoomClient::SetPlayerProperties(const Properties& changes) {
 }
 
 void RoomClient::SyncLocalPlayer(const Properties& changes) {
-    if (Player* listed = room.FindPlayer(localPlayer.id))
-        *listed = localPlayer;
-    if (session)
-        session->link.Send(Wire::PlayerUpdate{NoPlayer, localPlayer.nickName, changes});
+    if (Player* listed = room.FindPlayer(localPlayer.id)) *listed = localPlayer;
+    if (session) session->link.Send(Wire::PlayerUpdate{NoPlayer, localPlayer.nickName, changes});
 }
 
 bool RoomClient::SetRoomProperties(const Properties& changes) {
-    if (!InRoom() || !IsMaster())
-        return false;
+    if (!InRoom() || !IsMaster()) return false;
     room.properties.Apply(changes);
     session->link.Send(Wire::RoomUpdate{room.isOpen, room.isVisible, changes});
     listener.OnRoomPropertiesChanged(changes);
@@ -245,45 +224,40 @@ bool RoomClient::SetRoomProperties(const Properties& changes) {
 }
 
 bool RoomClient::SetRoomAccess(bool isOpen, bool isVisible) {
-    if (!InRoom() || !IsMaster())
-        return false;
+    if (!InRoom() || !IsMaster()) return false;
     room.isOpen = isOpen;
     room.isVisible = isVisible;
     return SetRoomProperties({});
 }
 
 bool RoomClient::ClaimMaster() {
-    if (!InRoom() || IsMaster())
-        return false;
+    if (!InRoom() || IsMaster()) return false;
     session->link.Send(Wire::ClaimMaster{room.masterId});
     return true;
 }
 
 bool RoomClient::CloseConnection(int playerId) {
-    if (!InRoom() || !IsMaster() || playerId == localPlayer.id || !FindPlayer(playerId))
-        return false;
+    if (!InRoom() || !IsMaster() || playerId == localPlayer.id || !FindPlayer(playerId)) return false;
     session->link.Send(Wire::Kick{playerId});
     return true;
 }
 
 void RoomClient::Call(Target target, int viewId, const std::string& name, const Array& arguments) {
-    if (!InRoom())
-        return;
+    if (!InRoom()) return;
     const bool isBuffered = target == Target::AllBuffered || target == Target::OthersBuffered;
-    const bool runsHere = target == Target::Master ? IsMaster() : target == Target::All || target == Target::AllBuffered;
+    const bool runsHere =
+        target == Target::Master ? IsMaster() : target == Target::All || target == Target::AllBuffered;
     const Wire::Route route = target == Target::Master ? Wire::Route::Master
                               : isBuffered             ? Wire::Route::OthersBuffered
                                                        : Wire::Route::Others;
     // Sent first, so that whatever the local handler sends follows it everywhere.
     if (route != Wire::Route::Master || !runsHere)
         session->link.Send(Wire::Call{NoPlayer, route, NoPlayer, viewId, name, arguments});
-    if (runsHere)
-        objects.OnCall(localPlayer.id, viewId, name, arguments);
+    if (runsHere) objects.OnCall(localPlayer.id, viewId, name, arguments);
 }
 
 void RoomClient::CallPlayer(int playerId, int viewId, const std::string& name, const Array& arguments) {
-    if (!InRoom() || !FindPlayer(playerId))
-        return;
+    if (!InRoom() || !FindPlayer(playerId)) return;
     if (playerId == localPlayer.id)
         objects.OnCall(playerId, viewId, name, arguments);
     else
@@ -291,8 +265,7 @@ void RoomClient::CallPlayer(int playerId, int viewId, const std::string& name, c
 }
 
 int RoomClient::SpawnObject(Spawn spawn) {
-    if (!InRoom() || (spawn.ownerId == NoPlayer ? !IsMaster() : spawn.ownerId != localPlayer.id))
-        return 0;
+    if (!InRoom() || (spawn.ownerId == NoPlayer ? !IsMaster() : spawn.ownerId != localPlayer.id)) return 0;
     const std::optional<int> viewId = session->NextViewId();
     if (!viewId || !IsFinite(spawn.data) || !IsFinite(Pack(spawn.position, spawn.rotation))) {
         Engine::Log::Warning("Cannot spawn '{}': {}", spawn.path, viewId ? "a number is not finite" : "no id is free");
@@ -306,16 +279,14 @@ int RoomClient::SpawnObject(Spawn spawn) {
 }
 
 void RoomClient::DespawnObject(int viewId) {
-    if (!InRoom())
-        return;
+    if (!InRoom()) return;
     session->ownerByViewId.erase(viewId);
     session->link.Send(Wire::Despawn{viewId});
     objects.OnDespawn(viewId);
 }
 
 void RoomClient::SendState(int viewId, Array values) {
-    if (InRoom() && IsFinite(values))
-        session->link.Send(Wire::State{viewId, std::move(values)});
+    if (InRoom() && IsFinite(values)) session->link.Send(Wire::State{viewId, std::move(values)});
 }
 
-} // namespace Net
+}  // namespace Net

@@ -27,8 +27,8 @@ public:
     /// Call once a frame, with the seconds of a steady clock.
     void Update(double time);
 
-    int sendRate = 20;  ///< Packets a second.
-    int stateRate = 15; ///< State records a second.
+    int sendRate = 20;   ///< Packets a second.
+    int stateRate = 15;  ///< State records a second.
 
     // The connection
 
@@ -107,7 +107,6 @@ private:
     class Session;
 
     void Open(std::unique_ptr<Transport> transport, std::string gameVersion);
-    void Close();
     void AbandonRoom();
     void ReportLoss();
     void DeliverEvents();
@@ -119,8 +118,8 @@ private:
     RoomListener& listener;
     ObjectListener& objects;
     Dialler dialler;
-    std::unique_ptr<Session> session; ///< Null while disconnected.
-    std::vector<std::function<void()>> notices; ///< The client's own news, held back until the next `Update`.
+    std::unique_ptr<Session> session;            ///< Null while disconnected.
+    std::vector<std::function<void()>> notices;  ///< The client's own news, held back until the next `Update`.
 
     ClientState state = ClientState::PeerCreated;
     bool isOffline = false;
@@ -133,4 +132,4 @@ private:
     Room room;
 };
 
-} // namespace Net
+}  // namespace Net

@@ -52,4 +52,4 @@ protected:
     ~ObjectListener() = default;
 };
 
-} // namespace Net
+}  // namespace Net

@@ -25,7 +25,7 @@ public:
 
     HubLink link;
     std::deque<Wire::Event> queue;
-    std::unordered_map<int, int> ownerByViewId; ///< The created objects that exist.
+    std::unordered_map<int, int> ownerByViewId;  ///< The created objects that exist.
     double clockOrigin = 0;
     double nextSend = 0;
     double nextStates = 0;
@@ -38,7 +38,8 @@ private:
     void On(Wire::Left);
     void On(Wire::Pong) {}
     /// Every other event belongs to a room, and is stale outside one.
-    template <class Event> void On(Event event);
+    template <class Event>
+    void On(Event event);
 
     void InRoom(Wire::PlayerEntered entered);
     void InRoom(Wire::PlayerLeft left);
@@ -56,4 +57,4 @@ private:
     int lastViewNumber = 0;
 };
 
-} // namespace Net
+}  // namespace Net

@@ -26,4 +26,4 @@ struct HubPeer {
 /// Why a request was turned down; nothing when it was carried out, or merely came too late to matter.
 using Refusal = std::optional<std::string_view>;
 
-} // namespace Net
+}  // namespace Net

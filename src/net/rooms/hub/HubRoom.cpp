@@ -12,20 +12,22 @@ namespace {
 /// and not at zero, which the game uses for "not yet".
 constexpr double FirstClockReading = 1;
 
-} // namespace
+}  // namespace
 
 bool ApplyWithinLimits(Properties& properties, const Properties& changes, const HubSettings& settings) {
     Properties changed = properties;
     changed.Apply(changes);
-    if (changed.size() > MaxPropertyCount || EncodedSize(changed) > settings.maxPropertyBytes)
-        return false;
+    if (changed.size() > MaxPropertyCount || EncodedSize(changed) > settings.maxPropertyBytes) return false;
     properties = std::move(changed);
     return true;
 }
 
 HubRoom::HubRoom(RoomOptions roomOptions, std::string version, double hubTime, const HubSettings& hubSettings)
-    : settings(hubSettings), options(std::move(roomOptions)), gameVersion(std::move(version)),
-      clockOrigin(hubTime - FirstClockReading), history(hubSettings) {
+    : settings(hubSettings),
+      options(std::move(roomOptions)),
+      gameVersion(std::move(version)),
+      clockOrigin(hubTime - FirstClockReading),
+      history(hubSettings) {
     RefreshListedProperties();
 }
 
@@ -42,18 +44,15 @@ RoomInfo HubRoom::Info() const {
 }
 
 std::optional<JoinError> HubRoom::JoinObstacle() const {
-    if (!options.isOpen || lastPlayerId == Wire::MaxPlayerId)
-        return JoinError::RoomClosed;
-    if (std::ssize(members) >= options.maxPlayers)
-        return JoinError::RoomFull;
+    if (!options.isOpen || lastPlayerId == Wire::MaxPlayerId) return JoinError::RoomClosed;
+    if (std::ssize(members) >= options.maxPlayers) return JoinError::RoomFull;
     return std::nullopt;
 }
 
 void HubRoom::Add(HubPeer& peer) {
     peer.room = this;
     peer.player.id = ++lastPlayerId;
-    if (members.empty())
-        masterId = peer.player.id;
+    if (members.empty()) masterId = peer.player.id;
     members.push_back(&peer);
 
     TellOthers(peer, Wire::EncodeEvent(Wire::PlayerEntered{peer.player}));
@@ -64,8 +63,7 @@ void HubRoom::Add(HubPeer& peer) {
 void HubRoom::Remove(HubPeer& peer) {
     std::erase(members, &peer);
     history.ForgetOwner(peer.player.id);
-    if (IsMaster(peer))
-        masterId = members.empty() ? NoPlayer : members.front()->player.id;
+    if (IsMaster(peer)) masterId = members.empty() ? NoPlayer : members.front()->player.id;
     TellOthers(peer, Wire::EncodeEvent(Wire::PlayerLeft{peer.player.id, masterId}));
     peer.room = nullptr;
     peer.player.id = NoPlayer;
@@ -78,14 +76,12 @@ HubPeer* HubRoom::FindMember(int playerId) const {
 
 void HubRoom::TellOthers(const HubPeer& sender, ByteSpan message, Delivery delivery) {
     for (HubPeer* member : members) {
-        if (member != &sender)
-            member->outbox.Add(message, delivery);
+        if (member != &sender) member->outbox.Add(message, delivery);
     }
 }
 
 Refusal HubRoom::Handle(HubPeer& sender, Wire::ClaimMaster claim) {
-    if (claim.replacedId != masterId || IsMaster(sender))
-        return {};
+    if (claim.replacedId != masterId || IsMaster(sender)) return {};
     masterId = sender.player.id;
     const Bytes message = Wire::EncodeEvent(Wire::MasterChanged{masterId});
     sender.outbox.Add(message);
@@ -104,17 +100,14 @@ Refusal HubRoom::Handle(HubPeer& sender, Wire::RoomUpdate update) {
 
     // The sender has applied the batch to its own copy already, so it gets the true values back.
     Wire::RoomUpdate correction{options.isOpen, options.isVisible, {}};
-    for (const auto& [key, value] : update.changes)
-        correction.changes.Set(key, options.properties[key]);
+    for (const auto& [key, value] : update.changes) correction.changes.Set(key, options.properties[key]);
     sender.outbox.Add(Wire::EncodeEvent(std::move(correction)));
     return IsMaster(sender) ? "too many room properties" : "only the master changes the room";
 }
 
 Refusal HubRoom::Handle(HubPeer& sender, Wire::Call call) {
-    if (!Wire::IsPlainName(call.name))
-        return "malformed call name";
-    if (!OwnerOf(call.viewId))
-        return {};
+    if (!Wire::IsPlainName(call.name)) return "malformed call name";
+    if (!OwnerOf(call.viewId)) return {};
 
     call.senderId = sender.player.id;
     const Wire::Route route = call.route;
@@ -122,7 +115,8 @@ Refusal HubRoom::Handle(HubPeer& sender, Wire::Call call) {
     const int receiverId = route == Wire::Route::Master ? masterId : call.receiverId;
     const Bytes message = Wire::EncodeEvent(std::move(call));
 
-    if (route == Wire::Route::OthersBuffered && !history.Keep({RoomHistory::Kind::Call, viewId, sender.player.id, message}))
+    if (route == Wire::Route::OthersBuffered &&
+        !history.Keep({RoomHistory::Kind::Call, viewId, sender.player.id, message}))
         return "too many buffered calls";
     if (route == Wire::Route::Others || route == Wire::Route::OthersBuffered)
         TellOthers(sender, message);
@@ -144,7 +138,7 @@ Refusal HubRoom::Handle(HubPeer& sender, Spawn spawn) {
     else if (!history.Keep({RoomHistory::Kind::Spawn, spawn.viewId, spawn.ownerId, message}))
         refusal = "too many objects";
 
-    if (refusal) // The sender has made its own copy already.
+    if (refusal)  // The sender has made its own copy already.
         sender.outbox.Add(Wire::EncodeEvent(Wire::Despawn{spawn.viewId}));
     else
         TellOthers(sender, message);
@@ -153,10 +147,8 @@ Refusal HubRoom::Handle(HubPeer& sender, Spawn spawn) {
 
 Refusal HubRoom::Handle(HubPeer& sender, Wire::Despawn despawn) {
     const std::optional<int> ownerId = OwnerOf(despawn.viewId);
-    if (!ownerId)
-        return {};
-    if (*ownerId != sender.player.id && !IsMaster(sender))
-        return "only its owner or the master destroys an object";
+    if (!ownerId) return {};
+    if (*ownerId != sender.player.id && !IsMaster(sender)) return "only its owner or the master destroys an object";
 
     const Bytes message = Wire::EncodeEvent(despawn);
     history.ForgetObject(despawn.viewId);
@@ -177,22 +169,19 @@ Refusal HubRoom::Handle(HubPeer& sender, Wire::State state) {
 
 std::optional<int> HubRoom::OwnerOf(int viewId) const {
     const RoomHistory::Entry* entry = history.FindObject(viewId);
-    if (CreatorOf(viewId) == NoPlayer)
-        return entry ? std::nullopt : std::optional(NoPlayer);
+    if (CreatorOf(viewId) == NoPlayer) return entry ? std::nullopt : std::optional(NoPlayer);
     return entry ? std::optional(entry->ownerId) : std::nullopt;
 }
 
 Room HubRoom::Snapshot() const {
     Room room{options.name, options.maxPlayers, options.isOpen, options.isVisible, masterId, options.properties, {}};
-    for (const HubPeer* member : members)
-        room.players.push_back(member->player);
+    for (const HubPeer* member : members) room.players.push_back(member->player);
     return room;
 }
 
 void HubRoom::RefreshListedProperties() {
     listedProperties = {};
-    for (const std::string& key : options.lobbyKeys)
-        listedProperties.Set(key, options.properties[key]);
+    for (const std::string& key : options.lobbyKeys) listedProperties.Set(key, options.properties[key]);
 }
 
-} // namespace Net
+}  // namespace Net

@@ -46,7 +46,7 @@ private:
     std::string gameVersion;
     double clockOrigin;
     Properties listedProperties;
-    std::vector<HubPeer*> members; ///< By rising player id.
+    std::vector<HubPeer*> members;  ///< By rising player id.
     int lastPlayerId = NoPlayer;
     int masterId = NoPlayer;
     RoomHistory history;
@@ -55,4 +55,4 @@ private:
 /// Applies a batch, unless the result would be more than a room or player may hold.
 bool ApplyWithinLimits(Properties& properties, const Properties& changes, const HubSettings& settings);
 
-} // namespace Net
+}  // namespace Net

@@ -7,22 +7,22 @@ namespace Net {
 
 /// What a hub calls itself and how much it puts up with.
 struct HubSettings {
-    std::string region{}; ///< Empty for none.
-    bool logsEvents = true; ///< A line for each player and room that comes or goes. Refusals are always logged.
+    std::string region{};    ///< Empty for none.
+    bool logsEvents = true;  ///< A line for each player and room that comes or goes. Refusals are always logged.
 
-    double helloSeconds = 5;  ///< From connecting to stating a version.
-    double settleSeconds = 30; ///< From then, or from leaving a room, to entering a lobby or a room.
-    double silenceSeconds = 60; ///< Without any message: the connection lives, but the game behind it hangs.
+    double helloSeconds = 5;     ///< From connecting to stating a version.
+    double settleSeconds = 30;   ///< From then, or from leaving a room, to entering a lobby or a room.
+    double silenceSeconds = 60;  ///< Without any message: the connection lives, but the game behind it hangs.
 
     /// A peer's allowance refills at this rate up to the burst; one that overdraws it is dropped.
     double bytesPerSecond = 128 * 1024;
     double burstBytes = 1024 * 1024;
 
     std::size_t maxRooms = 2000;
-    std::size_t maxPropertyBytes = 2048; ///< Of one room or one player.
+    std::size_t maxPropertyBytes = 2048;  ///< Of one room or one player.
     /// What a room keeps for late joiners is counted for each owner, so nobody can use up another's share.
     std::size_t maxKeptPerOwner = 1000;
     std::size_t maxKeptBytesPerOwner = 96 * 1024;
 };
 
-} // namespace Net
+}  // namespace Net

@@ -24,4 +24,4 @@ private:
     RoomHub hub;
 };
 
-} // namespace Net
+}  // namespace Net

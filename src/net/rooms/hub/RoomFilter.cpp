@@ -11,8 +11,7 @@ public:
     explicit Parser(std::string_view text) : rest(text) {}
 
     std::optional<RoomFilter> Whole() {
-        if (AtEnd())
-            return RoomFilter();
+        if (AtEnd()) return RoomFilter();
         std::optional<RoomFilter> filter = Chain(Kind::Any, 0);
         return AtEnd() ? filter : std::nullopt;
     }
@@ -25,16 +24,14 @@ private:
         chain.kind = chainKind;
         do {
             std::optional<RoomFilter> term = chainKind == Kind::Any ? Chain(Kind::All, depth) : Term(depth);
-            if (!term)
-                return std::nullopt;
+            if (!term) return std::nullopt;
             chain.terms.push_back(std::move(*term));
         } while (Keyword(chainKind == Kind::Any ? "OR" : "AND"));
         return chain;
     }
 
     std::optional<RoomFilter> Term(int depth) {
-        if (!Symbol("("))
-            return Comparison();
+        if (!Symbol("(")) return Comparison();
         std::optional<RoomFilter> inner = depth < MaxDepth ? Chain(Kind::Any, depth + 1) : std::nullopt;
         return Symbol(")") ? inner : std::nullopt;
     }
@@ -46,8 +43,7 @@ private:
         rest.remove_prefix(comparison.key.size());
         const std::optional<Accepted> orderings = Operator();
         comparison.operand = Operand();
-        if (comparison.key.empty() || !orderings || comparison.operand.IsNull())
-            return std::nullopt;
+        if (comparison.key.empty() || !orderings || comparison.operand.IsNull()) return std::nullopt;
         comparison.accepted = *orderings;
         return comparison;
     }
@@ -58,8 +54,7 @@ private:
             {"<>", {true, false, true}}, {"<", {true, false, false}}, {">", {false, false, true}},
             {"=", {false, true, false}}};
         for (const auto& [symbol, orderings] : operators) {
-            if (Symbol(symbol))
-                return orderings;
+            if (Symbol(symbol)) return orderings;
         }
         return std::nullopt;
     }
@@ -67,8 +62,7 @@ private:
     Value Operand() {
         if (Symbol("'")) {
             const std::size_t length = rest.find('\'');
-            if (length == rest.npos)
-                return {};
+            if (length == rest.npos) return {};
             const std::string_view text = rest.substr(0, length);
             rest.remove_prefix(length + 1);
             return text;
@@ -94,7 +88,8 @@ private:
 
     std::string_view NextWord() {
         SkipSpaces();
-        return {rest.begin(), std::ranges::find_if_not(rest, [](unsigned char c) { return std::isalnum(c) || c == '_'; })};
+        return {rest.begin(),
+                std::ranges::find_if_not(rest, [](unsigned char c) { return std::isalnum(c) || c == '_'; })};
     }
 
     bool AtEnd() {
@@ -112,18 +107,16 @@ std::optional<RoomFilter> RoomFilter::Parse(std::string_view text) {
 }
 
 bool RoomFilter::Matches(const Properties& properties) const {
-    if (kind == Kind::Comparison)
-        return Compare(properties[key]);
+    if (kind == Kind::Comparison) return Compare(properties[key]);
     const auto holds = [&](const RoomFilter& term) { return term.Matches(properties); };
     return kind == Kind::All ? std::ranges::all_of(terms, holds) : std::ranges::any_of(terms, holds);
 }
 
 bool RoomFilter::Compare(const Value& property) const {
-    if (property.Stored().index() != operand.Stored().index())
-        return false;
+    if (property.Stored().index() != operand.Stored().index()) return false;
     const std::strong_ordering order = operand.If<int>() ? *property.If<int>() <=> *operand.If<int>()
                                                          : *property.If<std::string>() <=> *operand.If<std::string>();
     return order < 0 ? accepted.less : order > 0 ? accepted.greater : accepted.equal;
 }
 
-} // namespace Net
+}  // namespace Net

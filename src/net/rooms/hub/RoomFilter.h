@@ -40,4 +40,4 @@ private:
     Value operand;
 };
 
-} // namespace Net
+}  // namespace Net

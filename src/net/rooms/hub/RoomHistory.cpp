@@ -25,30 +25,24 @@ const RoomHistory::Entry* RoomHistory::FindObject(int viewId) const {
 }
 
 void RoomHistory::ForgetObject(int viewId) {
-    for (auto call = calls.find(viewId); call != calls.end(); call = calls.find(viewId))
-        Erase(call->second);
-    if (const auto object = objects.find(viewId); object != objects.end())
-        Erase(object->second);
+    for (auto call = calls.find(viewId); call != calls.end(); call = calls.find(viewId)) Erase(call->second);
+    if (const auto object = objects.find(viewId); object != objects.end()) Erase(object->second);
 }
 
 void RoomHistory::ForgetOwner(int ownerId) {
     std::vector<int> owned;
     for (const auto& [viewId, entry] : objects) {
-        if (entry->ownerId == ownerId)
-            owned.push_back(viewId);
+        if (entry->ownerId == ownerId) owned.push_back(viewId);
     }
-    for (const int viewId : owned)
-        ForgetObject(viewId);
+    for (const int viewId : owned) ForgetObject(viewId);
     for (Position next = entries.begin(); next != entries.end();) {
-        if (const Position entry = next++; entry->ownerId == ownerId)
-            Erase(entry);
+        if (const Position entry = next++; entry->ownerId == ownerId) Erase(entry);
     }
     shares.erase(ownerId);
 }
 
 void RoomHistory::Replay(Outbox& outbox) const {
-    for (const Entry& entry : entries)
-        outbox.Add(entry.message);
+    for (const Entry& entry : entries) outbox.Add(entry.message);
 }
 
 void RoomHistory::Erase(Position entry) {
@@ -65,4 +59,4 @@ void RoomHistory::Erase(Position entry) {
     entries.erase(entry);
 }
 
-} // namespace Net
+}  // namespace Net

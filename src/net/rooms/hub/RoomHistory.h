@@ -16,7 +16,7 @@ public:
     struct Entry {
         Kind kind;
         int viewId;
-        int ownerId; ///< The entry goes when this player does.
+        int ownerId;  ///< The entry goes when this player does.
         Bytes message;
     };
 
@@ -46,4 +46,4 @@ private:
     std::unordered_map<int, Share> shares;
 };
 
-} // namespace Net
+}  // namespace Net

@@ -26,7 +26,7 @@ Refusal FailJoin(HubPeer& peer, JoinError error) {
     return error == JoinError::BadFilter || error == JoinError::BadOptions ? Refusal(ToString(error)) : Refusal();
 }
 
-} // namespace
+}  // namespace
 
 RoomHub::RoomHub(Transport& peerTransport, HubSettings hubSettings)
     : transport(peerTransport), settings(std::move(hubSettings)) {}
@@ -48,13 +48,10 @@ void RoomHub::Tick(double time) {
     now = time;
     for (auto next = peers.begin(); next != peers.end();) {
         HubPeer& peer = (next++)->second;
-        if (const auto reason = MissedDeadline(peer))
-            Drop(peer, *reason);
+        if (const auto reason = MissedDeadline(peer)) Drop(peer, *reason);
     }
-    if (now >= nextRoomLists)
-        SendRoomLists();
-    for (auto& [id, peer] : peers)
-        peer.outbox.SendTo(transport, id);
+    if (now >= nextRoomLists) SendRoomLists();
+    for (auto& [id, peer] : peers) peer.outbox.SendTo(transport, id);
     transport.Flush();
 }
 
@@ -86,34 +83,29 @@ void RoomHub::Read(HubPeer& peer, ByteSpan packet) {
         Drop(peer, "sent too much");
 }
 
-template <class Request> Refusal RoomHub::Handle(HubPeer& peer, Request request) {
-    if (peer.room)
-        return peer.room->Handle(peer, std::move(request));
+template <class Request>
+Refusal RoomHub::Handle(HubPeer& peer, Request request) {
+    if (peer.room) return peer.room->Handle(peer, std::move(request));
     // States travel apart from everything else, so a few may trail the request to leave.
     return std::is_same_v<Request, Wire::State> ? Refusal() : "not in a room";
 }
 
 Refusal RoomHub::Dispatch(HubPeer& peer, Wire::Request request) {
     const auto handle = [&]<class Request>(Request& fields) -> Refusal {
-        if (std::is_same_v<Request, Wire::Hello> != (peer.stage == Stage::Connected))
-            return "out of turn";
-        if (isSearch<Request> && peer.room)
-            return "already in a room";
-        if (isSearch<Request>)
-            peer.allowance -= SearchCost;
+        if (std::is_same_v<Request, Wire::Hello> != (peer.stage == Stage::Connected)) return "out of turn";
+        if (isSearch<Request> && peer.room) return "already in a room";
+        if (isSearch<Request>) peer.allowance -= SearchCost;
         return Handle(peer, std::move(fields));
     };
     return std::visit(handle, request);
 }
 
 Refusal RoomHub::Handle(HubPeer& peer, Wire::Hello hello) {
-    if (hello.protocol != Wire::ProtocolVersion || !Wire::IsPlainName(hello.gameVersion))
-        return "unknown protocol";
+    if (hello.protocol != Wire::ProtocolVersion || !Wire::IsPlainName(hello.gameVersion)) return "unknown protocol";
     peer.gameVersion = std::move(hello.gameVersion);
     SetStage(peer, Stage::Greeted);
     peer.outbox.Add(Wire::EncodeEvent(Wire::Welcome{settings.region, now}));
-    if (settings.logsEvents)
-        Log::Info("Peer {} connected with version '{}'", peer.id, peer.gameVersion);
+    if (settings.logsEvents) Log::Info("Peer {} connected with version '{}'", peer.id, peer.gameVersion);
     return {};
 }
 
@@ -135,10 +127,8 @@ Refusal RoomHub::Handle(HubPeer& peer, Wire::CreateRoom request) {
     const Properties asked = std::exchange(options.properties, {});
     if (!Wire::IsPlainName(options.name) || !ApplyWithinLimits(options.properties, asked, settings))
         return FailJoin(peer, JoinError::BadOptions);
-    if (FindRoom(peer.gameVersion, options.name))
-        return FailJoin(peer, JoinError::NameTaken);
-    if (rooms.size() >= settings.maxRooms)
-        return FailJoin(peer, JoinError::ServerFull);
+    if (FindRoom(peer.gameVersion, options.name)) return FailJoin(peer, JoinError::NameTaken);
+    if (rooms.size() >= settings.maxRooms) return FailJoin(peer, JoinError::ServerFull);
     Enter(peer, rooms.emplace_back(std::move(options), peer.gameVersion, now, settings));
     return {};
 }
@@ -153,13 +143,11 @@ Refusal RoomHub::Handle(HubPeer& peer, Wire::JoinRoom request) {
 
 Refusal RoomHub::Handle(HubPeer& peer, Wire::JoinRandomRoom request) {
     const std::optional<RoomFilter> filter = RoomFilter::Parse(request.filter);
-    if (!filter)
-        return FailJoin(peer, JoinError::BadFilter);
+    if (!filter) return FailJoin(peer, JoinError::BadFilter);
     const auto match = std::ranges::find_if(rooms, [&](const HubRoom& room) {
         return room.IsListedIn(peer.gameVersion, request.lobby) && room.Matches(*filter, request.maxPlayers);
     });
-    if (match == rooms.end())
-        return FailJoin(peer, JoinError::NoMatch);
+    if (match == rooms.end()) return FailJoin(peer, JoinError::NoMatch);
     Enter(peer, *match);
     return {};
 }
@@ -173,20 +161,17 @@ Refusal RoomHub::Handle(HubPeer& peer, Wire::LeaveRoom) {
 }
 
 Refusal RoomHub::Handle(HubPeer& peer, Wire::Kick kick) {
-    if (!peer.room || !peer.room->IsMaster(peer))
-        return "only the master closes a connection";
+    if (!peer.room || !peer.room->IsMaster(peer)) return "only the master closes a connection";
     if (HubPeer* member = peer.room->FindMember(kick.playerId); member && member != &peer)
         Drop(*member, "was sent away by the master");
     return {};
 }
 
 Refusal RoomHub::Handle(HubPeer& peer, Wire::PlayerUpdate update) {
-    if (!ApplyWithinLimits(peer.player.properties, update.changes, settings))
-        return "too many player properties";
+    if (!ApplyWithinLimits(peer.player.properties, update.changes, settings)) return "too many player properties";
     peer.player.nickName = update.nickName;
     update.playerId = peer.player.id;
-    if (peer.room)
-        peer.room->TellOthers(peer, Wire::EncodeEvent(std::move(update)));
+    if (peer.room) peer.room->TellOthers(peer, Wire::EncodeEvent(std::move(update)));
     return {};
 }
 
@@ -199,8 +184,7 @@ HubRoom* RoomHub::FindRoom(std::string_view version, std::string_view name) {
 Bytes RoomHub::RoomListFor(const HubPeer& peer) const {
     Wire::RoomList list;
     for (auto room = rooms.rbegin(); room != rooms.rend() && list.rooms.size() < Wire::MaxListedRooms; ++room) {
-        if (room->IsListedIn(peer.gameVersion, peer.lobby))
-            list.rooms.push_back(room->Info());
+        if (room->IsListedIn(peer.gameVersion, peer.lobby)) list.rooms.push_back(room->Info());
     }
     return Wire::EncodeEvent(std::move(list));
 }
@@ -209,11 +193,9 @@ void RoomHub::SendRoomLists() {
     nextRoomLists = now + RoomListSeconds;
     std::map<std::pair<std::string_view, std::string_view>, Bytes> lists;
     for (auto& [id, peer] : peers) {
-        if (peer.stage != Stage::InLobby)
-            continue;
+        if (peer.stage != Stage::InLobby) continue;
         Bytes& list = lists[{peer.gameVersion, peer.lobby}];
-        if (list.empty())
-            list = RoomListFor(peer);
+        if (list.empty()) list = RoomListFor(peer);
         peer.outbox.Add(list);
     }
 }
@@ -221,19 +203,16 @@ void RoomHub::SendRoomLists() {
 void RoomHub::Enter(HubPeer& peer, HubRoom& room) {
     room.Add(peer);
     SetStage(peer, Stage::InRoom);
-    if (settings.logsEvents)
-        Log::Info("Peer {} is player {} in room '{}'", peer.id, peer.player.id, room.Name());
+    if (settings.logsEvents) Log::Info("Peer {} is player {} in room '{}'", peer.id, peer.player.id, room.Name());
 }
 
 void RoomHub::Leave(HubPeer& peer) {
     HubRoom* room = peer.room;
-    if (!room)
-        return;
+    if (!room) return;
     room->Remove(peer);
     if (settings.logsEvents)
         Log::Info("Peer {} left room '{}'{}", peer.id, room->Name(), room->IsEmpty() ? ", which is now gone" : "");
-    if (room->IsEmpty())
-        rooms.remove_if([room](const HubRoom& other) { return &other == room; });
+    if (room->IsEmpty()) rooms.remove_if([room](const HubRoom& other) { return &other == room; });
 }
 
 void RoomHub::SetStage(HubPeer& peer, Stage stage) const {
@@ -242,22 +221,19 @@ void RoomHub::SetStage(HubPeer& peer, Stage stage) const {
 }
 
 std::optional<std::string_view> RoomHub::MissedDeadline(const HubPeer& peer) const {
-    if (peer.stage == Stage::Connected && now - peer.stageSince > settings.helloSeconds)
-        return "never said hello";
+    if (peer.stage == Stage::Connected && now - peer.stageSince > settings.helloSeconds) return "never said hello";
     if (peer.stage == Stage::Greeted && now - peer.stageSince > settings.settleSeconds)
         return "entered neither a lobby nor a room";
-    if (now - peer.lastHeard > settings.silenceSeconds)
-        return "fell silent";
+    if (now - peer.lastHeard > settings.silenceSeconds) return "fell silent";
     return std::nullopt;
 }
 
 void RoomHub::Drop(HubPeer& peer, std::string_view reason) {
     const PeerId id = peer.id;
     Leave(peer);
-    if (settings.logsEvents)
-        Log::Info("Peer {} {}", id, reason);
+    if (settings.logsEvents) Log::Info("Peer {} {}", id, reason);
     transport.Close(id);
     peers.erase(id);
 }
 
-} // namespace Net
+}  // namespace Net

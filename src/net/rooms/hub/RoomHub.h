@@ -38,7 +38,8 @@ private:
     Refusal Handle(HubPeer& peer, Wire::Kick kick);
     Refusal Handle(HubPeer& peer, Wire::PlayerUpdate update);
     /// Every other request is the business of the peer's room.
-    template <class Request> Refusal Handle(HubPeer& peer, Request request);
+    template <class Request>
+    Refusal Handle(HubPeer& peer, Request request);
 
     HubRoom* FindRoom(std::string_view version, std::string_view name);
     Bytes RoomListFor(const HubPeer& peer) const;
@@ -52,9 +53,9 @@ private:
     Transport& transport;
     const HubSettings settings;
     std::unordered_map<PeerId, HubPeer> peers;
-    std::list<HubRoom> rooms; ///< Oldest first, which is the order in which they are filled.
+    std::list<HubRoom> rooms;  ///< Oldest first, which is the order in which they are filled.
     double now = 0;
     double nextRoomLists = 0;
 };
 
-} // namespace Net
+}  // namespace Net

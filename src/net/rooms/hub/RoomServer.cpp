@@ -25,4 +25,4 @@ void RoomServer::Run(const std::function<bool()>& shouldStop) {
     }
 }
 
-} // namespace Net
+}  // namespace Net

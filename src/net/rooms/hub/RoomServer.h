@@ -27,4 +27,4 @@ private:
     RoomHub hub;
 };
 
-} // namespace Net
+}  // namespace Net

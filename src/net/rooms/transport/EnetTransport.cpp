@@ -11,7 +11,7 @@
 namespace Net {
 namespace {
 
-constexpr std::size_t ChannelCount = 2; // One for each kind of delivery, so that states never wait for a lost call.
+constexpr std::size_t ChannelCount = 2;  // One for each kind of delivery, so that states never wait for a lost call.
 constexpr std::size_t MaxWaitingBytes = 4 * MaxPacketBytes;
 constexpr std::size_t MaxBacklogBytes = 4 * 1024 * 1024;
 constexpr int ServerSocketBytes = 4 * 1024 * 1024;
@@ -21,30 +21,28 @@ constexpr enet_uint32 DatagramsPerService = 256;
 /// Bounds one `Receive`, so that a flood cannot keep its caller from everything else.
 constexpr int MaxServicesPerReceive = 64;
 
-static_assert(ENET_PROTOCOL_MAXIMUM_PEER_ID < 1 << SlotBits);
+static_assert(ListenSettings::MostPeers <= ENET_PROTOCOL_MAXIMUM_PEER_ID && ListenSettings::MostPeers < 1 << SlotBits);
 
 ENetAddress Resolve(const std::string& hostName, std::uint16_t port) {
     ENetAddress address{ENET_HOST_ANY, port};
-    if (enet_address_set_host(&address, hostName.c_str()) != 0)
-        throw std::runtime_error("unknown host " + hostName);
+    if (enet_address_set_host(&address, hostName.c_str()) != 0) throw std::runtime_error("unknown host " + hostName);
     return address;
 }
 
-} // namespace
+}  // namespace
 
 struct EnetTransport::Host {
     /// What goes with one of the library's peer slots.
     struct Slot {
-        PeerId id = 0;           ///< 0 while the slot is free.
-        std::size_t backlog = 0; ///< Bytes that the peer has yet to take.
+        PeerId id = 0;            ///< 0 while the slot is free.
+        std::size_t backlog = 0;  ///< Bytes that the peer has yet to take.
     };
 
     Host(const ENetAddress* address, std::size_t maxPeers, std::chrono::milliseconds peerTimeout)
         : slots(maxPeers), timeout(static_cast<enet_uint32>(peerTimeout.count())) {
         [[maybe_unused]] static const int started = enet_initialize();
         enet.reset(enet_host_create(address, maxPeers, ChannelCount, 0, 0));
-        if (!enet)
-            throw std::runtime_error("cannot open UDP port " + std::to_string(address ? address->port : 0));
+        if (!enet) throw std::runtime_error("cannot open UDP port " + std::to_string(address ? address->port : 0));
         enet->maximumPacketSize = MaxPacketBytes;
         enet->maximumWaitingData = MaxWaitingBytes;
     }
@@ -66,12 +64,14 @@ struct EnetTransport::Host {
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             Admit(*event.peer);
             // Left alone, the throttle answers a jittery round trip by dropping states, which only adds stutter.
-            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                         ENET_PEER_PACKET_THROTTLE_SCALE, 0);
             events.push_back({TransportEvent::Kind::Connected, slot.id});
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const ENetPacket& packet = *event.packet;
             if (slot.id != 0)
-                events.push_back({TransportEvent::Kind::Packet, slot.id, Bytes(packet.data, packet.data + packet.dataLength)});
+                events.push_back(
+                    {TransportEvent::Kind::Packet, slot.id, Bytes(packet.data, packet.data + packet.dataLength)});
             enet_packet_destroy(event.packet);
         } else if (slot.id != 0) {
             events.push_back({TransportEvent::Kind::Disconnected, std::exchange(slot.id, 0)});
@@ -83,7 +83,7 @@ struct EnetTransport::Host {
         enet_peer_disconnect_now(&peer, 0);
     }
 
-    std::vector<Slot> slots; // Declared before the host, whose packets report to their slots as it is destroyed.
+    std::vector<Slot> slots;  // Declared before the host, whose packets report to their slots as it is destroyed.
     std::unique_ptr<ENetHost, decltype([](ENetHost* open) { enet_host_destroy(open); })> enet;
     enet_uint32 timeout;
     PeerId admitted = 0;
@@ -92,7 +92,7 @@ struct EnetTransport::Host {
 
 EnetTransport::EnetTransport(const ListenSettings& settings) {
     const ENetAddress address = Resolve(settings.address, settings.port);
-    const int maxPeers = std::clamp<int>(settings.maxPeers, 1, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+    const int maxPeers = std::clamp(settings.maxPeers, 1, ListenSettings::MostPeers);
     host = std::make_unique<Host>(&address, maxPeers, settings.timeout);
     host->enet->duplicatePeers = settings.maxPeersPerAddress;
     enet_socket_set_option(host->enet->socket, ENET_SOCKOPT_RCVBUF, ServerSocketBytes);
@@ -103,15 +103,13 @@ EnetTransport::EnetTransport(const std::string& hostName, std::uint16_t port) {
     const ENetAddress address = Resolve(hostName, port);
     host = std::make_unique<Host>(nullptr, 1, ListenSettings().timeout);
     ENetPeer* server = enet_host_connect(host->enet.get(), &address, ChannelCount, 0);
-    if (!server)
-        throw std::runtime_error("cannot connect to " + hostName);
+    if (!server) throw std::runtime_error("cannot connect to " + hostName);
     host->Admit(*server);
 }
 
 EnetTransport::~EnetTransport() {
     Flush();
-    for (const Host::Slot& slot : host->slots)
-        Close(slot.id);
+    for (const Host::Slot& slot : host->slots) Close(slot.id);
 }
 
 std::uint16_t EnetTransport::Port() const {
@@ -133,18 +131,15 @@ std::vector<TransportEvent> EnetTransport::Receive() {
         int result = enet_host_service(enet, &event, 0);
         const bool stoppedEarly = result > 0 && event.type != ENET_EVENT_TYPE_RECEIVE;
         mayHoldMore = stoppedEarly || enet->totalReceivedPackets - before >= DatagramsPerService;
-        if (result < 0)
-            result = enet_host_check_events(enet, &event);
-        for (; result > 0; result = enet_host_check_events(enet, &event))
-            host->Translate(event);
+        if (result < 0) result = enet_host_check_events(enet, &event);
+        for (; result > 0; result = enet_host_check_events(enet, &event)) host->Translate(event);
     }
     return std::exchange(host->events, {});
 }
 
 void EnetTransport::Send(PeerId id, ByteSpan bytes, Delivery delivery) {
     ENetPeer* peer = host->Find(id);
-    if (!peer)
-        return;
+    if (!peer) return;
     Host::Slot& slot = host->SlotOf(*peer);
     if (slot.backlog > MaxBacklogBytes) {
         Engine::Log::Warning("Peer {} does not keep up with what it is sent", id);
@@ -154,15 +149,15 @@ void EnetTransport::Send(PeerId id, ByteSpan bytes, Delivery delivery) {
     }
 
     const bool reliable = delivery == Delivery::Reliable;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(),
-                                            reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
-    if (!packet)
-        return;
+    ENetPacket* packet = enet_packet_create(
+        bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
+    if (!packet) return;
     slot.backlog += bytes.size();
     packet->userData = &slot;
-    packet->freeCallback = [](ENetPacket* done) { static_cast<Host::Slot*>(done->userData)->backlog -= done->dataLength; };
-    if (enet_peer_send(peer, reliable ? 0 : 1, packet) != 0)
-        enet_packet_destroy(packet);
+    packet->freeCallback = [](ENetPacket* done) {
+        static_cast<Host::Slot*>(done->userData)->backlog -= done->dataLength;
+    };
+    if (enet_peer_send(peer, reliable ? 0 : 1, packet) != 0) enet_packet_destroy(packet);
 }
 
 void EnetTransport::Flush() {
@@ -170,8 +165,7 @@ void EnetTransport::Flush() {
 }
 
 void EnetTransport::Close(PeerId id) {
-    if (ENetPeer* peer = host->Find(id))
-        host->Drop(*peer);
+    if (ENetPeer* peer = host->Find(id)) host->Drop(*peer);
 }
 
-} // namespace Net
+}  // namespace Net

@@ -9,8 +9,10 @@
 namespace Net {
 
 struct ListenSettings {
+    static constexpr int MostPeers = 4095;  ///< What the protocol can number.
+
     std::string address = "0.0.0.0";
-    std::uint16_t port = 0; ///< 0 picks a free one.
+    std::uint16_t port = 0;  ///< 0 picks a free one.
     int maxPeers = 4000;
     int maxPeersPerAddress = 32;
     /// A peer that acknowledges nothing for this long is gone.
@@ -40,4 +42,4 @@ private:
     std::unique_ptr<Host> host;
 };
 
-} // namespace Net
+}  // namespace Net

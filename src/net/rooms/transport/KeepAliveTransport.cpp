@@ -11,7 +11,7 @@ constexpr std::chrono::milliseconds ServiceInterval{100};
 /// Beyond this the owner is not coming back soon, and the connection is left to time out.
 constexpr std::size_t MaxCollected = 10'000;
 
-} // namespace
+}  // namespace
 
 KeepAliveTransport::KeepAliveTransport(std::unique_ptr<Transport> transport)
     : inner(std::move(transport)), thread([this](std::stop_token stop) { Run(stop); }) {}
@@ -20,8 +20,7 @@ void KeepAliveTransport::Run(std::stop_token stop) {
     std::condition_variable_any sleeper;
     std::unique_lock lock(mutex);
     while (!sleeper.wait_for(lock, stop, ServiceInterval, [&] { return stop.stop_requested(); })) {
-        if (collected.size() < MaxCollected)
-            Collect();
+        if (collected.size() < MaxCollected) Collect();
     }
 }
 
@@ -50,4 +49,4 @@ void KeepAliveTransport::Close(PeerId peer) {
     inner->Close(peer);
 }
 
-} // namespace Net
+}  // namespace Net

@@ -28,4 +28,4 @@ private:
     std::jthread thread;
 };
 
-} // namespace Net
+}  // namespace Net

@@ -5,8 +5,7 @@
 namespace Net {
 
 MemoryTransport::~MemoryTransport() {
-    while (!peers.empty())
-        Close(peers.begin()->first);
+    while (!peers.empty()) Close(peers.begin()->first);
 }
 
 std::unique_ptr<Transport> MemoryTransport::Dial() {
@@ -35,4 +34,4 @@ void MemoryTransport::Close(PeerId peer) {
     }
 }
 
-} // namespace Net
+}  // namespace Net

@@ -23,9 +23,9 @@ public:
     void Close(PeerId peer) override;
 
 private:
-    std::map<PeerId, MemoryTransport*> peers; ///< Both ends know a connection by the same id.
+    std::map<PeerId, MemoryTransport*> peers;  ///< Both ends know a connection by the same id.
     std::vector<TransportEvent> inbox;
     PeerId lastId = 0;
 };
 
-} // namespace Net
+}  // namespace Net

@@ -7,7 +7,7 @@ constexpr std::size_t ReliablePacketBytes = 16 * 1024;
 /// Fits one datagram: a packet in fragments is lost when any one of them is.
 constexpr std::size_t SequencedPacketBytes = 1200;
 
-} // namespace
+}  // namespace
 
 void Outbox::Add(ByteSpan message, Delivery delivery) {
     Batch& batch = delivery == Delivery::Reliable ? reliable : sequenced;
@@ -26,11 +26,10 @@ void Outbox::SendTo(Transport& transport, PeerId peer) {
         }
         batch.packetStarts.clear();
         batch.bytes.clear();
-        if (batch.bytes.capacity() > ReliablePacketBytes)
-            batch.bytes.shrink_to_fit();
+        if (batch.bytes.capacity() > ReliablePacketBytes) batch.bytes.shrink_to_fit();
     };
     send(reliable, Delivery::Reliable);
     send(sequenced, Delivery::Sequenced);
 }
 
-} // namespace Net
+}  // namespace Net

@@ -20,4 +20,4 @@ private:
     Batch sequenced;
 };
 
-} // namespace Net
+}  // namespace Net

@@ -10,8 +10,8 @@ namespace Net {
 using PeerId = std::uint64_t;
 
 enum class Delivery {
-    Reliable,  ///< Always arrives, in order.
-    Sequenced, ///< May be lost, but never arrives after a later one.
+    Reliable,   ///< Always arrives, in order.
+    Sequenced,  ///< May be lost, but never arrives after a later one.
 };
 
 struct TransportEvent {
@@ -38,4 +38,4 @@ public:
     virtual void Close(PeerId peer) = 0;
 };
 
-} // namespace Net
+}  // namespace Net

@@ -12,4 +12,4 @@ using ByteSpan = std::span<const std::uint8_t>;
 /// No transport carries a larger packet.
 inline constexpr std::size_t MaxPacketBytes = 64 * 1024;
 
-} // namespace Net
+}  // namespace Net

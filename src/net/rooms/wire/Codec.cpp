@@ -11,8 +11,7 @@ namespace Net {
 static_assert(std::endian::native == std::endian::little, "floats are copied to the wire as they lie in memory");
 
 void Writer::Count(std::size_t count) {
-    for (; count >= 0x80; count >>= 7)
-        out.push_back(static_cast<std::uint8_t>(count | 0x80));
+    for (; count >= 0x80; count >>= 7) out.push_back(static_cast<std::uint8_t>(count | 0x80));
     out.push_back(static_cast<std::uint8_t>(count));
 }
 
@@ -25,9 +24,9 @@ void Writer::Text(std::string_view text, std::size_t) {
     out.insert(out.end(), text.begin(), text.end());
 }
 
-template <class T> void Writer::Raw(T number) {
-    for (const std::uint8_t byte : std::bit_cast<std::array<std::uint8_t, sizeof(T)>>(number))
-        out.push_back(byte);
+template <class T>
+void Writer::Raw(T number) {
+    for (const std::uint8_t byte : std::bit_cast<std::array<std::uint8_t, sizeof(T)>>(number)) out.push_back(byte);
 }
 
 void Writer::Field(bool flag) {
@@ -52,13 +51,11 @@ void Writer::Field(const std::string& text) {
 }
 
 void Writer::Field(const Engine::Vec3& vector) {
-    for (const float part : {vector.x, vector.y, vector.z})
-        Raw(part);
+    for (const float part : {vector.x, vector.y, vector.z}) Raw(part);
 }
 
 void Writer::Field(const Engine::Quat& rotation) {
-    for (const float part : {rotation.x, rotation.y, rotation.z, rotation.w})
-        Raw(part);
+    for (const float part : {rotation.x, rotation.y, rotation.z, rotation.w}) Raw(part);
 }
 
 void Writer::Field(const Value& value) {
@@ -85,10 +82,8 @@ std::size_t Reader::Count(std::size_t max) {
         const std::uint8_t byte = in.front();
         in = in.subspan(1);
         count |= std::uint64_t{byte & 0x7fu} << shift;
-        if (byte < 0x80 && count <= max)
-            return count;
-        if (byte < 0x80)
-            break;
+        if (byte < 0x80 && count <= max) return count;
+        if (byte < 0x80) break;
     }
     Fail();
     return 0;
@@ -106,8 +101,7 @@ ByteSpan Reader::Take(std::size_t size) {
 
 void Reader::Number(int& number, int min, int max) {
     Field(number);
-    if (number < min || number > max)
-        Fail();
+    if (number < min || number > max) Fail();
 }
 
 void Reader::Text(std::string& text, std::size_t maxLength) {
@@ -115,12 +109,11 @@ void Reader::Text(std::string& text, std::size_t maxLength) {
     text.assign(bytes.begin(), bytes.end());
 }
 
-template <class T> void Reader::Finite(T& number) {
+template <class T>
+void Reader::Finite(T& number) {
     number = 0;
-    if (const ByteSpan bytes = Take(sizeof(T)); !bytes.empty())
-        std::memcpy(&number, bytes.data(), sizeof(T));
-    if (!std::isfinite(number))
-        Fail();
+    if (const ByteSpan bytes = Take(sizeof(T)); !bytes.empty()) std::memcpy(&number, bytes.data(), sizeof(T));
+    if (!std::isfinite(number)) Fail();
 }
 
 void Reader::Field(bool& flag) {
@@ -145,21 +138,19 @@ void Reader::Field(std::string& text) {
 }
 
 void Reader::Field(Engine::Vec3& vector) {
-    for (float* part : {&vector.x, &vector.y, &vector.z})
-        Finite(*part);
+    for (float* part : {&vector.x, &vector.y, &vector.z}) Finite(*part);
 }
 
 void Reader::Field(Engine::Quat& rotation) {
-    for (float* part : {&rotation.x, &rotation.y, &rotation.z, &rotation.w})
-        Finite(*part);
+    for (float* part : {&rotation.x, &rotation.y, &rotation.z, &rotation.w}) Finite(*part);
 }
 
-template <std::size_t Index> Value Reader::ValueOfType(std::size_t type) {
+template <std::size_t Index>
+Value Reader::ValueOfType(std::size_t type) {
     if constexpr (Index == std::variant_size_v<Value::Storage>) {
         return {};
     } else {
-        if (type != Index)
-            return ValueOfType<Index + 1>(type);
+        if (type != Index) return ValueOfType<Index + 1>(type);
         std::variant_alternative_t<Index, Value::Storage> stored{};
         Field(stored);
         return Value(std::move(stored));
@@ -167,8 +158,7 @@ template <std::size_t Index> Value Reader::ValueOfType(std::size_t type) {
 }
 
 void Reader::Field(Value& value) {
-    if (++depth > MaxValueDepth)
-        Fail();
+    if (++depth > MaxValueDepth) Fail();
     value = ValueOfType(Count(std::variant_size_v<Value::Storage> - 1));
     --depth;
 }
@@ -189,4 +179,4 @@ std::size_t EncodedSize(const Properties& properties) {
     return bytes.size();
 }
 
-} // namespace Net
+}  // namespace Net

@@ -21,12 +21,15 @@ public:
 
     void Count(std::size_t count);
     void Number(int number, int min, int max);
-    template <class Enum> void Choice(Enum member, Enum) { Count(static_cast<std::size_t>(member)); }
+    template <class Enum>
+    void Choice(Enum member, Enum) {
+        Count(static_cast<std::size_t>(member));
+    }
     void Text(std::string_view text, std::size_t maxLength);
-    template <class T, class Each> void List(const std::vector<T>& items, std::size_t, Each each) {
+    template <class T, class Each>
+    void List(const std::vector<T>& items, std::size_t, Each each) {
         Count(items.size());
-        for (const T& item : items)
-            each(item);
+        for (const T& item : items) each(item);
     }
 
     void Field(bool flag);
@@ -38,13 +41,15 @@ public:
     void Field(const Engine::Quat& rotation);
     void Field(const Value& value);
     void Field(const Properties& properties);
-    template <class T> void Field(const std::vector<T>& items) {
+    template <class T>
+    void Field(const std::vector<T>& items) {
         List(items, MaxValueItems, [this](const T& item) { Field(item); });
     }
 
 private:
     void Field(std::monostate) {}
-    template <class T> void Raw(T number);
+    template <class T>
+    void Raw(T number);
 
     Bytes& out;
 };
@@ -61,16 +66,17 @@ public:
     std::size_t Count(std::size_t max);
     ByteSpan Take(std::size_t size);
     void Number(int& number, int min, int max);
-    template <class Enum> void Choice(Enum& member, Enum last) {
+    template <class Enum>
+    void Choice(Enum& member, Enum last) {
         member = static_cast<Enum>(Count(static_cast<std::size_t>(last)));
     }
     void Text(std::string& text, std::size_t maxLength);
-    template <class T, class Each> void List(std::vector<T>& items, std::size_t maxCount, Each each) {
+    template <class T, class Each>
+    void List(std::vector<T>& items, std::size_t maxCount, Each each) {
         // Every item takes a byte at least, so a made-up count cannot reserve more than the sender paid for.
         const std::size_t count = Count(std::min(maxCount, in.size()));
         items.reserve(count);
-        while (items.size() < count && !failed)
-            each(items.emplace_back());
+        while (items.size() < count && !failed) each(items.emplace_back());
     }
 
     void Field(bool& flag);
@@ -82,14 +88,17 @@ public:
     void Field(Engine::Quat& rotation);
     void Field(Value& value);
     void Field(Properties& properties);
-    template <class T> void Field(std::vector<T>& items) {
+    template <class T>
+    void Field(std::vector<T>& items) {
         List(items, MaxValueItems, [this](T& item) { Field(item); });
     }
 
 private:
     void Fail();
-    template <class T> void Finite(T& number);
-    template <std::size_t Index = 1> Value ValueOfType(std::size_t type);
+    template <class T>
+    void Finite(T& number);
+    template <std::size_t Index = 1>
+    Value ValueOfType(std::size_t type);
 
     ByteSpan in;
     int depth = 0;
@@ -98,4 +107,4 @@ private:
 
 std::size_t EncodedSize(const Properties& properties);
 
-} // namespace Net
+}  // namespace Net

@@ -16,10 +16,18 @@ constexpr int MaxViewId = (MaxPlayerId + 1) * ViewIdsPerBlock - 1;
 template <class Given, class T>
 concept Is = std::same_as<std::remove_const_t<Given>, T>;
 
-void Name(auto& io, auto& name) { io.Text(name, MaxNameLength); }
-void PlayerId(auto& io, auto& id) { io.Number(id, NoPlayer, MaxPlayerId); }
-void ViewId(auto& io, auto& id) { io.Number(id, 1, MaxViewId); }
-void Seats(auto& io, auto& count) { io.Number(count, 1, MaxRoomPlayers); }
+void Name(auto& io, auto& name) {
+    io.Text(name, MaxNameLength);
+}
+void PlayerId(auto& io, auto& id) {
+    io.Number(id, NoPlayer, MaxPlayerId);
+}
+void ViewId(auto& io, auto& id) {
+    io.Number(id, 1, MaxViewId);
+}
+void Seats(auto& io, auto& count) {
+    io.Number(count, 1, MaxRoomPlayers);
+}
 
 void Describe(auto& io, Is<Player> auto& m) {
     PlayerId(io, m.id);
@@ -32,9 +40,13 @@ void Describe(auto& io, Is<Hello> auto& m) {
     Name(io, m.gameVersion);
 }
 
-void Describe(auto& io, Is<Ping> auto& m) { io.Field(m.clientTime); }
+void Describe(auto& io, Is<Ping> auto& m) {
+    io.Field(m.clientTime);
+}
 
-void Describe(auto& io, Is<JoinLobby> auto& m) { Name(io, m.lobby); }
+void Describe(auto& io, Is<JoinLobby> auto& m) {
+    Name(io, m.lobby);
+}
 
 void Describe(auto& io, Is<CreateRoom> auto& m) {
     Name(io, m.options.name);
@@ -46,7 +58,9 @@ void Describe(auto& io, Is<CreateRoom> auto& m) {
     io.List(m.options.lobbyKeys, MaxPropertyCount, [&](auto& key) { io.Text(key, MaxPropertyKey); });
 }
 
-void Describe(auto& io, Is<JoinRoom> auto& m) { Name(io, m.name); }
+void Describe(auto& io, Is<JoinRoom> auto& m) {
+    Name(io, m.name);
+}
 
 void Describe(auto& io, Is<JoinRandomRoom> auto& m) {
     Name(io, m.lobby);
@@ -56,9 +70,13 @@ void Describe(auto& io, Is<JoinRandomRoom> auto& m) {
 
 void Describe(auto&, Is<LeaveRoom> auto&) {}
 
-void Describe(auto& io, Is<ClaimMaster> auto& m) { PlayerId(io, m.replacedId); }
+void Describe(auto& io, Is<ClaimMaster> auto& m) {
+    PlayerId(io, m.replacedId);
+}
 
-void Describe(auto& io, Is<Kick> auto& m) { PlayerId(io, m.playerId); }
+void Describe(auto& io, Is<Kick> auto& m) {
+    PlayerId(io, m.playerId);
+}
 
 void Describe(auto& io, Is<PlayerUpdate> auto& m) {
     PlayerId(io, m.playerId);
@@ -90,7 +108,9 @@ void Describe(auto& io, Is<Spawn> auto& m) {
     io.Field(m.data);
 }
 
-void Describe(auto& io, Is<Despawn> auto& m) { ViewId(io, m.viewId); }
+void Describe(auto& io, Is<Despawn> auto& m) {
+    ViewId(io, m.viewId);
+}
 
 void Describe(auto& io, Is<State> auto& m) {
     ViewId(io, m.viewId);
@@ -128,20 +148,27 @@ void Describe(auto& io, Is<Joined> auto& m) {
     io.List(m.room.players, MaxRoomPlayers, [&](auto& player) { Describe(io, player); });
 }
 
-void Describe(auto& io, Is<JoinFailed> auto& m) { io.Choice(m.error, JoinError::BadOptions); }
+void Describe(auto& io, Is<JoinFailed> auto& m) {
+    io.Choice(m.error, JoinError::BadOptions);
+}
 
 void Describe(auto&, Is<Left> auto&) {}
 
-void Describe(auto& io, Is<PlayerEntered> auto& m) { Describe(io, m.player); }
+void Describe(auto& io, Is<PlayerEntered> auto& m) {
+    Describe(io, m.player);
+}
 
 void Describe(auto& io, Is<PlayerLeft> auto& m) {
     PlayerId(io, m.playerId);
     PlayerId(io, m.masterId);
 }
 
-void Describe(auto& io, Is<MasterChanged> auto& m) { PlayerId(io, m.masterId); }
+void Describe(auto& io, Is<MasterChanged> auto& m) {
+    PlayerId(io, m.masterId);
+}
 
-template <class Message> Bytes Encode(const Message& message) {
+template <class Message>
+Bytes Encode(const Message& message) {
     constexpr std::size_t usualSize = 96;
     Bytes body;
     body.reserve(usualSize);
@@ -162,8 +189,7 @@ std::optional<Message> DecodeBody(ByteSpan body, std::index_sequence<Index...>) 
     const std::size_t type = reader.Count(sizeof...(Index) - 1);
     Message message;
     ((type == Index ? Describe(reader, message.template emplace<Index>()) : void()), ...);
-    if (reader.Failed() || !reader.AtEnd())
-        return std::nullopt;
+    if (reader.Failed() || !reader.AtEnd()) return std::nullopt;
     return message;
 }
 
@@ -172,16 +198,19 @@ void Decode(ByteSpan packet, std::size_t maxBytes, const std::function<bool(std:
     constexpr auto types = std::make_index_sequence<std::variant_size_v<Message>>();
     for (Reader frames(packet); !frames.AtEnd();) {
         const ByteSpan body = frames.Take(frames.Count(MaxPacketBytes));
-        if (!handle(body.size() <= maxBytes ? DecodeBody<Message>(body, types) : std::nullopt))
-            return;
+        if (!handle(body.size() <= maxBytes ? DecodeBody<Message>(body, types) : std::nullopt)) return;
     }
 }
 
-} // namespace
+}  // namespace
 
-Bytes EncodeRequest(const Request& request) { return Encode(request); }
+Bytes EncodeRequest(const Request& request) {
+    return Encode(request);
+}
 
-Bytes EncodeEvent(const Event& event) { return Encode(event); }
+Bytes EncodeEvent(const Event& event) {
+    return Encode(event);
+}
 
 void DecodeRequests(ByteSpan packet, const std::function<bool(std::optional<Request>)>& handle) {
     Decode(packet, MaxRequestBytes, handle);
@@ -203,4 +232,4 @@ bool IsResourcePath(std::string_view path) {
            std::ranges::all_of(path, isAllowed);
 }
 
-} // namespace Net::Wire
+}  // namespace Net::Wire

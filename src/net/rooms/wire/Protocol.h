@@ -13,7 +13,7 @@ namespace Net::Wire {
 inline constexpr int ProtocolVersion = 1;
 
 inline constexpr int MaxRoomPlayers = 24;
-inline constexpr int MaxPlayerId = 20'000; ///< Keeps every block of view ids within an int.
+inline constexpr int MaxPlayerId = 20'000;  ///< Keeps every block of view ids within an int.
 inline constexpr std::size_t MaxNameLength = 128;
 inline constexpr std::size_t MaxListedRooms = 50;
 inline constexpr std::size_t MaxRequestBytes = 8 * 1024;
@@ -43,7 +43,7 @@ struct JoinRandomRoom {
 };
 struct LeaveRoom {};
 struct ClaimMaster {
-    int replacedId = NoPlayer; ///< Of two players who replace the same master, only the first succeeds.
+    int replacedId = NoPlayer;  ///< Of two players who replace the same master, only the first succeeds.
 };
 struct Kick {
     int playerId = NoPlayer;
@@ -93,7 +93,7 @@ struct RoomList {
 };
 struct Joined {
     int playerId = NoPlayer;
-    double clockOrigin = 0; ///< The hub time at which the room's clock read zero.
+    double clockOrigin = 0;  ///< The hub time at which the room's clock read zero.
     Room room;
 };
 struct JoinFailed {
@@ -130,4 +130,4 @@ bool IsPlainName(std::string_view name);
 /// Letters, digits, spaces, '_' and '-' between single slashes: nothing that could lead out of the content folder.
 bool IsResourcePath(std::string_view path);
 
-} // namespace Net::Wire
+}  // namespace Net::Wire

@@ -1,0 +1,81 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Version.h"
+#include "net/ServerAddress.h"
+#include "net/backend/BackendApi.h"
+#include "net/backend/HttpFront.h"
+#include "net/rooms/hub/RoomServer.h"
+
+namespace {
+
+struct Options {
+    Net::ListenSettings listen{.port = Net::DefaultPort};
+    Net::HubSettings hub;
+    std::filesystem::path dataFolder;
+    std::filesystem::path certificate;
+    std::filesystem::path privateKey;
+};
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void DeclareOptions(CLI::App& app, Options& options) {
+    app.set_version_flag("--version", std::string(Engine::Version()));
+    app.add_option("--port", options.listen.port, "UDP port for rooms and TCP port for the backend; 0 picks one")
+        ->capture_default_str();
+    app.add_option("--bind", options.listen.address, "IPv4 address to listen on")->capture_default_str();
+    app.add_option("--data", options.dataFolder, "Folder for the accounts and backend.json");
+    auto* certificate =
+        app.add_option("--certificate", options.certificate, "PEM certificate; with it the backend speaks HTTPS");
+    auto* key = app.add_option("--key", options.privateKey, "PEM private key of the certificate");
+    certificate->check(CLI::ExistingFile)->needs(key);
+    key->check(CLI::ExistingFile)->needs(certificate);
+    app.add_option("--region", options.hub.region, "Short name for where this server stands, such as eu");
+    app.add_option("--max-players", options.listen.maxPeers, "Connections in all")
+        ->check(CLI::Range(1, Net::ListenSettings::MostPeers))
+        ->capture_default_str();
+    app.add_option("--max-per-address", options.listen.maxPeersPerAddress, "Connections from one address")
+        ->check(CLI::Range(1, Net::ListenSettings::MostPeers))
+        ->capture_default_str();
+    app.add_option("--timeout", options.listen.timeout, "Milliseconds until a player who does not answer is dropped")
+        ->check(CLI::Range(100, 600'000))
+        ->default_str(std::to_string(options.listen.timeout.count()));
+}
+
+void Serve(const Options& options) {
+    const std::filesystem::path folder =
+        options.dataFolder.empty() ? Engine::Files::UserDataFolder("quorval-server") : options.dataFolder;
+    std::filesystem::create_directories(folder);
+    const Engine::Files::FolderLock lock(folder);
+
+    Net::RoomServer rooms(options.listen, options.hub);
+    Net::BackendApi backend(folder, Net::BackendSettings::Load(folder, std::string(Engine::Version())));
+    const Net::HttpFront front(backend,
+                               {options.listen.address, rooms.Port(), options.certificate, options.privateKey});
+
+    Engine::Log::Info("Data is kept in {}", folder.string());
+    Engine::Log::Info("Listening on {}:{}", options.listen.address, rooms.Port());
+    rooms.Run([] { return stopRequested != 0; });
+    Engine::Log::Info("Stopping");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Serves Quorval's rooms and backend.", "quorval-server");
+    Options options;
+    DeclareOptions(app, options);
+    CLI11_PARSE(app, argc, argv);
+
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopRequested = 1; });
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        Serve(options);
+        return 0;
+    } catch (const std::exception& failure) {
+        Engine::Log::Error("{}", failure.what());
+        return 1;
+    }
+}
