@@ -1,0 +1,123 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/ObjectSearch.h"
+#include "engine/scene/World.h"
+
+namespace Engine::Scenes {
+namespace {
+
+constexpr std::string_view Extension = ".scene.json";
+
+struct Request {
+    int index;
+    std::string path;
+    bool gradual;
+    std::shared_ptr<Loading> status = std::make_shared<Loading>();
+    Asset<Template> source;
+    Ref<Object> built;
+};
+
+struct State : Module {
+    int current = -1;
+    std::string name;
+    std::optional<Request> request;
+    Signal<int> loaded;
+};
+
+std::optional<std::string> PathOf(int index) {
+    for (const std::string& path : Resources::List("Scenes", Extension)) {
+        if (path.starts_with(fmt::format("Scenes/{}-", index))) return path;
+    }
+    return std::nullopt;
+}
+
+void Abandon(std::optional<Request>& request) {
+    if (!request) return;
+    request->status->done = true;
+    if (request->built) request->built->Destroy();
+    request.reset();
+}
+
+std::shared_ptr<Loading> Begin(int index, bool gradual) {
+    const auto path = PathOf(index);
+    if (!path) throw ContentError{fmt::format("There is no scene {}", index)};
+    auto& request = Use<State>().request;
+    Abandon(request);
+    request = Request{index, *path, gradual};
+    return request->status;
+}
+
+/// Does the next piece of the work; true when none is left.
+bool Prepare(Request& request) {
+    if (!request.source) {
+        request.source = std::make_shared<Template>(request.path, *Resources::ReadJson(request.path, Extension));
+        request.status->progress = 0.4f;
+    } else if (!request.built) {
+        request.built = Instantiate(request.source, &Use<World>().Shelf());
+        request.status->progress = 0.9f;
+    } else {
+        return true;
+    }
+    return !request.gradual && Prepare(request);
+}
+
+void Swap(State& state, const Request& request) {
+    Use<World>().Clear(false);
+    state.current = request.index;
+    state.name = request.path.substr(request.path.find('-') + 1);
+    Use<World>().Publish(*request.built);
+    request.status->progress = 1;
+    request.status->done = true;
+    state.loaded.Emit(request.index);
+}
+
+}  // namespace
+
+bool Exists(int index) {
+    return PathOf(index).has_value();
+}
+int Current() {
+    return Use<State>().current;
+}
+std::string CurrentName() {
+    return Use<State>().name;
+}
+void Load(int index) {
+    Begin(index, false);
+}
+std::shared_ptr<Loading> LoadGradually(int index) {
+    return Begin(index, true);
+}
+Signal<int>& Loaded() {
+    return Use<State>().loaded;
+}
+Object& Top() {
+    return Use<World>().Top();
+}
+
+Object* FindObject(std::string_view path) {
+    return FindBelow(Top(), path, &Object::IsActiveInTree);
+}
+
+std::vector<Object*> FindTagged(std::string_view tag) {
+    std::vector<Object*> found;
+    Top().ForEach([&](Object& object) {
+        if (object.Tag() == tag) found.push_back(&object);
+    });
+    return found;
+}
+
+void Advance() {
+    State& state = Use<State>();
+    if (!state.request) return;
+    try {
+        if (Prepare(*state.request) && state.request->status->mayActivate)
+            Swap(state, *std::exchange(state.request, {}));
+    } catch (const std::exception& failure) {
+        Log::Fault("loading a scene", failure);
+        Abandon(state.request);
+    }
+}
+
+}  // namespace Engine::Scenes
