@@ -99,9 +99,9 @@ EnetTransport::EnetTransport(const ListenSettings& settings) {
     enet_socket_set_option(host->enet->socket, ENET_SOCKOPT_SNDBUF, ServerSocketBytes);
 }
 
-EnetTransport::EnetTransport(const std::string& hostName, std::uint16_t port) {
+EnetTransport::EnetTransport(const std::string& hostName, std::uint16_t port, std::chrono::milliseconds timeout) {
     const ENetAddress address = Resolve(hostName, port);
-    host = std::make_unique<Host>(nullptr, 1, ListenSettings().timeout);
+    host = std::make_unique<Host>(nullptr, 1, timeout);
     ENetPeer* server = enet_host_connect(host->enet.get(), &address, ChannelCount, 0);
     if (!server) throw std::runtime_error("cannot connect to " + hostName);
     host->Admit(*server);

@@ -25,7 +25,8 @@ public:
     /// Accepts connections. Throws `std::runtime_error` when the address cannot be bound.
     explicit EnetTransport(const ListenSettings& settings);
     /// Starts connecting to a server. Throws `std::runtime_error` when the host is unknown.
-    EnetTransport(const std::string& hostName, std::uint16_t port);
+    EnetTransport(const std::string& hostName, std::uint16_t port,
+                  std::chrono::milliseconds timeout = ListenSettings().timeout);
     ~EnetTransport() override;
 
     std::uint16_t Port() const;

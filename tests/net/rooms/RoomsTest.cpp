@@ -1,0 +1,378 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <list>
+
+#include "engine/core/Log.h"
+#include "net/rooms/hub/LocalHub.h"
+#include "tests/net/rooms/LossyTransport.h"
+#include "tests/net/rooms/TestPlayer.h"
+
+namespace Net {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int PlacedView = 1;
+
+/// A peer that speaks the wire format directly, and so need not keep to the client's rules.
+struct Rogue {
+    void Send(const Wire::Request& request) { SendBytes(Wire::EncodeRequest(request)); }
+    void SendBytes(const Bytes& bytes) { transport->Send(hub, bytes, Delivery::Reliable); }
+
+    std::unique_ptr<Transport> transport;
+    PeerId hub = transport->Receive().at(0).peer;
+};
+
+class Rooms : public testing::Test {
+protected:
+    void Run(double seconds = 0.3) {
+        for (const double end = now + seconds; now < end;) {
+            now += 1.0 / 30;
+            // Each player has a clock of its own, which says nothing about the hub's.
+            double skew = 0;
+            for (TestPlayer& player : players) player.client.Update(now - start + (skew += 100));
+            hub.Update(now);
+        }
+    }
+
+    TestPlayer& Connect(std::string version = "1", LossyTransport::Line line = {}) {
+        TestPlayer& player =
+            players.emplace_back([this, line] { return std::make_unique<LossyTransport>(hub.Dial(), line, now); });
+        player.client.Connect(std::move(version));
+        Run(0.3 + 4 * line.delay);
+        return player;
+    }
+
+    TestPlayer& Host(RoomOptions options = {.name = "room", .maxPlayers = 20}) {
+        TestPlayer& player = Connect();
+        player.client.CreateRoom(std::move(options));
+        return Settled(player);
+    }
+
+    TestPlayer& Guest() {
+        TestPlayer& player = Connect();
+        player.client.JoinRoom("room");
+        return Settled(player);
+    }
+
+    TestPlayer& Settled(TestPlayer& player) {
+        Run();
+        EXPECT_TRUE(player.client.InRoom());
+        for (TestPlayer& each : players) each.Heard();
+        return player;
+    }
+
+    /// What a new player hears on doing something.
+    std::vector<std::string> Answer(const std::function<void(RoomClient&)>& action, std::string version = "1") {
+        TestPlayer& player = Connect(std::move(version));
+        player.Heard();
+        action(player.client);
+        Run();
+        return player.Heard();
+    }
+
+    Rogue RogueInRoom() {
+        Rogue rogue{hub.Dial()};
+        rogue.Send(Wire::Hello{.gameVersion = "1"});
+        rogue.Send(Wire::JoinRoom{"room"});
+        Settled(players.front());
+        return rogue;
+    }
+
+    const double start = 200.0 * 24 * 3600;
+    double now = start;
+    LocalHub hub{{.region = "eu"}};
+    std::list<TestPlayer> players;
+};
+
+TEST_F(Rooms, APlayerWalksThroughLobbyAndRoomAndBack) {
+    TestPlayer& player = Connect();
+    RoomClient& client = player.client;
+    EXPECT_EQ(client.Region(), "eu");
+    client.JoinLobby("lobby");
+    Run();
+    client.CreateRoom({.name = "room"});
+    EXPECT_FALSE(client.IsReady());
+    Run();
+    EXPECT_TRUE(client.IsMaster());
+    client.LeaveRoom();
+    Run();
+    EXPECT_EQ(hub.Hub().RoomCount(), 0u);
+    client.Disconnect();
+    Run();
+    EXPECT_THAT(player.Heard(), ElementsAre("connected", "ready", "lobby", "0 rooms", "created", "joined room as 1",
+                                            "left", "ready", "disconnected"));
+}
+
+TEST_F(Rooms, OfflineModeHasTheSameCallbacksAndNeedsNoHub) {
+    TestPlayer& player =
+        players.emplace_back([]() -> std::unique_ptr<Transport> { throw std::logic_error("dialled"); });
+    player.client.GoOffline();
+    EXPECT_TRUE(player.client.IsReady());
+    player.client.CreateRoom({.name = "solo"});
+    Run(100);
+    player.SpawnForRoom("Bot");
+    player.client.Call(Target::AllBuffered, PlacedView, "Fire", {});
+    EXPECT_NEAR(player.client.Time(), 101, 0.1);
+    player.client.LeaveRoom();
+    Run();
+    EXPECT_THAT(player.Heard(),
+                ElementsAre("ready", "created", "joined solo as 1", "spawn Bot", "Fire from 1", "left", "ready"));
+}
+
+TEST_F(Rooms, ASearchFillsTheOldestRoomThatFits) {
+    const auto host = [&](
+                          std::string name, int mode, const std::function<void(RoomOptions&)>& change = [](auto&) {}) {
+        RoomOptions options{std::move(name), "lobby", 2, true, true, {{"mode", mode}, {"secret", 1}}, {"mode"}};
+        change(options);
+        Host(options);
+    };
+    host("other mode", 0);
+    host("closed", 1, [](RoomOptions& options) { options.isOpen = false; });
+    host("hidden", 1, [](RoomOptions& options) { options.isVisible = false; });
+    host("elsewhere", 1, [](RoomOptions& options) { options.lobby = "another"; });
+    host("too large", 1, [](RoomOptions& options) { options.maxPlayers = 3; });
+    host("first", 1);
+    host("second", 1);
+
+    const auto search = [&](std::string filter, std::string version = "1") {
+        return Answer([&](RoomClient& client) { client.JoinRandomRoom("lobby", filter, 2); }, version).at(0);
+    };
+    EXPECT_EQ(search("mode = 1", "2"), "search: no room matches");
+    EXPECT_EQ(search("secret = 1"), "search: no room matches");
+    EXPECT_EQ(search("mode = "), "search: the filter is malformed");
+    EXPECT_EQ(search("mode = 1"), "joined first as 2");
+    EXPECT_EQ(search("mode = 1"), "joined second as 2");
+    EXPECT_EQ(search("mode = 1"), "search: no room matches");
+
+    const auto join = [&](std::string name, std::string version = "1") {
+        return Answer([&](RoomClient& client) { client.JoinRoom(name); }, version).at(0);
+    };
+    EXPECT_EQ(join("first"), "join: the room is full");
+    EXPECT_EQ(join("closed"), "join: the room is closed");
+    EXPECT_EQ(join("hidden", "2"), "join: there is no such room");
+    EXPECT_EQ(join("hidden"), "joined hidden as 2");
+    EXPECT_THAT(Answer([](RoomClient& client) { client.CreateRoom({.name = "first"}); }),
+                ElementsAre("create: a room of that name exists"));
+    EXPECT_THAT(Answer([](RoomClient& client) { client.JoinLobby("lobby"); }), Contains("5 rooms"));
+}
+
+TEST_F(Rooms, ABatchOfPropertiesIsOneUpdateWhichItsWriterReadsAtOnce) {
+    TestPlayer& master = Host();
+    TestPlayer& guest = Connect();
+    guest.client.SetNickName("Ada");
+    guest.client.SetPlayerProperties({{"rating", 1500}});
+    guest.client.JoinRoom("room");
+    Settled(guest);
+    EXPECT_EQ(master.client.FindPlayer(2)->nickName, "Ada");
+    EXPECT_EQ(master.client.FindPlayer(2)->properties.Get<int>("rating"), 1500);
+
+    master.client.SetRoomProperties({{"phase", 4}, {"token", ""}});
+    guest.client.SetPlayerProperties({{"team", 3}, {"rating", nullptr}});
+    EXPECT_EQ(master.client.CurrentRoom().properties.Get<int>("phase"), 4);
+    EXPECT_EQ(guest.client.FindPlayer(2)->properties.Get<int>("team"), 3);
+    Run();
+    EXPECT_THAT(guest.Heard(), ElementsAre("2 changed 2", "room changed 2"));
+    EXPECT_THAT(master.Heard(), ElementsAre("room changed 2", "2 changed 2"));
+    EXPECT_TRUE(master.client.FindPlayer(2)->properties == Properties({{"team", 3}}));
+}
+
+TEST_F(Rooms, CallsReachTheirTargetsAndTheCallerAtOnce) {
+    TestPlayer& master = Host();
+    TestPlayer& caller = Guest();
+    TestPlayer& third = Guest();
+    caller.client.Call(Target::All, PlacedView, "All", {});
+    caller.client.Call(Target::Others, PlacedView, "Others", {});
+    caller.client.Call(Target::Master, PlacedView, "Master", {});
+    caller.client.CallPlayer(3, PlacedView, "Third", {});
+    caller.client.CallPlayer(2, PlacedView, "Self", {});
+    master.client.Call(Target::Master, PlacedView, "Own", {});
+    EXPECT_THAT(caller.Heard(), ElementsAre("All from 2", "Self from 2"));
+    Run();
+    EXPECT_THAT(caller.Heard(), IsEmpty());
+    EXPECT_THAT(master.Heard(), ElementsAre("Own from 1", "All from 2", "Others from 2", "Master from 2"));
+    EXPECT_THAT(third.Heard(), ElementsAre("All from 2", "Others from 2", "Third from 2"));
+}
+
+TEST_F(Rooms, ALateJoinerHearsInOrderWhatStillMattersOnceItsQueueRuns) {
+    TestPlayer& master = Host();
+    TestPlayer& leaver = Guest();
+    const int tank = master.SpawnOwn("Tank", Pack(4, "skills"));
+    const int shell = master.SpawnOwn("Shell");
+    master.client.Call(Target::AllBuffered, tank, "Ready", {});
+    master.client.Call(Target::AllBuffered, shell, "Moot", {});
+    master.client.Call(Target::All, tank, "Passing", {});
+    master.client.DespawnObject(shell);
+    master.client.DespawnObject(7);
+    master.streamedViewId = tank;
+    leaver.SpawnOwn("Gone");
+    leaver.client.Call(Target::AllBuffered, PlacedView, "Gone", {});
+    leaver.client.LeaveRoom();
+
+    TestPlayer& late = Connect();
+    late.Heard();
+    late.pausesOnJoining = true;
+    late.client.JoinRoom("room");
+    Run(2 * HubSettings().silenceSeconds);
+    master.client.Call(Target::Others, tank, "Meanwhile", {});
+    Run();
+    EXPECT_THAT(late.Heard(), ElementsAre("joined room as 3"));
+
+    late.client.SetQueueRunning(true);
+    Run();
+    EXPECT_THAT(late.Heard(), ElementsAre("spawn Tank", "Ready from 1", "despawn 7", "Meanwhile from 1"));
+    EXPECT_TRUE(late.objects.at(tank).data == Pack(4, "skills"));
+    EXPECT_THAT(late.states[tank].size(), testing::AllOf(testing::Gt(0u), testing::Lt(10u)));
+}
+
+TEST_F(Rooms, LeavingWithAStoppedQueueDropsTheRoomsMessagesAndRestartsIt) {
+    TestPlayer& master = Host();
+    TestPlayer& guest = Guest();
+    guest.client.SetQueueRunning(false);
+    master.SpawnOwn("Tank");
+    Run();
+    guest.client.LeaveRoom();
+    Run();
+    guest.client.CreateRoom({.name = "next"});
+    Run();
+    EXPECT_THAT(guest.Heard(), ElementsAre("left", "ready", "created", "joined next as 1"));
+    EXPECT_TRUE(guest.client.IsQueueRunning());
+}
+
+TEST_F(Rooms, TheRoomsObjectsPassToTheNextMasterAndTheLeaversOwnGo) {
+    TestPlayer& first = Host();
+    TestPlayer& second = Guest();
+    TestPlayer& third = Guest();
+    first.SpawnOwn("Tank");
+    const int bot = first.SpawnForRoom("Bot");
+    EXPECT_EQ(second.SpawnForRoom("Bot"), 0);
+    second.streamedViewId = bot;
+    Run();
+    EXPECT_THAT(third.states, IsEmpty());
+
+    first.client.Disconnect();
+    Run(1);
+    EXPECT_THAT(third.Heard(), ElementsAre("spawn Tank", "spawn Bot", "despawn Tank", "master 2", "1 left"));
+    EXPECT_THAT(third.states[bot], testing::Not(IsEmpty()));
+}
+
+TEST_F(Rooms, OneOfTwoClaimantsReplacesTheMasterAndCanSendItAway) {
+    TestPlayer& old = Host({.name = "room", .maxPlayers = 3, .properties = {{"phase", 1}}});
+    TestPlayer& second = Guest();
+    TestPlayer& third = Guest();
+    old.client.SetQueueRunning(false);
+    second.client.ClaimMaster();
+    third.client.ClaimMaster();
+    Run();
+    const int masterId = third.client.MasterId();
+    EXPECT_THAT(third.Heard(), ElementsAre(fmt::format("master {}", masterId)));
+
+    // What the old master does before it hears the news is undone.
+    old.client.SetRoomProperties({{"phase", 2}});
+    old.SpawnForRoom("Bot");
+    old.client.SetQueueRunning(true);
+    Run();
+    EXPECT_EQ(old.client.CurrentRoom().properties.Get<int>("phase"), 1);
+    EXPECT_THAT(old.objects, IsEmpty());
+    EXPECT_THAT(third.Heard(), IsEmpty());
+
+    old.Heard();
+    (masterId == 2 ? second : third).client.CloseConnection(1);
+    Run();
+    EXPECT_THAT(old.Heard(), ElementsAre("lost", "left", "disconnected"));
+}
+
+TEST_F(Rooms, OnABadLineCallsArriveStatesKeepTheirOrderAndClocksAgree) {
+    TestPlayer& master = Host();
+    TestPlayer& far = Connect("1", {.delay = 0.15, .loss = 0.3f});
+    far.client.JoinRoom("room");
+    Run(1);
+    far.streamedViewId = far.SpawnOwn("Tank");
+    far.client.Call(Target::Master, PlacedView, "Hit", {});
+    Run(10);
+
+    EXPECT_THAT(master.Heard(), ElementsAre("2 entered", "spawn Tank", "Hit from 2"));
+    const std::vector<Array>& states = master.states[far.streamedViewId];
+    const auto number = [](const Array& state) { return state.at(0).Or(0); };
+    EXPECT_TRUE(std::ranges::is_sorted(states, {}, number));
+    EXPECT_NEAR(number(states.back()), 150, 8);
+    EXPECT_LT(states.size(), 135u);
+    // The hub has run for 200 days, and the time still fits a float.
+    EXPECT_NEAR(static_cast<float>(far.client.Time()), master.client.Time(), 0.04);
+    EXPECT_NEAR(master.client.Time(), 13.2, 0.3);
+}
+
+TEST_F(Rooms, APeerCanNeitherPoseAsAnotherNorTouchWhatIsNotItsOwn) {
+    TestPlayer& master = Host();
+    TestPlayer& witness = Guest();
+    const int tank = master.SpawnOwn("Tank");
+    Rogue rogue = RogueInRoom();
+    const int ownId = 3 * ViewIdsPerBlock;
+
+    Engine::Log::ClearCaptured();
+    const Wire::Request offences[] = {
+        Wire::Hello{},
+        Wire::CreateRoom{{.name = "second"}},
+        Wire::Kick{1},
+        Wire::RoomUpdate{},
+        Wire::Despawn{tank},
+        Wire::Despawn{PlacedView},
+        Wire::Call{.viewId = tank, .name = "Hit", .arguments = Pack(std::numeric_limits<float>::infinity())},
+        Wire::Call{.viewId = tank, .name = "Huge", .arguments = Array(9, std::string(1000, 'x'))},
+        Wire::Call{.viewId = tank, .name = "two\nlines"},
+        Wire::PlayerUpdate{.changes = {{"a", std::string(1024, 'x')}, {"b", std::string(1024, 'x')}}},
+        Spawn{tank + 1, 3, "Tank"},
+        Spawn{ownId, 1, "Tank"},
+        Spawn{ownId, NoPlayer, "Bot"},
+        Spawn{ownId, 3, "../../etc/passwd"},
+    };
+    for (const Wire::Request& offence : offences) rogue.Send(offence);
+    rogue.Send(Wire::State{tank, Pack(1)});
+    rogue.Send(Wire::Call{.senderId = 1, .viewId = tank, .name = "Posing"});
+    rogue.Send(Wire::PlayerUpdate{.playerId = 1, .changes = {{"team", 1}}});
+    Run();
+
+    EXPECT_THAT(witness.Heard(), ElementsAre("Posing from 3", "3 changed 1"));
+    EXPECT_THAT(witness.states, IsEmpty());
+    EXPECT_EQ(Engine::Log::Captured().size(), std::size(offences));
+}
+
+TEST_F(Rooms, AHoarderUsesUpOnlyItsOwnShareAndAFlooderIsDropped) {
+    TestPlayer& master = Host();
+    Rogue rogue = RogueInRoom();
+    const int share = static_cast<int>(HubSettings().maxKeptPerOwner);
+    for (int i = 0; i < share + 2; ++i) rogue.Send(Spawn{2 * ViewIdsPerBlock + i, 2, "Junk"});
+    master.SpawnOwn("Tank");
+    EXPECT_EQ(std::ssize(Guest().objects), share + 1);
+
+    for (int i = 0; i < 2000; ++i)
+        rogue.Send(Wire::Call{.viewId = PlacedView, .arguments = Pack(std::string(1000, 'x'))});
+    Run();
+    EXPECT_THAT(master.Heard(), Contains("2 left"));
+    EXPECT_EQ(master.objects.size(), 1u);
+}
+
+TEST_F(Rooms, APeerThatDropsOrStallsAtAnyStageLeavesNothingBehind) {
+    const Wire::Request steps[] = {Wire::Hello{}, Wire::JoinLobby{}, Wire::CreateRoom{{.name = "room"}},
+                                   Spawn{ViewIdsPerBlock, 1, "Tank"}};
+    const HubSettings limits;
+    const double deadlines[] = {limits.helloSeconds, limits.settleSeconds, limits.silenceSeconds, limits.silenceSeconds,
+                                limits.silenceSeconds};
+    for (const bool stalls : {false, true}) {
+        for (std::size_t taken = 0; taken <= std::size(steps); ++taken) {
+            Rogue rogue{hub.Dial()};
+            for (const Wire::Request& step : std::span(steps).first(taken)) rogue.Send(step);
+            Run(deadlines[taken] - 1);
+            EXPECT_EQ(hub.Hub().PeerCount(), 1u);
+            if (!stalls) rogue.transport.reset();
+            Run(stalls ? 2 : 0.1);
+            EXPECT_EQ(hub.Hub().PeerCount() + hub.Hub().RoomCount(), 0u) << taken << " steps, stalls: " << stalls;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Net

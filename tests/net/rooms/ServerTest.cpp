@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <list>
+#include <thread>
+
+#include "net/rooms/transport/EnetTransport.h"
+#include "tests/net/rooms/TestPlayer.h"
+#include "tests/support/ServerProcess.h"
+
+namespace Net {
+namespace {
+
+using testing::ElementsAre;
+
+class Server : public testing::Test {
+protected:
+    /// Plays in real time until the condition holds; throws when it never does.
+    void Until(const std::function<bool()>& condition) {
+        using namespace std::chrono;
+        for (const auto start = steady_clock::now(); !condition(); std::this_thread::sleep_for(2ms)) {
+            if (steady_clock::now() - start > 30s) throw std::runtime_error("waited in vain");
+            const double now = duration<double>(steady_clock::now().time_since_epoch()).count();
+            for (TestPlayer& player : players) player.client.Update(now);
+        }
+    }
+
+    TestPlayer& Connect(std::string version = "1") {
+        TestPlayer& player = players.emplace_back(RoomClient::DiallerFor("127.0.0.1", server.Port()));
+        player.client.Connect(std::move(version));
+        Until([&] { return player.client.IsReady(); });
+        return player;
+    }
+
+    TestPlayer& Search(std::string version = "1") {
+        TestPlayer& player = Connect(std::move(version));
+        player.Heard();
+        player.client.JoinRandomRoom("", "", 20);
+        Until([&] { return player.client.IsReady(); });
+        return player;
+    }
+
+    /// Another process, which hosts a room with a tank of its own and a bot.
+    void HostForever() {
+        TestPlayer& master = Connect();
+        master.client.CreateRoom({.name = "room", .maxPlayers = 20});
+        Until([&] { return master.client.InRoom(); });
+        master.streamedViewId = master.SpawnOwn("Tank");
+        master.SpawnForRoom("Bot");
+        fmt::print(stderr, "hosting\n");
+        Until([] { return false; });
+    }
+
+    Engine::Files::TemporaryFolder folder;
+    ServerProcess server{folder.Path(), {"--timeout", "1500", "--max-per-address", "4"}};
+    std::list<TestPlayer> players;
+};
+
+TEST_F(Server, ProcessesMeetAndAKilledMasterPassesItsRoomOn) {
+    ChildProcess master([&] { HostForever(); });
+    master.ReadAfter("hosting");
+
+    EXPECT_THAT(Search("2").Heard(), ElementsAre("search: no room matches"));
+    TestPlayer& heir = Search();
+    TestPlayer& witness = Search();
+    Until([&] { return witness.objects.size() == 2 && !witness.states.empty(); });
+    EXPECT_THAT(witness.Heard(), ElementsAre("joined room as 3", "spawn Tank", "spawn Bot"));
+
+    master.Stop(SIGKILL);
+    Until([&] { return heir.client.IsMaster(); });
+    const int bot = heir.objects.begin()->first;
+    heir.streamedViewId = bot;
+    Until([&] { return witness.states.contains(bot) && witness.client.MasterId() == 2; });
+    EXPECT_THAT(witness.Heard(), ElementsAre("despawn Tank", "master 2", "1 left"));
+
+    EXPECT_TRUE(server.Stop(SIGTERM));
+    Until([&] { return !witness.client.IsConnected(); });
+    EXPECT_THAT(witness.Heard(), ElementsAre("lost", "left", "disconnected"));
+}
+
+TEST_F(Server, ALoadingClientOutlastsASilentOne) {
+    TestPlayer& loading = Connect();
+    // From here on nothing updates `loading`, while a later peer goes silent and times out.
+    EnetTransport silent("127.0.0.1", server.Port());
+    while (silent.Receive().empty()) silent.Wait(std::chrono::milliseconds(10));
+    silent.Flush();
+    server.ReadAfter("disconnected");
+
+    loading.client.CreateRoom({.name = "room"});
+    Until([&] { return loading.client.InRoom(); });
+}
+
+TEST_F(Server, OneAddressGetsOnlyItsShareOfConnections) {
+    for (int i = 0; i < 4; ++i) Connect();
+    TestPlayer& extra = players.emplace_back(
+        [&] { return std::make_unique<EnetTransport>("127.0.0.1", server.Port(), std::chrono::seconds(1)); });
+    extra.client.Connect("1");
+    Until([&] { return extra.client.State() != ClientState::Connecting; });
+    EXPECT_THAT(extra.Heard(), ElementsAre("unreachable", "disconnected"));
+}
+
+}  // namespace
+}  // namespace Net

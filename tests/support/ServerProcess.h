@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Files.h"
+#include "tests/support/ChildProcess.h"
+
+/// A real quorval-server on a free loopback port.
+class ServerProcess : public ChildProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& dataFolder, std::vector<std::string> options = {})
+        : ChildProcess([&] { Execute(dataFolder, options); }),
+          port(static_cast<std::uint16_t>(std::stoi(ReadAfter("Listening on 127.0.0.1:")))) {}
+
+    std::uint16_t Port() const { return port; }
+    /// As `--server` takes it.
+    std::string Address() const { return "127.0.0.1:" + std::to_string(port); }
+
+private:
+    static void Execute(const std::filesystem::path& dataFolder, std::vector<std::string> words) {
+        const std::string program = Engine::Files::ProgramFolder() / "quorval-server";
+        words.insert(words.begin(), {program, "--bind", "127.0.0.1", "--port", "0", "--data", dataFolder.string()});
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        execv(program.c_str(), arguments.data());
+    }
+
+    std::uint16_t port;
+};
