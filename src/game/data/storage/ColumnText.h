@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // The text form in which the player database and the cloud profile hold values. It never depends on the locale.
 
@@ -48,5 +49,16 @@ template <>
 DateTime ConvertStringToObject(std::string_view text);
 template <>
 std::string ConvertStringToObject(std::string_view text);
+
+/// An enumeration is stored as its number.
+template <class Enum>
+requires std::is_enum_v<Enum> std::string ConvertObjectToString(Enum value) {
+    return ConvertObjectToString(static_cast<int>(value));
+}
+
+template <class Enum>
+requires std::is_enum_v<Enum> Enum ConvertStringToObject(std::string_view text) {
+    return static_cast<Enum>(ConvertStringToObject<int>(text));
+}
 
 }  // namespace Quorval

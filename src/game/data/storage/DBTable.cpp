@@ -30,6 +30,12 @@ std::unique_ptr<DBRecord> DBTable::RemoveRecord(int id) {
     return record;
 }
 
+std::unique_ptr<DBRecord> DBTable::Clone(const DBRecord& record) {
+    auto copy = MakeRecord();
+    CopyValues(record, *copy);
+    return copy;
+}
+
 void DBTable::SortById() {
     std::ranges::sort(_records, {}, [](const auto& record) { return record->id; });
 }

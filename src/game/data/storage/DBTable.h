@@ -17,12 +17,19 @@ namespace Quorval {
 struct DBRowType {
     std::unique_ptr<DBRecord> (*make)() = nullptr;
     std::vector<DBFieldInfo> fields;
+    /// Null for a class that is not stored.
+    void (*copy)(const DBRecord& from, DBRecord& to) = nullptr;
 
     /// A stored class lists its columns in `static std::vector<DBFieldInfo> Columns()`; "id" is added as the last.
     template <class Record>
     static DBRowType Of() {
         DBRowType type{[]() -> std::unique_ptr<DBRecord> { return std::make_unique<Record>(); }, {}};
-        if constexpr (requires { Record::Columns(); }) type.fields = Record::Columns();
+        if constexpr (requires { Record::Columns(); }) {
+            type.fields = Record::Columns();
+            type.copy = [](const DBRecord& from, DBRecord& to) {
+                static_cast<Record&>(to) = static_cast<const Record&>(from);
+            };
+        }
         type.fields.push_back(Column("id", &DBRecord::id));
         return type;
     }
@@ -64,6 +71,9 @@ protected:
     /// Hands the record back; null when the id is absent.
     std::unique_ptr<DBRecord> RemoveRecord(int id);
     void SortById();
+    /// For stored records only: a copy with the same values and owner, which is not added.
+    std::unique_ptr<DBRecord> Clone(const DBRecord& record);
+    void CopyValues(const DBRecord& from, DBRecord& to) const { _rowType.copy(from, to); }
 
     // These two always hold the same records.
     std::vector<std::unique_ptr<DBRecord>> _records;
