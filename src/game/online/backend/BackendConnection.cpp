@@ -1,0 +1,80 @@
+#include "game/online/backend/BackendConnection.h"
+
+#include <algorithm>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Version.h"
+#include "engine/device/Http.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/WhileAlive.h"
+#include "game/online/OnlineSettings.h"
+#include "net/ServerAddress.h"
+#include "net/backend/BackendApi.h"
+#include "net/backend/Secrets.h"
+
+namespace Quorval {
+namespace {
+
+std::shared_ptr<Net::BackendApi> OpenEmbeddedBackend() {
+    const std::filesystem::path folder = Runtime::Options().dataFolder / "backend";
+    const auto settings = Net::BackendSettings::Load(folder, std::string(Version()));
+    try {
+        return std::make_shared<Net::BackendApi>(folder, settings);
+    } catch (const Sqlite::Error& error) {
+        if (!error.IsCorruption()) throw;
+        // It holds only a name and a rating, which the lobby reports again.
+        Log::Warning("The local backend's database is damaged and is set aside: {}", error.what());
+        std::filesystem::rename(folder / "backend.db", folder / "backend.db.damaged");
+        return std::make_shared<Net::BackendApi>(folder, settings);
+    }
+}
+
+std::unique_ptr<Net::BackendTransport> OpenTransport() {
+    const std::string& server = Runtime::Options().server;
+    if (server.empty()) return std::make_unique<Net::InProcessBackendTransport>(OpenEmbeddedBackend());
+    const auto address = Net::ServerAddress::Parse(server);
+    if (!address) throw std::invalid_argument("not a server address: " + server);
+    return std::make_unique<Net::HttpBackendTransport>(address->BackendUrl());
+}
+
+}  // namespace
+
+Net::BackendClient& BackendConnection::Client() {
+    if (!client) client = std::make_unique<Net::BackendClient>(OpenTransport(), OnlineSettings::Instance().titleId);
+    return *client;
+}
+
+std::string BackendConnection::DeviceId() {
+    const std::filesystem::path file = Runtime::Options().dataFolder / "device-id";
+    const std::string fresh = Net::Secrets::RandomToken();
+    // Whatever follows the digits is ignored, such as the line end that an editor adds.
+    const std::string kept = Files::Read(file).value_or("").substr(0, fresh.size());
+    const bool intact =
+        std::ranges::count_if(kept, [](unsigned char c) { return std::isxdigit(c); }) == std::ssize(fresh);
+    if (intact) return kept;
+    Files::WriteAtomically(file, fresh);
+    return fresh;
+}
+
+void BackendConnection::Fetch(const Tracked& owner, const std::string& address, HttpCallback callback) {
+    if (address.starts_with('/')) {
+        Client().GetPage(address, WhileAlive(owner, std::move(callback)));
+    } else {
+        Use<Http>().Get(owner, address, std::move(callback));
+    }
+}
+
+void BackendConnection::FetchUserProfile(const Tracked& owner, const std::string& playerId, HttpCallback callback) {
+    const OnlineSettings& settings = OnlineSettings::Instance();
+    const std::string address =
+        fmt::format("{}{}?code={}&id={}", settings.profileServer, Net::BackendPath::GetUserProfile,
+                    UrlEscape(OnlineSettings::ProfileAccessCode()), UrlEscape(playerId));
+    Fetch(owner, address, std::move(callback));
+}
+
+void BackendConnection::BeginFrame() {
+    if (client) client->Poll();
+}
+
+}  // namespace Quorval
