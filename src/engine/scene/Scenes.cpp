@@ -22,6 +22,7 @@ struct State : Module {
     int current = -1;
     std::string name;
     std::optional<Request> request;
+    Signal<Object&> arriving;
     Signal<int> loaded;
 };
 
@@ -66,6 +67,7 @@ void Swap(State& state, const Request& request) {
     Use<World>().Clear(false);
     state.current = request.index;
     state.name = request.path.substr(request.path.find('-') + 1);
+    state.arriving.Emit(*request.built);
     Use<World>().Publish(*request.built);
     request.status->progress = 1;
     request.status->done = true;
@@ -88,6 +90,9 @@ void Load(int index) {
 }
 std::shared_ptr<Loading> LoadGradually(int index) {
     return Begin(index, true);
+}
+Signal<Object&>& Arriving() {
+    return Use<State>().arriving;
 }
 Signal<int>& Loaded() {
     return Use<State>().loaded;

@@ -30,6 +30,8 @@ void Load(int index);
 /// Spreads the work over the next few frames.
 std::shared_ptr<Loading> LoadGradually(int index);
 
+/// Emitted with the parent of the new scene's root objects, when the old scene is gone and no OnCreate has run yet.
+Signal<Object&>& Arriving();
 /// Emitted with the index, after the new scene's OnCreate calls and before its OnStart calls.
 Signal<int>& Loaded();
 

@@ -33,7 +33,7 @@ protected:
             now += 1.0 / 30;
             // Each player has a clock of its own, which says nothing about the hub's.
             double skew = 0;
-            for (TestPlayer& player : players) player.client.Update(now - start + (skew += 100));
+            for (TestPlayer& player : players) player.Update(now - start + (skew += 100));
             hub.Update(now);
         }
     }

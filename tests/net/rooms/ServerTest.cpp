@@ -22,7 +22,7 @@ protected:
         for (const auto start = steady_clock::now(); !condition(); std::this_thread::sleep_for(2ms)) {
             if (steady_clock::now() - start > 30s) throw std::runtime_error("waited in vain");
             const double now = duration<double>(steady_clock::now().time_since_epoch()).count();
-            for (TestPlayer& player : players) player.client.Update(now);
+            for (TestPlayer& player : players) player.Update(now);
         }
     }
 

@@ -14,6 +14,11 @@ class TestPlayer final : RoomListener, ObjectListener {
 public:
     explicit TestPlayer(RoomClient::Dialler dialler = {}) : client(*this, *this, std::move(dialler)) {}
 
+    void Update(double now) {
+        client.Receive(now);
+        client.Send();
+    }
+
     /// What was heard since the last call.
     std::vector<std::string> Heard() { return std::exchange(heard, {}); }
 

@@ -43,7 +43,7 @@ RoomClient::RoomClient(RoomListener& roomListener, ObjectListener& objectListene
 
 RoomClient::~RoomClient() = default;
 
-void RoomClient::Update(double time) {
+void RoomClient::Receive(double time) {
     now = time;
     if (session) {
         session->link.Receive(now, session->queue);
@@ -55,7 +55,6 @@ void RoomClient::Update(double time) {
         if (session->link.IsLost() || session->queue.size() > MaxQueuedEvents) ReportLoss();
     }
     DeliverEvents();
-    if (session) SendWhatIsDue();
 }
 
 void RoomClient::DeliverEvents() {
@@ -82,7 +81,7 @@ void RoomClient::AdvanceClock() {
     sharedTime = InRoom() ? std::max(sharedTime, reading) : reading;
 }
 
-void RoomClient::SendWhatIsDue() {
+void RoomClient::Send() {
     const bool statesAreDue = InRoom() && HasOtherPlayers() && IsDue(session->nextStates, now, stateRate);
     if (statesAreDue) objects.OnStatesDue();
     // States do not wait for the next beat: the uneven delay would show as jitter.

@@ -12,7 +12,7 @@ class Transport;
 
 /// A player's end of rooms: connection, lobby, the room's shared state, calls and networked objects.
 ///
-/// Nothing blocks. Answers and other players' doings reach the listeners from `Update`; only a client's own property
+/// Nothing blocks. Answers and other players' doings reach the listeners from `Receive`; only a client's own property
 /// changes and its own share of a call or spawn reach them at once. An operation that makes no sense in the current
 /// state does nothing and, where it has an answer, answers false.
 class RoomClient {
@@ -24,8 +24,10 @@ public:
     RoomClient(RoomListener& roomListener, ObjectListener& objectListener, Dialler serverDialler = {});
     ~RoomClient();
 
-    /// Call once a frame, with the seconds of a steady clock.
-    void Update(double time);
+    /// Call as each frame begins, with the seconds of a steady clock.
+    void Receive(double time);
+    /// Call as each frame ends.
+    void Send();
 
     int sendRate = 20;   ///< Packets a second.
     int stateRate = 15;  ///< State records a second.
@@ -75,7 +77,7 @@ public:
     const Room& CurrentRoom() const { return room; }
     /// Its name and properties can be set at any time and go with it from room to room.
     const Player& LocalPlayer() const { return localPlayer; }
-    /// Null for a player who is not in the room. Good until the next `Update`.
+    /// Null for a player who is not in the room. Good until the next `Receive`.
     const Player* FindPlayer(int id) const { return room.FindPlayer(id); }
     std::vector<Player> OtherPlayers() const;
     bool HasOtherPlayers() const { return room.players.size() > 1; }
@@ -111,7 +113,6 @@ private:
     void ReportLoss();
     void DeliverEvents();
     void AdvanceClock();
-    void SendWhatIsDue();
     bool CanSearch() const;
     void SyncLocalPlayer(const Properties& changes);
 
@@ -119,7 +120,7 @@ private:
     ObjectListener& objects;
     Dialler dialler;
     std::unique_ptr<Session> session;            ///< Null while disconnected.
-    std::vector<std::function<void()>> notices;  ///< The client's own news, held back until the next `Update`.
+    std::vector<std::function<void()>> notices;  ///< The client's own news, held back until the next `Receive`.
 
     ClientState state = ClientState::PeerCreated;
     bool isOffline = false;
