@@ -1,0 +1,102 @@
+#include "game/framework/core/App.h"
+
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scenes.h"
+#include "game/framework/core/Injector.h"
+#include "game/framework/core/Subsystem.h"
+#include "game/framework/settings/Settings.h"
+#include "game/framework/utility/URandom.h"
+
+namespace QuorvalDI {
+
+void App::initialize(Startup startup) {
+    Runtime::SetTargetFrameRate(30);
+    // From the engine's seed, so that a seeded run repeats.
+    URandom::Init(static_cast<int>(Random::Shared().Next()));
+
+    Object& root = Object::Create("App");
+    root.KeepAcrossScenes();
+    Instance = root.Add<App>();
+    Instance->_startup = startup;
+    if (Scenes::Current() != 0) Scenes::Load(0);
+}
+
+std::vector<Service*> App::GetAllServices() {
+    std::vector<Service*> services;
+    for (const Subsystem* subsystem : Instance->_subsystems) {
+        std::ranges::copy(subsystem->getAllServices(), std::back_inserter(services));
+    }
+    return services;
+}
+
+Settings& App::getSettings() {
+    return *Instance->_settings;
+}
+
+void App::inject(Injectable& instance) {
+    Injector(&App::Resolve).injectFields(instance);
+}
+
+void* App::Resolve(const std::type_info& key) {
+    if (!Instance) return nullptr;
+    const auto binding = Instance->_injectionMap.find(key);
+    return binding == Instance->_injectionMap.end() ? nullptr : binding->second.object;
+}
+
+void App::subscribe(NotificationType type, const NotificationHandler& handler) {
+    _notificationDispatcher.subscribe(type, handler);
+}
+
+void App::unsubscribe(NotificationType type, const NotificationHandler& handler) {
+    _notificationDispatcher.unsubscribe(type, handler);
+}
+
+void App::dispatch(NotificationType type, const Payload& notificationParams) {
+    _notificationDispatcher.dispatch(type, notificationParams);
+}
+
+void App::OnStart() {
+    Run(initializeSystem());
+}
+
+void App::OnApplicationPause(bool paused) {
+    for (Subsystem* subsystem : _subsystems) subsystem->pause(paused);
+}
+
+Routine App::initializeSystem() {
+    co_await VerifyStatus(_subsystems, SubsystemStatus::NotReady);
+
+    TakeSettings();
+    generateInjectionsMap();
+    for (Subsystem* subsystem : _subsystems) inject(*subsystem);
+    for (Service* service : GetAllServices()) inject(*service);
+
+    for (Subsystem* subsystem : _subsystems) subsystem->initialize(*this);
+    co_await VerifyStatus(_subsystems, SubsystemStatus::Ready);
+    for (Subsystem* subsystem : _subsystems) subsystem->start();
+    co_await VerifyStatus(_subsystems, SubsystemStatus::Started);
+    for (Subsystem* subsystem : _subsystems) subsystem->run();
+    co_await VerifyStatus(_subsystems, SubsystemStatus::Running);
+
+    _running = true;
+    if (_startup == Startup::Full) StartLoader();
+}
+
+void App::TakeSettings() {
+    const Object* holder = Scenes::FindObject("Settings");
+    _settings = holder ? holder->Require<Settings>() : Self().Add<Settings>();
+    _settings->finalizeSettings();
+}
+
+void App::generateInjectionsMap() {
+    const auto append = [this](const std::vector<InjectionBinding>& objects) {
+        InjectionAliasesParser::appendInjectionMap(objects, _injectionMap, true);
+    };
+    append(_subsystemBindings);
+    for (const Subsystem* subsystem : _subsystems) append(subsystem->ServiceBindings());
+    append(_settings->ActiveSettings());
+}
+
+void App::StartLoader() {}
+
+}  // namespace QuorvalDI

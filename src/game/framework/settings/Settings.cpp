@@ -1,0 +1,40 @@
+#include "game/framework/settings/Settings.h"
+
+#include "engine/scene/Fields.h"
+#include "game/data/settings/OffersSettings.h"
+#include "game/framework/settings/ApplicationSettings.h"
+#include "game/framework/settings/TipsSettings.h"
+#include "game/framework/settings/UISystemSettings.h"
+#include "game/tutorial/TutorialSettings.h"
+
+namespace QuorvalDI {
+namespace {
+const Registered<Settings> registered;
+}
+
+template <class Visit>
+void Settings::ForEachAsset(Visit visit) {
+    visit("AppSettings", AppSettings);
+    visit("UISysSettings", UISysSettings);
+    visit("TipsSettings", TipsSettings);
+    visit("TutorialSettings", TutorialSettings);
+    visit("OffersSettings", OffersSettings);
+}
+
+void Settings::Describe(Fields& fields) {
+    ForEachAsset([&](std::string_view name, auto& asset) { fields.Optional(name, asset); });
+}
+
+void Settings::OnCreate() {
+    Self().KeepAcrossScenes();
+}
+
+void Settings::finalizeSettings() {
+    _activeSettings.clear();
+    ForEachAsset([this]<class T>(std::string_view, std::shared_ptr<const T>& asset) {
+        if (!asset) asset = std::make_shared<T>();
+        _activeSettings.push_back(InjectionBinding::Of(*asset));
+    });
+}
+
+}  // namespace QuorvalDI

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "game/framework/core/InjectionMap.h"
+
+namespace Quorval {
+struct OffersSettings;
+struct TutorialSettings;
+}  // namespace Quorval
+
+namespace QuorvalDI {
+
+struct ApplicationSettings;
+struct TipsSettings;
+struct UISystemSettings;
+
+/// Holds the settings assets that the start scene names, and offers each for injection under its class.
+class Settings : public Behaviour {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Puts a default object in place of each asset that is missing.
+    void finalizeSettings();
+    const std::vector<InjectionBinding>& ActiveSettings() const { return _activeSettings; }
+
+    Asset<ApplicationSettings> AppSettings;
+    Asset<UISystemSettings> UISysSettings;
+    Asset<QuorvalDI::TipsSettings> TipsSettings;
+    Asset<Quorval::TutorialSettings> TutorialSettings;
+    Asset<Quorval::OffersSettings> OffersSettings;
+
+private:
+    void OnCreate() override;
+
+    template <class Visit>
+    void ForEachAsset(Visit visit);
+
+    std::vector<InjectionBinding> _activeSettings;
+};
+
+}  // namespace QuorvalDI
