@@ -28,7 +28,9 @@ std::shared_ptr<Task> TreePlan::Build(const Json& node) {
     return task;
 }
 
-void BehaviourTree::Describe(Fields& fields) { fields.Optional("plan", plan); }
+void BehaviourTree::Describe(Fields& fields) {
+    fields.Optional("plan", plan);
+}
 
 void BehaviourTree::SetPlan(Asset<TreePlan> value) {
     plan = std::move(value);

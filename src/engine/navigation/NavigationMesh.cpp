@@ -21,7 +21,10 @@ constexpr int MaxSearchNodes = 4096;
 constexpr int MaxPathPolygons = 512;
 constexpr unsigned short Reachable = 1;
 
-template <class T> auto Own(T* pointer, void (*release)(T*)) { return std::unique_ptr<T, void (*)(T*)>(pointer, release); }
+template <class T>
+auto Own(T* pointer, void (*release)(T*)) {
+    return std::unique_ptr<T, void (*)(T*)>(pointer, release);
+}
 
 void Require(bool succeeded, const char* stage) {
     if (!succeeded) throw std::runtime_error(std::string("Navigation mesh: could not ") + stage);
@@ -145,7 +148,7 @@ Place Nearest(const dtNavMeshQuery& query, const dtQueryFilter& filter, const Ve
     return place;
 }
 
-} // namespace
+}  // namespace
 
 NavigationMesh::NavigationMesh(std::span<const Vec3> corners, const Extent& area, const AgentBuild& agent)
     : mesh(dtAllocNavMesh(), dtFreeNavMesh), query(nullptr, dtFreeNavMeshQuery) {
@@ -188,4 +191,4 @@ std::vector<Vec3> NavigationMesh::FindPath(const Vec3& from, const Vec3& to) con
     return path;
 }
 
-} // namespace Engine
+}  // namespace Engine

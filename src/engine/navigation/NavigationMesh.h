@@ -15,7 +15,7 @@ namespace Engine {
 struct AgentBuild {
     float radius = 3.5f;
     float height = 3;
-    float maxSlope = 32; ///< degrees
+    float maxSlope = 32;  ///< degrees
     float maxStep = 0.7f;
 };
 
@@ -34,4 +34,4 @@ private:
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -12,17 +12,25 @@ void Collider::Describe(Fields& fields) {
     fields.Optional("material", material);
 }
 
-void Collider::OnEnable() { Invalidate(); }
+void Collider::OnEnable() {
+    Invalidate();
+}
 
-void Collider::OnDisable() { Use<Physics>().Index().Remove(*this); }
+void Collider::OnDisable() {
+    Use<Physics>().Index().Remove(*this);
+}
 
 void Collider::SetTrigger(bool value) {
     if (std::exchange(isTrigger, value) != value) Invalidate();
 }
 
-Object& Collider::BodyObject() const { return body ? body->Self() : Self(); }
+Object& Collider::BodyObject() const {
+    return body ? body->Self() : Self();
+}
 
-Pose Collider::WorldPose() const { return {Self().Position(), Self().Rotation()}; }
+Pose Collider::WorldPose() const {
+    return {Self().Position(), Self().Rotation()};
+}
 
 void Collider::Invalidate() {
     if (IsRunning()) Use<Physics>().Index().Refile(*this);

@@ -31,7 +31,9 @@ float ReachInBody(const Collider& collider) {
     return reach;
 }
 
-bool Within(Vec3 a, Vec3 b, float distance) { return glm::dot(a - b, a - b) <= distance * distance; }
+bool Within(Vec3 a, Vec3 b, float distance) {
+    return glm::dot(a - b, a - b) <= distance * distance;
+}
 
 bool PassesNear(const Ray& ray, float length, Vec3 point, float distance) {
     return Within(ray.At(Clamp(glm::dot(point - ray.origin, ray.direction), 0, length)), point, distance);

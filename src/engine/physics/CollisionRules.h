@@ -11,7 +11,9 @@ namespace Engine {
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask AllLayers = ~LayerMask{0};
 
-constexpr bool HasLayer(LayerMask mask, int layer) { return (mask >> layer & 1) != 0; }
+constexpr bool HasLayer(LayerMask mask, int layer) {
+    return (mask >> layer & 1) != 0;
+}
 
 /// Which layers touch which, for contacts, triggers and wheels; casts bring a mask of their own. Everything touches
 /// everything, except for what the content lists:

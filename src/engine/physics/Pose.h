@@ -29,4 +29,4 @@ struct Extent {
     }
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -16,7 +16,9 @@ const Vec3 Gravity{0, -9.81f, 0};
 /// A kinematic body that gets farther than this in one step was put there, and throws nothing out of its way.
 constexpr float LongestKinematicMove = 2;
 
-Pose PoseOf(const Object& object) { return {object.Position(), object.Rotation()}; }
+Pose PoseOf(const Object& object) {
+    return {object.Position(), object.Rotation()};
+}
 
 }  // namespace
 
@@ -38,7 +40,9 @@ void RigidBody::OnEnable() {
     Use<Physics>().Index().Add(*this);
 }
 
-void RigidBody::OnDisable() { Use<Physics>().Index().Remove(*this); }
+void RigidBody::OnDisable() {
+    Use<Physics>().Index().Remove(*this);
+}
 
 void RigidBody::SetKinematic(bool value) {
     if (std::exchange(kinematic, value) == value) return;

@@ -28,13 +28,15 @@ constexpr float SmallestSize = 0.001f;
 constexpr float HullMargin = 0.02f;
 constexpr int RoundShapeSamples = 48;
 
-template <class Visit> void ForEachTriangle(const btCollisionShape& shape, const Extent& within, Visit visit) {
+template <class Visit>
+void ForEachTriangle(const btCollisionShape& shape, const Extent& within, Visit visit) {
     struct Callback : btTriangleCallback {
         explicit Callback(Visit& visit) : visit(visit) {}
         void processTriangle(btVector3* corners, int, int) override { visit(corners); }
         Visit& visit;
     } callback(visit);
-    static_cast<const btConcaveShape&>(shape).processAllTriangles(&callback, ToBullet(within.min), ToBullet(within.max));
+    static_cast<const btConcaveShape&>(shape).processAllTriangles(&callback, ToBullet(within.min),
+                                                                  ToBullet(within.max));
 }
 
 Extent ExtentOf(const btCollisionShape& shape, const Pose& pose) {
@@ -108,7 +110,8 @@ std::optional<SurfaceHit> RaySphere(float radius, const Vec3& origin, const Vec3
     return SurfaceHit{point, point / radius, distance};
 }
 
-std::optional<SurfaceHit> RayAnyShape(btCollisionShape& shape, const Vec3& origin, const Vec3& direction, float length) {
+std::optional<SurfaceHit> RayAnyShape(btCollisionShape& shape, const Vec3& origin, const Vec3& direction,
+                                      float length) {
     const btTransform from = ToBullet(Pose{origin}), to = ToBullet(Pose{origin + direction * length});
     btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
     result.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
@@ -137,7 +140,7 @@ std::vector<btVector3> OutlinePoints(const btConvexShape& shape) {
     return points;
 }
 
-} // namespace
+}  // namespace
 
 Shape::Shape(std::unique_ptr<btCollisionShape> shape, const Vec3& offset, std::unique_ptr<Storage> storage)
     : storage(std::move(storage)), native(std::move(shape)), offset(offset) {
@@ -186,8 +189,10 @@ Shape Shape::HeightField(std::vector<float> heights, int columns, const Vec2& co
     const auto [low, high] = std::ranges::minmax(heights);
     auto storage = std::make_unique<Storage>();
     storage->heights = std::move(heights);
-    auto field = std::make_unique<btHeightfieldTerrainShape>(columns, rows, storage->heights.data(), low, high, 1, false);
+    auto field =
+        std::make_unique<btHeightfieldTerrainShape>(columns, rows, storage->heights.data(), low, high, 1, false);
     field->setLocalScaling({spacing.x, 1, spacing.y});
+    field->setUseDiamondSubdivision(true);
     field->buildAccelerator();
     const Vec2 middle = corner + spacing * Vec2(columns - 1, rows - 1) * 0.5f;
     return {std::move(field), Vec3(middle.x, (low + high) / 2, middle.y), std::move(storage)};
@@ -202,7 +207,7 @@ std::optional<SurfaceHit> Shape::Raycast(const Pose& owner, const Vec3& origin, 
         hit = RayBox(FromBullet(static_cast<btBoxShape&>(*native).getHalfExtentsWithMargin()), from, along, length);
     else if (native->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
         hit = RaySphere(static_cast<btSphereShape&>(*native).getRadius(), from, along, length);
-    else // Cutting off the part of the ray that cannot reach the shape keeps the answer precise.
+    else  // Cutting off the part of the ray that cannot reach the shape keeps the answer precise.
         hit = RayAnyShape(*native, from, along, std::min(length, glm::distance(origin, owner.position) + reach));
     if (!hit) return std::nullopt;
     return SurfaceHit{pose.ToWorld(hit->point), pose.rotation * hit->normal, hit->distance};
@@ -229,7 +234,9 @@ bool Shape::Overlaps(const Pose& owner, const Shape& other, const Pose& otherOwn
     return other.native->isConvex() && other.Overlaps(otherOwner, *this, owner);
 }
 
-Extent Shape::WorldExtent(const Pose& owner) const { return ExtentOf(*native, Placed(owner)); }
+Extent Shape::WorldExtent(const Pose& owner) const {
+    return ExtentOf(*native, Placed(owner));
+}
 
 void Shape::AppendTriangles(const Pose& owner, std::vector<Vec3>& corners) const {
     const Pose pose = Placed(owner);
@@ -246,7 +253,8 @@ void Shape::AppendTriangles(const Pose& owner, std::vector<Vec3>& corners) const
     for (int face = 0; face < hull.faces.size(); ++face) {
         const auto* first = &hull.edges[hull.faces[face]];
         const int apex = first->getSourceVertex();
-        for (auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != apex; edge = edge->getNextEdgeOfFace()) {
+        for (auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != apex;
+             edge = edge->getNextEdgeOfFace()) {
             const btVector3 triangle[] = {hull.vertices[apex], hull.vertices[edge->getSourceVertex()],
                                           hull.vertices[edge->getTargetVertex()]};
             append(triangle);
@@ -254,4 +262,4 @@ void Shape::AppendTriangles(const Pose& owner, std::vector<Vec3>& corners) const
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -28,7 +28,8 @@ public:
     static Shape ConvexHull(std::span<const Vec3> points);
     /// Three corners to a triangle, facing along cross(b - a, c - a). For things that do not move by themselves.
     static Shape Mesh(std::span<const Vec3> corners);
-    /// Heights in rows along x, the first of them at `corner` and the others `spacing` apart.
+    /// Heights in rows along x, the first of them at `corner` and the others `spacing` apart. The cells' diagonals
+    /// alternate like a chequerboard, and the first runs from `corner`.
     static Shape HeightField(std::vector<float> heights, int columns, const Vec2& corner, const Vec2& spacing);
 
     Shape(Shape&&) noexcept;
@@ -62,4 +63,4 @@ private:
     float reach;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -29,7 +29,9 @@ void BoxCollider::SetBox(Vec3 newCenter, Vec3 newSize) {
     Invalidate();
 }
 
-std::vector<Shape> BoxCollider::BuildShapes(Vec3 scale) const { return Only(Shape::Box(center * scale, size * scale)); }
+std::vector<Shape> BoxCollider::BuildShapes(Vec3 scale) const {
+    return Only(Shape::Box(center * scale, size * scale));
+}
 
 void SphereCollider::Describe(Fields& fields) {
     Collider::Describe(fields);

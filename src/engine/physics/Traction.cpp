@@ -50,4 +50,4 @@ void SolveTraction(BodyMotion& body, std::span<const TractionLimit> limits) {
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -15,7 +15,7 @@ struct FrictionCurve {
     float extremumValue = 1;
     float asymptoteSlip = 6;
     float asymptoteValue = 0.8f;
-    float stiffness = 1; ///< scales the whole curve; the ground's contribution
+    float stiffness = 1;  ///< scales the whole curve; the ground's contribution
 
     void Describe(Fields& fields);
     float Grip(float slip) const;
@@ -48,4 +48,4 @@ struct TractionLimit {
 /// rather than as separate forces is what lets a braked vehicle stand still on a slope.
 void SolveTraction(BodyMotion& body, std::span<const TractionLimit> limits);
 
-} // namespace Engine
+}  // namespace Engine

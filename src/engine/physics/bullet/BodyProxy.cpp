@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-BodyProxy::BodyProxy(Simulation& simulation, const Object& object, std::span<Collider* const> solids, const Build& build)
+BodyProxy::BodyProxy(Simulation& simulation, const Object& object, std::span<Collider* const> solids,
+                     const Build& build)
     : simulation(simulation),
       object(object),
       center{build.centerOfMass},
@@ -33,7 +34,9 @@ BodyProxy::BodyProxy(Simulation& simulation, const Object& object, std::span<Col
     simulation.Native().addRigidBody(body.get());
 }
 
-BodyProxy::~BodyProxy() { simulation.Native().removeRigidBody(body.get()); }
+BodyProxy::~BodyProxy() {
+    simulation.Native().removeRigidBody(body.get());
+}
 
 Pose BodyProxy::PoseInBody(const Collider& collider, const Shape& shape) const {
     return (Pose{object.Position(), object.Rotation()} * center).Inverse() * shape.Placed(collider.WorldPose());
@@ -43,7 +46,8 @@ void BodyProxy::FollowColliders() {
     for (int i = 0; i < std::ssize(parts); ++i) {
         Part& part = parts[i];
         const Pose pose = PoseInBody(*part.collider, *part.shape);
-        if (glm::distance(pose.position, part.pose.position) < 0.005f && Angle(pose.rotation, part.pose.rotation) < 0.2f) {
+        if (glm::distance(pose.position, part.pose.position) < 0.005f &&
+            Angle(pose.rotation, part.pose.rotation) < 0.2f) {
             continue;
         }
         part.pose = pose;
@@ -51,7 +55,9 @@ void BodyProxy::FollowColliders() {
     }
 }
 
-void BodyProxy::Place(const Pose& pose) { body->setCenterOfMassTransform(ToBullet(pose * center)); }
+void BodyProxy::Place(const Pose& pose) {
+    body->setCenterOfMassTransform(ToBullet(pose * center));
+}
 
 void BodyProxy::Carry(const Pose& from, const Pose& to) {
     body->setInterpolationWorldTransform(ToBullet(from * center));
@@ -63,11 +69,17 @@ void BodyProxy::SetMotion(Vec3 velocity, Vec3 angularVelocity) {
     body->setAngularVelocity(ToBullet(angularVelocity));
 }
 
-Pose BodyProxy::ObjectPose() const { return FromBullet(body->getWorldTransform()) * center.Inverse(); }
+Pose BodyProxy::ObjectPose() const {
+    return FromBullet(body->getWorldTransform()) * center.Inverse();
+}
 
-Vec3 BodyProxy::Velocity() const { return FromBullet(body->getLinearVelocity()); }
+Vec3 BodyProxy::Velocity() const {
+    return FromBullet(body->getLinearVelocity());
+}
 
-Vec3 BodyProxy::AngularVelocity() const { return FromBullet(body->getAngularVelocity()); }
+Vec3 BodyProxy::AngularVelocity() const {
+    return FromBullet(body->getAngularVelocity());
+}
 
 glm::mat3 BodyProxy::InverseInertia() const {
     const btMatrix3x3& tensor = body->getInvInertiaTensorWorld();

@@ -15,7 +15,8 @@ class Collider;
 class Object;
 class Simulation;
 
-/// Keeps a rigid body in the simulation. Poses are those of the body's object, while Bullet's are of its centre of mass.
+/// Keeps a rigid body in the simulation. Poses are those of the body's object, while Bullet's are of its centre of
+/// mass.
 class BodyProxy {
 public:
     struct Build {

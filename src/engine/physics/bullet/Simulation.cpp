@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/Simulation.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/Collider.h"
@@ -78,7 +79,9 @@ void Simulation::Label(const Shape& shape, Collider& collider, LayerMask touches
     shape.Native().setUserIndex2(static_cast<int>(touches));
 }
 
-void Simulation::Step(float seconds) { parts->world.stepSimulation(seconds, 0); }
+void Simulation::Step(float seconds) {
+    parts->world.stepSimulation(seconds, 0);
+}
 
 std::vector<Touch> Simulation::Touches() const {
     std::vector<Touch> touches;
@@ -115,7 +118,9 @@ std::vector<SceneryPiece> Simulation::SceneryAlong(const Ray& ray, float length,
     return std::move(gatherer.pieces);
 }
 
-btDiscreteDynamicsWorld& Simulation::Native() const { return parts->world; }
+btDiscreteDynamicsWorld& Simulation::Native() const {
+    return parts->world;
+}
 
 SceneryProxy::SceneryProxy(Simulation& simulation, Collider& collider)
     : simulation(simulation), objects(collider.Shapes().size()) {
