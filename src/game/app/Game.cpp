@@ -1,9 +1,14 @@
 #include "game/app/Game.h"
 
+#include "game/online/AnalyticsSubsystem.h"
+#include "game/online/CommunicationSubsystem.h"
+
 namespace Quorval {
 
 void StartGame(App::Startup startup) {
     App::initialize(startup);
+    App::addSubsystem<CommunicationSubsystem>();
+    App::addSubsystem<AnalyticsSubsystem>();
 }
 
 }  // namespace Quorval

@@ -14,6 +14,7 @@ void ApplicationSettings::Describe(Fields& fields) {
     fields.Optional("Production", Production);
     fields.Optional("androidLeaderBoardRaitingName", androidLeaderBoardRaitingName);
     fields.Optional("storePageUrl", storePageUrl);
+    fields.Optional("androidBoudle", androidBoudle);
 }
 
 }  // namespace QuorvalDI

@@ -26,6 +26,8 @@ struct ApplicationSettings : ISettings {
     std::string androidLeaderBoardRaitingName;
     /// Where a newer version is to be had, and where the game is rated.
     std::string storePageUrl;
+    /// The package id by which outside services know the application.
+    std::string androidBoudle;
 };
 
 }  // namespace QuorvalDI

@@ -1,0 +1,11 @@
+#include "game/online/CommunicationSubsystem.h"
+
+#include "game/online/connection/ConnectionService.h"
+
+namespace Quorval {
+
+void CommunicationSubsystem::OnCreate() {
+    addService<ConnectionService>();
+}
+
+}  // namespace Quorval
