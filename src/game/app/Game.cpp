@@ -1,5 +1,6 @@
 #include "game/app/Game.h"
 
+#include "game/framework/audio/AudioSubsystem.h"
 #include "game/online/AnalyticsSubsystem.h"
 #include "game/online/CommunicationSubsystem.h"
 
@@ -9,6 +10,7 @@ void StartGame(App::Startup startup) {
     App::initialize(startup);
     App::addSubsystem<CommunicationSubsystem>();
     App::addSubsystem<AnalyticsSubsystem>();
+    App::addSubsystem<AudioSubsystem>();
 }
 
 }  // namespace Quorval

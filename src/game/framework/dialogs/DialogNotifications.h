@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/canvas/Anchor.h"
+#include "engine/scene/WhileAlive.h"
 #include "game/framework/dialogs/DialogCreationOptions.h"
 #include "game/framework/dialogs/ViewName.h"
 #include "game/framework/notifications/Payload.h"
@@ -68,13 +69,5 @@ struct ShowPickupTankInfoNotificationParams {
     /// The tank that touched the pickup.
     Payload payload;
 };
-
-/// A callback that does nothing once its owner has been destroyed.
-template <class Action>
-auto WhileAlive(const Tracked& owner, Action action) {
-    return [lifetime = owner.GetLifetime(), action = std::move(action)](auto&&... args) {
-        if (lifetime.Alive()) action(std::forward<decltype(args)>(args)...);
-    };
-}
 
 }  // namespace QuorvalDI

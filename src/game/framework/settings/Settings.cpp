@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "game/data/settings/OffersSettings.h"
+#include "game/framework/audio/AudioSettings.h"
 #include "game/framework/settings/ApplicationSettings.h"
 #include "game/framework/settings/TipsSettings.h"
 #include "game/framework/settings/UISystemSettings.h"
@@ -19,6 +20,7 @@ void Settings::ForEachAsset(Visit visit) {
     visit("TipsSettings", TipsSettings);
     visit("TutorialSettings", TutorialSettings);
     visit("OffersSettings", OffersSettings);
+    visit("AudioSettings", AudioSettings);
 }
 
 void Settings::Describe(Fields& fields) {

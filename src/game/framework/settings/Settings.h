@@ -13,6 +13,7 @@ struct TutorialSettings;
 namespace QuorvalDI {
 
 struct ApplicationSettings;
+struct AudioSettings;
 struct TipsSettings;
 struct UISystemSettings;
 
@@ -30,6 +31,7 @@ public:
     Asset<QuorvalDI::TipsSettings> TipsSettings;
     Asset<Quorval::TutorialSettings> TutorialSettings;
     Asset<Quorval::OffersSettings> OffersSettings;
+    Asset<QuorvalDI::AudioSettings> AudioSettings;
 
 private:
     void OnCreate() override;
