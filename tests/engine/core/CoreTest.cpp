@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Files.h"
+#include "engine/core/Format.h"
+#include "engine/core/Json.h"
+#include "engine/core/Math.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Utf8.h"
+
+namespace Engine {
+namespace {
+
+TEST(Format, FillsPlaceholdersAndSurvivesBadOnes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Format("{0:D2}:{1:00}", 7, 123), "07:123"},
+        {Format("{1} {0}", "b", std::string{"a"}), "a b"},
+        {Format("{0:F1} {0:0.##} {1:0.#}", 2.26f, 3.0), "2.3 2.26 3"},
+        {Format("{0:N0} {1:D3} {2:F0}", 1234567, -5, -0.2), "1,234,567 -005 0"},
+        {Format("{0}", 0.1f * 3), "0.3"},
+        {Format("{{{0}}}", 1), "{1}"},
+        {Format("{3} {x} {0:Q} {", 1), "{3} {x} 1 {"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(Math, HeadingsAndEulerAnglesAgree) {
+    EXPECT_LT(glm::distance(FromEuler(0, 90, 0) * Axis::Forward, Axis::Right), 1e-5f);
+    EXPECT_LT((FromEuler(30, 0, 0) * Axis::Forward).y, 0);
+    for (const Vec3& angles : {Vec3{10, 200, 30}, Vec3{350, 5, 270}, Vec3{90, 40, 0}}) {
+        const Quat rotation = FromEuler(angles);
+        EXPECT_LT(glm::distance(ToEuler(rotation), angles), 0.05f);
+        EXPECT_LT(Angle(LookRotation(rotation * Axis::Forward, rotation * Axis::Up), rotation), 0.01f);
+    }
+    EXPECT_EQ(RoundToInt(2.5), 2);
+    EXPECT_EQ(RoundToInt(3.5), 4);
+}
+
+TEST(DateTime, CountsFromYearOne) {
+    EXPECT_EQ(DateTime::UnixEpoch().ticks, 621'355'968'000'000'000);
+    const DateTime leap = DateTime::From(2024, 2, 29, 23, 59, 30).AddSeconds(31);
+    EXPECT_EQ(leap.ToString(), "2024-03-01 00:00:01");
+    EXPECT_EQ(leap.DayOfYear(), 61);
+}
+
+TEST(Utf8, WorksOnWholeCharacters) {
+    EXPECT_EQ(Utf8::ToUpper("танк çü ไทย"), "ТАНК ÇÜ ไทย");
+    EXPECT_EQ(Utf8::Truncate("жук🙂!", 4), "жук🙂");
+    for (const char* bad : {"\xC0\x80", "\xE2\x82", "\xED\xA0\x80", "\xFF"}) EXPECT_FALSE(Utf8::IsValid(bad));
+}
+
+TEST(Json, RefusesBottomlessNesting) {
+    EXPECT_THROW(Json::Parse(std::string(100'000, '[')), ContentError);
+}
+
+TEST(Preferences, SurviveARestartAndDamageIsSetAside) {
+    const Files::TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.json";
+    Preferences written{file};
+    written.SetInt("count", 3);
+    written.SetFloat("volume", 1);
+    written.SetString("name", "Ёж");
+    written.Save();
+
+    const Preferences read{file};
+    EXPECT_EQ(read.GetInt("count"), 3);
+    EXPECT_EQ(read.GetFloat("volume"), 1);
+    EXPECT_EQ(read.GetString("name"), "Ёж");
+
+    Files::WriteAtomically(file, "{\"count\": 3, ");
+    EXPECT_EQ(Preferences{file}.GetInt("count", 9), 9);
+    EXPECT_EQ(Files::Read(file.string() + ".damaged"), "{\"count\": 3, ");
+}
+
+TEST(FolderLock, RefusesASecondUserUntilTheFirstHasGone) {
+    const Files::TemporaryFolder folder;
+    {
+        const Files::FolderLock first{folder.Path()};
+        EXPECT_THROW(Files::FolderLock{folder.Path()}, std::runtime_error);
+    }
+    EXPECT_NO_THROW(Files::FolderLock{folder.Path()});
+}
+
+}  // namespace
+}  // namespace Engine
