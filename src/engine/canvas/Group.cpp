@@ -15,7 +15,8 @@ void Group::Describe(Fields& fields) {
 }
 
 Tween Group::FadeTo(float target, float seconds) {
-    return Tweens::Value(*this, [this] { return alpha; }, [this](float value) { alpha = value; }, target, seconds);
+    return Tweens::Value(
+        *this, [this] { return alpha; }, [this](float value) { alpha = value; }, target, seconds);
 }
 
 void Group::Prepare(Painter& painter, const Rect&) {

@@ -1,8 +1,8 @@
 #include "engine/canvas/Image.h"
 
 #include "engine/canvas/paint/Painter.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Resources.h"
 
 namespace Engine {
 

@@ -18,7 +18,7 @@ void Mask::ClipChildren(Painter& painter, const Rect& rect) {
     const int steps = CeilToInt(std::sqrt(round));
     std::vector<Vec2> outline;
     float angle = Pi;
-    for (const Vec2 centre : Corners({rect.min + round, rect.max - round})) {
+    for (const Vec2& centre : Corners({rect.min + round, rect.max - round})) {
         for (int step = 0; step <= steps; ++step) {
             const float turned = angle + Pi / 2 * static_cast<float>(step) / static_cast<float>(steps);
             const Vec2 point = centre + Vec2(std::cos(turned), std::sin(turned)) * round;

@@ -24,7 +24,8 @@ Object* HandlerAt(Vec2 point) {
 template <class Handler, class... Args>
 void Tell(const Ref<Object>& object, void (Handler::*event)(const Args&...), const Args&... args) {
     if (!object) return;
-    ForEachEnabled<Handler>(*object, [&](Handler& handler) { Log::Guarded("a widget", [&] { (handler.*event)(args...); }); });
+    ForEachEnabled<Handler>(*object,
+                            [&](Handler& handler) { Log::Guarded("a widget", [&] { (handler.*event)(args...); }); });
 }
 
 /// The nearest object, from this one up, with a drag handler that says yes.
@@ -71,7 +72,8 @@ bool PointerRouter::Press(const Finger& finger) {
 void PointerRouter::Move(const Finger& finger) {
     Touch& touch = touches[finger.index];
     touch.position = finger.position;
-    if (!touch.travelled && glm::distance(finger.position, finger.startPosition) > dragThreshold) BeginDrag(touch, finger);
+    if (!touch.travelled && glm::distance(finger.position, finger.startPosition) > dragThreshold)
+        BeginDrag(touch, finger);
     Tell(touch.dragged, &DragHandler::OnDrag, finger);
 }
 
@@ -80,7 +82,8 @@ void PointerRouter::BeginDrag(Touch& touch, const Finger& finger) {
     touch.travelled = true;
     touch.dragged = OfferUpwards(touch.hit.Get(), [&](DragHandler& handler) { return handler.AcceptsDrag(direction); });
     if (!touch.dragged) return;
-    if (touch.pressed != touch.dragged) Tell(std::exchange(touch.pressed, nullptr), &PointerHandler::OnPointerUp, finger);
+    if (touch.pressed != touch.dragged)
+        Tell(std::exchange(touch.pressed, nullptr), &PointerHandler::OnPointerUp, finger);
     Tell(touch.dragged, &DragHandler::OnDragBegin, finger);
 }
 
@@ -150,7 +153,8 @@ void PointerRouter::UpdateHover() {
         if (std::find(now.begin(), now.end(), object) == now.end()) Tell(object, &PointerHandler::OnPointerExit);
     }
     for (const Ref<Object>& object : now) {
-        if (std::find(before.begin(), before.end(), object) == before.end()) Tell(object, &PointerHandler::OnPointerEnter);
+        if (std::find(before.begin(), before.end(), object) == before.end())
+            Tell(object, &PointerHandler::OnPointerEnter);
     }
 }
 

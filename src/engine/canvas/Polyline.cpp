@@ -37,10 +37,12 @@ void Polyline::Draw(Painter& painter, const Rect&) {
     const std::array colors{color.WithAlpha(0), color, color, color.WithAlpha(0)};
     for (int i = 0; i < (closed ? count : count - 1); ++i) {
         const auto vertex = [&](int point, std::size_t side) {
-            return DrawVertex{at(point) + Mitre(at(point - 1), at(point), at(point + 1)) * offsets[side], {}, colors[side]};
+            return DrawVertex{
+                at(point) + Mitre(at(point - 1), at(point), at(point + 1)) * offsets[side], {}, colors[side]};
         };
         for (std::size_t side = 0; side < 3; ++side) {
-            painter.Fill(std::array{vertex(i, side), vertex(i + 1, side), vertex(i + 1, side + 1), vertex(i, side + 1)});
+            painter.Fill(
+                std::array{vertex(i, side), vertex(i + 1, side), vertex(i + 1, side + 1), vertex(i, side + 1)});
         }
     }
 }

@@ -139,7 +139,8 @@ std::vector<Vec2> Text::LineStarts(const TextLayout& layout, const Rect& rect) c
     const Vec2 share = AnchorPoint(align);
     const float top = rect.max.y - (rect.Size().y - layout.size.y) * (1 - share.y);
     std::vector<Vec2> starts;
-    for (const float width : layout.lineWidths) starts.emplace_back(rect.min.x + (rect.Size().x - width) * share.x, top);
+    for (const float width : layout.lineWidths)
+        starts.emplace_back(rect.min.x + (rect.Size().x - width) * share.x, top);
     return starts;
 }
 

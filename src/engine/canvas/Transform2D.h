@@ -38,7 +38,7 @@ struct Transform2D {
 
     Rect Bounds(const Rect& rect) const {
         Rect bounds{(*this)(rect.min), (*this)(rect.min)};
-        for (const Vec2 corner : Corners(rect)) {
+        for (const Vec2& corner : Corners(rect)) {
             bounds = {glm::min(bounds.min, (*this)(corner)), glm::max(bounds.max, (*this)(corner))};
         }
         return bounds;

@@ -123,7 +123,8 @@ float Widget::PreferredWidth() const {
     if (HasFixedLength(0)) return size->x;
     float width = 0;
     for (const auto& behaviour : Self().Behaviours()) {
-        if (const auto* part = dynamic_cast<WidgetPart*>(behaviour.get())) width = std::max(width, part->ContentWidth());
+        if (const auto* part = dynamic_cast<WidgetPart*>(behaviour.get()))
+            width = std::max(width, part->ContentWidth());
     }
     return width;
 }

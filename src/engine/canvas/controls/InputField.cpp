@@ -84,7 +84,9 @@ void InputField::OnPointerDown(const Finger& finger) {
     if (!IsInteractable()) return;
     Focus();
     const Transform2D toScreen = label->GetWidget().ToScreen();
-    const auto distance = [&](std::size_t index) { return glm::distance(toScreen(CaretRect(index).Centre()), finger.position); };
+    const auto distance = [&](std::size_t index) {
+        return glm::distance(toScreen(CaretRect(index).Centre()), finger.position);
+    };
     for (std::size_t index = 0; index <= characters.size(); ++index) {
         if (distance(index) < distance(caretIndex)) caretIndex = index;
     }

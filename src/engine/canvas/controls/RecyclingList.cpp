@@ -53,7 +53,9 @@ Object* RecyclingList::CellAt(int index) const {
 void RecyclingList::OnLateUpdate() {
     if (!source) return;
     const float from = Scroller().Offset()[Axis()];
-    const auto indexAfter = [&](float offset) { return static_cast<int>(std::ranges::upper_bound(starts, offset) - starts.begin()); };
+    const auto indexAfter = [&](float offset) {
+        return static_cast<int>(std::ranges::upper_bound(starts, offset) - starts.begin());
+    };
     const int count = std::min(static_cast<int>(starts.size()) - 1, source->CellCount());
     const int first = std::max(indexAfter(from) - 1, 0);
     const int end = std::min(indexAfter(from + GetWidget().Size()[Axis()]), count);

@@ -130,7 +130,8 @@ void ScrollView::Draw(Painter& painter, const Rect& rect) {
         const float view = rect.Size()[axis];
         const float length = std::max(view * view / (view + range[axis]), shortestIndicator);
         const float start = (view - length) * Clamp01(axis == 0 ? HorizontalPosition() : VerticalPosition());
-        const Vec2 corner = axis == 0 ? rect.min + Vec2(start, 0) : Vec2(rect.max.x - indicatorWidth, rect.min.y + start);
+        const Vec2 corner =
+            axis == 0 ? rect.min + Vec2(start, 0) : Vec2(rect.max.x - indicatorWidth, rect.min.y + start);
         Vec2 size(indicatorWidth);
         size[axis] = length;
         painter.Box({corner, corner + size}, {.fillEnd = {}, .radius = indicatorWidth}, indicatorColor);
@@ -140,7 +141,8 @@ void ScrollView::Draw(Painter& painter, const Rect& rect) {
 bool ScrollView::AcceptsDrag(Vec2 way) const {
     // A drag across its direction is left to a scroll view further out, if there is one.
     const Object* parent = Self().Parent();
-    return !dragging && (Scrolls(std::abs(way.x) > std::abs(way.y) ? 0 : 1) || !parent || !parent->GetAbove<ScrollView>());
+    return !dragging &&
+           (Scrolls(std::abs(way.x) > std::abs(way.y) ? 0 : 1) || !parent || !parent->GetAbove<ScrollView>());
 }
 
 Vec2 ScrollView::Pull(Vec2 screenPoint) const {

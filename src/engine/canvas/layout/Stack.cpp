@@ -69,7 +69,8 @@ void Stack::Share(const std::vector<Widget*>& items, std::vector<Vec2>& sizes, f
 
 float Stack::Extent(const std::vector<Vec2>& sizes, int along) const {
     float extent = along == axis && !sizes.empty() ? -spacing : 0;
-    for (const Vec2 size : sizes) extent = along == axis ? extent + size[along] + spacing : std::max(extent, size[along]);
+    for (const Vec2& size : sizes)
+        extent = along == axis ? extent + size[along] + spacing : std::max(extent, size[along]);
     return extent;
 }
 

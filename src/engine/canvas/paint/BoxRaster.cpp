@@ -27,7 +27,9 @@ struct Paint {
     Paint Mix(const Paint& other, float amount) const {
         return {rgb + (other.rgb - rgb) * amount, alpha + (other.alpha - alpha) * amount};
     }
-    Paint Under(const Paint& top) const { return {top.rgb + rgb * (1 - top.alpha), top.alpha + alpha * (1 - top.alpha)}; }
+    Paint Under(const Paint& top) const {
+        return {top.rgb + rgb * (1 - top.alpha), top.alpha + alpha * (1 - top.alpha)};
+    }
     Paint Lit(float amount) const { return Under({Vec3(std::max(amount, 0.0f)), std::abs(amount)}); }
 };
 
@@ -61,8 +63,8 @@ private:
         const float down = Clamp01(0.5f - onFace.y / faceHalf.y / 2);
         const float across = Clamp01(0.5f + onFace.x / faceHalf.x / 2);
 
-        Paint face = Paint::Of(style.fill).Mix(Paint::Of(style.fillEnd.value_or(style.fill)),
-                                               style.sideways ? across : down);
+        Paint face =
+            Paint::Of(style.fill).Mix(Paint::Of(style.fillEnd.value_or(style.fill)), style.sideways ? across : down);
         face = face.Lit(style.gloss * (1 - down) * Coverage(std::max(edge + glossInset, -onFace.y)));
         if (style.bevel > 0) {
             face = face.Lit(style.bevel * (1 - 0.8f * down) * (1 - Coverage(edge + bevelWidth)));

@@ -149,7 +149,8 @@ void Painter::Glyph(const GlyphRequest& request, Vec2 pen, float resolution, Col
     const Atlas::Entry& entry = atlas.Glyph(fonts, placed);
     if (!entry.texture) return;
     const Vec2 bottomLeft = pen + (entry.bearing - Vec2(0, entry.size.y)) / resolution;
-    Quad(entry.texture, {bottomLeft, bottomLeft + entry.size / resolution}, entry.uvTopLeft, entry.uvBottomRight, color);
+    Quad(entry.texture, {bottomLeft, bottomLeft + entry.size / resolution}, entry.uvTopLeft, entry.uvBottomRight,
+         color);
 }
 
 void Painter::NineSlices(const TexturePtr& texture, const Cuts& x, const Cuts& y, const Cuts& u, const Cuts& v,
@@ -218,7 +219,8 @@ bool Painter::IsPixelAligned() const {
 
 Vec2 Painter::Snap(Vec2 point) const {
     if (!IsPixelAligned()) return point;
-    return glm::floor((point + state.transform.origin) * pixelsPerUnit + 0.501f) / pixelsPerUnit - state.transform.origin;
+    return glm::floor((point + state.transform.origin) * pixelsPerUnit + 0.501f) / pixelsPerUnit -
+           state.transform.origin;
 }
 
 }  // namespace Engine

@@ -33,7 +33,8 @@ bool IsThaiUpperVowel(char32_t character) {
 /// Thai has no spaces between words, but a syllable always starts at a leading vowel or after a closing one.
 bool StartsThaiSyllable(char32_t before, char32_t character) {
     if (!IsThai(before) || IsThaiLeadingVowel(before)) return false;
-    return IsThaiLeadingVowel(character) || ((before == 0x0E30 || before == 0x0E33) && Within(character, 0x0E01, 0x0E2E));
+    return IsThaiLeadingVowel(character) ||
+           ((before == 0x0E30 || before == 0x0E33) && Within(character, 0x0E01, 0x0E2E));
 }
 
 class LineBreaker {
