@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
@@ -17,6 +20,8 @@ public:
         float bottom = 0;
     };
 
+    /// For Resources; null when no picture has that path.
+    static std::shared_ptr<const Picture> Load(const std::string& path);
     virtual ~Picture() = default;
 
     /// The natural size: an SVG's width and height, a bitmap's pixels.
@@ -35,6 +40,17 @@ protected:
 
 private:
     mutable TexturePtr _surface;
+};
+
+/// A picture that is drawn afresh for each size at which it is shown.
+class ScalablePicture : public Picture {
+public:
+    TexturePtr TextureAt(float scale) const final;
+
+private:
+    virtual TexturePtr Draw(glm::ivec2 pixels) const = 0;
+
+    mutable std::map<int, TexturePtr> _textures;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

@@ -1,0 +1,67 @@
+#include "engine/render/Environment.h"
+
+#include "engine/render/frame/DrawQueue.h"
+#include "engine/scene/Fields.h"
+
+namespace Engine {
+
+namespace {
+
+const Registered<Environment> registered;
+Ref<Environment> current;
+
+}  // namespace
+
+Environment* Environment::Current() {
+    return current && current->IsRunning() ? current.Get() : nullptr;
+}
+
+void Environment::Describe(Fields& fields) {
+    fields.Optional("sunHeading", sunHeading);
+    fields.Optional("sunElevation", sunElevation);
+    fields.Optional("sunLight", sunLight);
+    fields.Optional("skyLight", skyLight);
+    fields.Optional("bounceLight", bounceLight);
+    fields.Optional("fog", fog);
+    fields.Optional("fogRange", fogRange);
+    fields.Optional("fogLimit", fogLimit);
+    fields.Optional("shadowRange", shadowRange);
+    fields.Optional("sky", sky);
+}
+
+void Environment::OnEnable() {
+    Drawable::OnEnable();
+    current = this;
+}
+
+Lighting Environment::GetLighting() const {
+    return {FromEuler(-sunElevation, sunHeading, 0) * Axis::Forward,
+            sunLight.ToVec4(),
+            skyLight.ToVec4(),
+            bounceLight.ToVec4(),
+            fog.ToVec4(),
+            fogRange.x,
+            fogRange.y,
+            fogLimit};
+}
+
+Quality Environment::Adjust(Quality quality) const {
+    if (shadowRange) {
+        quality.shadowRange = *shadowRange;
+        quality.shadowMapSize = std::max(quality.shadowMapSize, 1024);
+    }
+    return quality;
+}
+
+void Environment::Submit(DrawQueue& queue) {
+    if (!sky || queue.pass != DrawQueue::Pass::Color || this != Current()) return;
+    if (!_skyMesh) _skyMesh = std::make_shared<Mesh>(sky->Build(queue.lighting));
+    queue.Add({.mesh = _skyMesh,
+               .material = {.twoSided = true},
+               .matrix = Compose(queue.view.position, {}, Vec3(queue.view.farPlane * 0.97f)),
+               .unlit = true,
+               .fogged = false,
+               .stage = DrawStage::Sky});
+}
+
+}  // namespace Engine

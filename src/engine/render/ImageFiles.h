@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace Engine::ImageFiles {
+
+/// Both give null for bytes that are no such image.
+TexturePtr DecodeBitmap(std::string_view bytes);
+TexturePtr DrawSvg(std::string_view text, int width, int height);
+
+/// As JPEG when the name ends in ".jpg", else as PNG. Throws when the file cannot be written.
+void Save(const Texture& texture, const std::filesystem::path& file);
+
+}  // namespace Engine::ImageFiles

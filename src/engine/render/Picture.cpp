@@ -1,0 +1,104 @@
+#include "engine/render/Picture.h"
+
+#include "engine/core/Files.h"
+#include "engine/render/ImageFiles.h"
+#include "engine/render/Portrait.h"
+#include "engine/scene/Resources.h"
+
+#include <sstream>
+
+namespace Engine {
+
+namespace {
+
+/// The numbers in an attribute of the root element.
+std::vector<float> RootAttribute(std::string_view svg, const std::string& name) {
+    svg.remove_prefix(std::min(svg.find("<svg"), svg.size()));
+    svg = svg.substr(0, svg.find('>'));
+    std::size_t at = svg.find(name + '=');
+    while (at != svg.npos && !std::isspace(static_cast<unsigned char>(svg[at - 1]))) at = svg.find(name + '=', at + 1);
+    if (at == svg.npos) return {};
+
+    std::string text(svg.substr(std::min(at + name.size() + 2, svg.size())));
+    std::ranges::replace(text, ',', ' ');
+    std::istringstream stream(text);
+    std::vector<float> numbers;
+    for (float number = 0; stream >> number;) numbers.push_back(number);
+    return numbers;
+}
+
+class SvgPicture : public ScalablePicture {
+public:
+    explicit SvgPicture(const std::filesystem::path& file) : _file(file), _text(Files::Read(file).value_or("")) {
+        const auto width = RootAttribute(_text, "width"), height = RootAttribute(_text, "height");
+        const auto box = RootAttribute(_text, "viewBox");
+        _size = box.size() == 4 ? Vec2(box[2], box[3]) : Vec2(0);
+        if (!width.empty() && !height.empty()) _size = {width[0], height[0]};
+        if (!(_size.x > 0 && _size.y > 0))
+            throw ContentError(file.string() + ": the svg element needs a width and a height, or a viewBox");
+
+        const auto border = RootAttribute(_text, "data-border");
+        if (border.size() == 1) _border = {border[0], border[0], border[0], border[0]};
+        if (border.size() == 4) _border = {border[0], border[1], border[2], border[3]};
+    }
+
+private:
+    TexturePtr Draw(glm::ivec2 pixels) const override {
+        TexturePtr texture = ImageFiles::DrawSvg(_text, pixels.x, pixels.y);
+        if (!texture) throw ContentError(_file.string() + ": not a readable SVG picture");
+        return texture;
+    }
+
+    std::filesystem::path _file;
+    std::string _text;
+};
+
+TexturePtr WithSampling(const Texture& texture, Sampling sampling) {
+    return std::make_shared<Texture>(texture.Width(), texture.Height(), texture.Format(),
+                                     std::vector(texture.Pixels().begin(), texture.Pixels().end()), sampling);
+}
+
+class BitmapPicture : public Picture {
+public:
+    explicit BitmapPicture(const std::filesystem::path& file)
+        : _texture(ImageFiles::DecodeBitmap(Files::Read(file).value_or(""))) {
+        if (!_texture) throw ContentError(file.string() + ": not a readable picture");
+        _texture = WithSampling(*_texture, {.mipmaps = true});
+        _size = {_texture->Width(), _texture->Height()};
+    }
+
+    TexturePtr TextureAt(float) const override { return _texture; }
+
+private:
+    TexturePtr _texture;
+};
+
+}  // namespace
+
+PicturePtr Picture::Load(const std::string& path) {
+    if (const auto file = Resources::Locate(path, ".svg")) return std::make_shared<SvgPicture>(*file);
+    for (const char* extension : {".png", ".jpg"}) {
+        if (const auto file = Resources::Locate(path, extension)) return std::make_shared<BitmapPicture>(*file);
+    }
+    const auto portrait = Resources::ReadJson(path, ".picture.json");
+    return portrait ? std::make_shared<Portrait>(*portrait) : nullptr;
+}
+
+TexturePtr Picture::SurfaceTexture() const {
+    if (!_surface) _surface = WithSampling(*TextureAt(1), {.repeat = true, .mipmaps = true});
+    return _surface;
+}
+
+TexturePtr ScalablePicture::TextureAt(float scale) const {
+    constexpr float StepsPerDoubling = 2;
+    constexpr float LongestSide = 4096;
+    const float longest = std::max(_size.x, _size.y);
+    // Rounded up to a few fixed steps, so that a widget that grows smoothly is not drawn anew in every frame.
+    const int step = CeilToInt(std::log2(Clamp(scale, 4 / longest, LongestSide / longest)) * StepsPerDoubling - 0.05f);
+    TexturePtr& texture = _textures[step];
+    if (!texture)
+        texture = Draw(glm::max(glm::ivec2(glm::round(_size * std::exp2(float(step) / StepsPerDoubling))), 1));
+    return texture;
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/frame/SceneFrame.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/Target.h"
+#include "engine/render/gl/Uploads.h"
+
+#include <map>
+
+namespace Engine::Gl {
+
+/// Draws a `SceneFrame`: the shadow map, the queued items and then the outlines.
+class ScenePainter {
+public:
+    explicit ScenePainter(Uploads& uploads) : _uploads(uploads) {}
+    void Draw(const SceneFrame& frame, GLuint framebuffer, glm::ivec2 size);
+
+private:
+    enum class Fill { Plain, Textured, Ground, Silhouette };
+
+    struct Variant {
+        Variant(Fill fill, bool shadowed);
+
+        Program program;
+        GLint model, tint, look, shift, grainRepeats;
+    };
+
+    const Variant& Select(Fill fill, bool shadowed);
+    void BeginPass(const DrawQueue& queue, const Mat4& worldToShadow);
+    void DrawShadowMap(const DrawQueue& queue);
+    void DrawShaded(const DrawItem& item, bool hasShadowMap);
+    void DrawOutline(const OutlineItem& outline, float aspect);
+    void DrawGeometry(const DrawItem& item, const Variant& variant);
+
+    Uploads& _uploads;
+    std::map<std::pair<Fill, bool>, Variant> _variants;
+    Buffer _frameBlock;
+    MeshBuffers _stream;
+    std::optional<ShadowMap> _shadowMap;
+};
+
+}  // namespace Engine::Gl

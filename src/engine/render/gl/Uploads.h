@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlObject.h"
+#include "engine/render/model/Mesh.h"
+
+#include <unordered_map>
+
+namespace Engine::Gl {
+
+/// A mesh on the graphics card.
+class MeshBuffers {
+public:
+    MeshBuffers();
+    void Fill(const Mesh& mesh, GLenum usage);
+    void Bind() const { glBindVertexArray(_layout); }
+
+private:
+    VertexArray _layout;
+    Buffer _vertices;
+    Buffer _indices;
+};
+
+/// The graphics card's copies of meshes and textures: made on first use, freed once their source is gone.
+class Uploads {
+public:
+    void Bind(const MeshPtr& mesh);
+    void Bind(const TexturePtr& texture, int unit);
+    /// Blending between mipmaps doubles the cost of a texture under software rendering.
+    void SetFineFiltering(bool fine);
+    void FreeUnused();
+
+private:
+    template <class Source, class Copy>
+    struct Entry {
+        std::weak_ptr<const Source> source;
+        Copy copy;
+    };
+
+    void Create(const Texture& texture) const;
+
+    std::unordered_map<const Mesh*, Entry<Mesh, MeshBuffers>> _meshes;
+    std::unordered_map<const Texture*, Entry<Texture, TextureName>> _textures;
+    bool _fineFiltering = false;
+};
+
+}  // namespace Engine::Gl

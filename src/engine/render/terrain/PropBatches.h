@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/frame/DrawQueue.h"
+#include "engine/render/terrain/SunMap.h"
+
+namespace Engine {
+
+/// A landscape's props merged into one mesh for each square of the map and each band of distance.
+class PropBatches {
+public:
+    PropBatches(const Landscape& landscape, const SunMap& sun);
+    void Submit(DrawQueue& queue);
+
+private:
+    struct Square {
+        std::vector<const Landscape::Prop*> props;
+        Bounds bounds;
+        std::array<std::optional<std::vector<Surface>>, 5> bands;
+    };
+
+    /// The square's props as they look from `distance`.
+    std::vector<Surface> Merge(const Square& square, float distance) const;
+
+    const SunMap& _sun;
+    std::map<std::pair<int, int>, Square> _squares;
+};
+
+}  // namespace Engine
