@@ -12,6 +12,7 @@ void TutorialInfo::Describe(Fields& fields) {
     fields.Optional("description", description);
     fields.Optional("isCustomDescriptionPosition", isCustomDescriptionPosition);
     fields.Optional("DescriptionPosition", DescriptionPosition);
+    fields.Optional("descriptionAlign", descriptionAlign);
     fields.Optional("showHandCursor", showHandCursor);
 }
 

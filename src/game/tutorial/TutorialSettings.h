@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/Anchor.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Asset.h"
 #include "game/framework/settings/ISettings.h"
@@ -25,6 +26,8 @@ struct TutorialInfo {
     std::string description;
     bool isCustomDescriptionPosition = false;
     Vec2 DescriptionPosition{0};
+    /// Where the description box sits unless it has a custom position.
+    Anchor descriptionAlign = Anchor::Center;
     bool showHandCursor = false;
 
     void Describe(Fields& fields);
