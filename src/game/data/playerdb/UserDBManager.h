@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ public:
     static bool HasProfile();
     /// Closes the file. The tables can still be read, and saves do nothing.
     static void Shutdown();
+
+    /// Opens or creates a file whose every commit outlasts a power cut.
+    static void OpenDurably(SQLiteDB2& database, const std::filesystem::path& file);
 
     static SQLiteDB2& database();
     static UserMissionTable& userMissionTable();
