@@ -39,7 +39,6 @@ public:
     ChestTable();
 
     const ChestRecord* GetRecordByIdItem(int idItem) const;
-    /// The chest must exist.
     Price GetChestCost(int idChest) const;
     /// What it costs to open the chest in a slot at once. The price falls with the time left.
     Price GetChestCostInSlot(int slot) const;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/scene/Asset.h"
 #include "game/data/storage/DBTable.h"
 #include "game/data/types/EconomyTypes.h"
+
+namespace Engine {
+class Picture;
+}
 
 namespace Quorval {
 
@@ -24,10 +29,9 @@ struct ItemRecord : DBRecord {
 
     void Describe(Fields& fields);
     std::string GetIconFilename() const;
-    /// The resource path of the item's picture.
-    std::string GetIcon() const;
-    /// The path itself when a picture lies there, else that of the stand-by picture.
-    static std::string LoadIcon(const std::string& itemTextureFilename);
+    Asset<Picture> GetIcon() const;
+    /// The stand-by picture when there is none at that path.
+    static Asset<Picture> LoadIcon(std::string_view itemTextureFilename);
 };
 
 class ItemTable : public GameTable<ItemRecord> {

@@ -23,8 +23,6 @@ public:
     std::vector<ItemData> GetRandomItemData(int idPack) const;
     /// Everything the pack can give, each entry with a count of 1.
     std::vector<ItemData> GetAllItemData(int idPack, bool excludeZeroCardCost) const;
-    /// The pack that the item stands for; null for currency and for items of other types.
-    const PackRecord* GetNestedPack(int idItem) const;
 
 private:
     class Expansion;

@@ -2,6 +2,7 @@
 
 #include "game/data/types/TankTypes.h"
 #include "game/framework/Namespaces.h"
+#include "net/rooms/Value.h"
 
 namespace Engine {
 class Fields;
@@ -19,6 +20,11 @@ struct TankTypeDamageSetting {
     void Describe(Fields& fields);
     /// 1 up to `minDistance`, falling evenly to `minPercentDamage` at `maxDistance`.
     float CalcDamageMod(float distance) const;
+
+    /// The three figures, as a shot carries them in its spawn data.
+    Net::Array Serialize() const;
+    /// From that form. With absent or malformed data a shot keeps its full damage.
+    static float CalcDamageMod(const Net::Value& objects, float distance);
 };
 
 }  // namespace Quorval
