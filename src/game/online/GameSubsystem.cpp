@@ -1,0 +1,13 @@
+#include "game/online/GameSubsystem.h"
+
+#include "game/battle/GameService.h"
+#include "game/online/backend/BackendService.h"
+
+namespace Quorval {
+
+void GameSubsystem::OnCreate() {
+    addService<GameService>();
+    addService<BackendService>();
+}
+
+}  // namespace Quorval
