@@ -1,7 +1,9 @@
 #include "game/framework/settings/Settings.h"
 
 #include "engine/scene/Fields.h"
+#include "game/data/settings/GameSettings.h"
 #include "game/data/settings/OffersSettings.h"
+#include "game/data/settings/RandomNamesSettings.h"
 #include "game/framework/audio/AudioSettings.h"
 #include "game/framework/settings/ApplicationSettings.h"
 #include "game/framework/settings/TipsSettings.h"
@@ -16,8 +18,10 @@ const Registered<Settings> registered;
 template <class Visit>
 void Settings::ForEachAsset(Visit visit) {
     visit("AppSettings", AppSettings);
+    visit("GameSettings", GameSettings);
     visit("UISysSettings", UISysSettings);
     visit("TipsSettings", TipsSettings);
+    visit("RandomNamesSettings", RandomNamesSettings);
     visit("TutorialSettings", TutorialSettings);
     visit("OffersSettings", OffersSettings);
     visit("AudioSettings", AudioSettings);

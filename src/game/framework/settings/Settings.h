@@ -6,7 +6,9 @@
 #include "game/framework/core/InjectionMap.h"
 
 namespace Quorval {
+struct GameSettings;
 struct OffersSettings;
+struct RandomNamesSettings;
 struct TutorialSettings;
 }  // namespace Quorval
 
@@ -27,8 +29,10 @@ public:
     const std::vector<InjectionBinding>& ActiveSettings() const { return _activeSettings; }
 
     Asset<ApplicationSettings> AppSettings;
+    Asset<Quorval::GameSettings> GameSettings;
     Asset<UISystemSettings> UISysSettings;
     Asset<QuorvalDI::TipsSettings> TipsSettings;
+    Asset<Quorval::RandomNamesSettings> RandomNamesSettings;
     Asset<Quorval::TutorialSettings> TutorialSettings;
     Asset<Quorval::OffersSettings> OffersSettings;
     Asset<QuorvalDI::AudioSettings> AudioSettings;

@@ -72,7 +72,7 @@ TEST_F(UserTableTest, CustomPrices) {
 }
 
 TEST_F(UserTableTest, RatingMovesTheRankButNeverTakesBackSlotsOrRewards) {
-    const PlayerRankRecord& rank = *DBManager::playerRankTable().GetRecordById(8);
+    const PlayerRankRecord rank = *DBManager::playerRankTable().GetRecordById(8);
     const auto streakAfter = [&](int change) {
         user().AddExp(change, change > 0);
         return profile().winLoseCount;
