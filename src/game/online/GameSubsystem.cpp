@@ -2,12 +2,14 @@
 
 #include "game/battle/GameService.h"
 #include "game/online/backend/BackendService.h"
+#include "game/tutorial/TutorialService.h"
 
 namespace Quorval {
 
 void GameSubsystem::OnCreate() {
     addService<GameService>();
     addService<BackendService>();
+    addService<TutorialService>();
 }
 
 }  // namespace Quorval

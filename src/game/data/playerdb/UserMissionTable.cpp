@@ -39,15 +39,16 @@ void UserMissionRecord::CloseMission() {
 bool UserMissionTable::AddMissionFromGroup(int idMissionGroup, DateTime start) {
     const MissionRecord* mission = DBManager::missionTable().GetRandomRecordByGroup(idMissionGroup);
     return mission && UserDBManager::Transact([&] {
-        UserMissionRecord& record = MakeNewObject();
-        record.idGroup = idMissionGroup;
-        record.idMission = mission->id;
-        record.dateBegin = start;
-        record.Save();
-        for (const MissionTargetRecord* target : DBManager::missionTargetTable().GetMissionTargets(mission->id)) {
-            UserDBManager::userMissionTargetTable().AddTargetToMission(mission->id, *target);
-        }
-    });
+               UserMissionRecord& record = MakeNewObject();
+               record.idGroup = idMissionGroup;
+               record.idMission = mission->id;
+               record.dateBegin = start;
+               record.Save();
+               for (const MissionTargetRecord* target :
+                    DBManager::missionTargetTable().GetMissionTargets(mission->id)) {
+                   UserDBManager::userMissionTargetTable().AddTargetToMission(mission->id, *target);
+               }
+           });
 }
 
 UserMissionRecord* UserMissionTable::GetRecordByGroup(int idMissionGroup) const {

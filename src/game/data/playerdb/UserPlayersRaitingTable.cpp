@@ -67,8 +67,8 @@ UserPlayersRaitingRecord* UserPlayersRaitingTable::Find(const std::string& playe
 }
 
 std::vector<UserPlayersRaitingRecord*> UserPlayersRaitingTable::GetAllRecords(PlayerRaitingRecordTypes type) const {
-    auto records =
-        FindAll([&](const auto& record) { return record.position <= MaxUserCount && Find(record.playerId, type) == &record; });
+    auto records = FindAll(
+        [&](const auto& record) { return record.position <= MaxUserCount && Find(record.playerId, type) == &record; });
     std::ranges::stable_sort(records, std::greater{}, &UserPlayersRaitingRecord::position);
     return records;
 }

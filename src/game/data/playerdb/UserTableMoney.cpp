@@ -29,14 +29,28 @@ struct Account {
 std::optional<Account> AccountOf(UserRecord& user, MoneyType moneyType) {
     UserEvents& events = UserEvents::Get();
     switch (moneyType) {
-    case MoneyType::Coins:
-        return Account{user.coins, user.totalGotCoins, user.totalSpentCoins, events.onSetUserCoins, events.onAddUserCoins, events.onSpentUserCoins};
-    case MoneyType::Gems:
-        return Account{user.gems, user.totalGotGems, user.totalSpentGems, events.onSetUserGems, events.onAddUserGems, events.onSpentUserGems};
-    case MoneyType::Keys:
-        return Account{user.keys, user.totalGotKeys, user.totalSpentKeys, events.onSetUserKeys, events.onAddUserKeys, events.onSpentUserKeys};
-    default:
-        return std::nullopt;
+        case MoneyType::Coins:
+            return Account{user.coins,
+                           user.totalGotCoins,
+                           user.totalSpentCoins,
+                           events.onSetUserCoins,
+                           events.onAddUserCoins,
+                           events.onSpentUserCoins};
+        case MoneyType::Gems:
+            return Account{user.gems,
+                           user.totalGotGems,
+                           user.totalSpentGems,
+                           events.onSetUserGems,
+                           events.onAddUserGems,
+                           events.onSpentUserGems};
+        case MoneyType::Keys:
+            return Account{user.keys,
+                           user.totalGotKeys,
+                           user.totalSpentKeys,
+                           events.onSetUserKeys,
+                           events.onAddUserKeys,
+                           events.onSpentUserKeys};
+        default: return std::nullopt;
     }
 }
 
@@ -52,8 +66,7 @@ const TankRecord* TankOf(const TankUpgradeRecord* upgrade) {
 
 /// The handlers of the events that follow read this state, so it waits for the commit together with them.
 void RecordAcquisition(int itemId, int cost, int cardCost, MoneyType moneyType, int count) {
-    UserDBManager::AfterCommit(
-        [=] { AnalyticState::Purchase().BuyItem(itemId, cost, cardCost, moneyType, count); });
+    UserDBManager::AfterCommit([=] { AnalyticState::Purchase().BuyItem(itemId, cost, cardCost, moneyType, count); });
 }
 
 }  // namespace

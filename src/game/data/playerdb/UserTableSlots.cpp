@@ -26,9 +26,12 @@ using Deck = std::array<int UserRecord::*, UserTable::DeckSlotCount>;
 constexpr Deck BattleSlots = {&UserRecord::idTankUpgradeSlot0, &UserRecord::idTankUpgradeSlot1,
                               &UserRecord::idTankUpgradeSlot2};
 constexpr std::array<Deck, UserTable::DeckCount> Decks = {{
-    {&UserRecord::idTankUpgradeStorageSlot00, &UserRecord::idTankUpgradeStorageSlot01, &UserRecord::idTankUpgradeStorageSlot02},
-    {&UserRecord::idTankUpgradeStorageSlot10, &UserRecord::idTankUpgradeStorageSlot11, &UserRecord::idTankUpgradeStorageSlot12},
-    {&UserRecord::idTankUpgradeStorageSlot20, &UserRecord::idTankUpgradeStorageSlot21, &UserRecord::idTankUpgradeStorageSlot22},
+    {&UserRecord::idTankUpgradeStorageSlot00, &UserRecord::idTankUpgradeStorageSlot01,
+     &UserRecord::idTankUpgradeStorageSlot02},
+    {&UserRecord::idTankUpgradeStorageSlot10, &UserRecord::idTankUpgradeStorageSlot11,
+     &UserRecord::idTankUpgradeStorageSlot12},
+    {&UserRecord::idTankUpgradeStorageSlot20, &UserRecord::idTankUpgradeStorageSlot21,
+     &UserRecord::idTankUpgradeStorageSlot22},
 }};
 
 bool IsIndex(int index, const auto& array) {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Preferences.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Runtime.h"
 #include "game/data/services/StoredObject.h"
 
@@ -35,6 +36,7 @@ void GameOptionsService::SetMusicVolume(float volume) {
 
 void GameOptionsService::SetGraphicsQuality(int quality) {
     _options.graphicsQuality = quality;
+    Use<Graphics>().SetQuality(quality);
 }
 
 void GameOptionsService::SetFramerate(int framerate) {
@@ -47,6 +49,8 @@ void GameOptionsService::LoadSettings() {
     if (Runtime::Prefs().Has(PreferenceKey)) {
         _options = StoredObject::Read<GameOptions>(Runtime::Prefs().GetString(PreferenceKey), PreferenceKey);
     } else {
+        // Only a machine without a graphics card starts below the default.
+        _options.graphicsQuality = std::min(_options.graphicsQuality, Use<Graphics>().RecommendedQuality());
         SaveSettings();
     }
 }

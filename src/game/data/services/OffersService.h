@@ -19,7 +19,9 @@ public:
     void SaveOptions() override;
 
 private:
-    std::vector<NotificationType> observedNotifications() const override { return {NotificationType::SaveOffersOptions}; }
+    std::vector<NotificationType> observedNotifications() const override {
+        return {NotificationType::SaveOffersOptions};
+    }
     void onNotification(NotificationType, const Payload&) override { SaveOptions(); }
 
     OffersOptions _offersOptions;

@@ -70,7 +70,8 @@ Routine PlayerDataService::WaitForSubscribe() {
     UserTable& user = UserDBManager::user();
     user.onMoneyUpdate.Connect(*this, [this](const UserRecord&) { UpdatePlayerData(false); });
     user.onSkillPointsChange.Connect(*this, [this] { UpdatePlayerData(false); });
-    UserDBManager::userInventory().onNewTankListUpdate.Connect(*this, [this] { notify(NotificationType::NewTankListUpdate); });
+    UserDBManager::userInventory().onNewTankListUpdate.Connect(*this,
+                                                               [this] { notify(NotificationType::NewTankListUpdate); });
     // The count commits together with the first run's grants, so they can be neither lost nor repeated.
     UserDBManager::Transact([this] { CountLaunch(); });
 }
@@ -253,14 +254,10 @@ bool PlayerDataService::IsEnough(Price price, bool showDialog) {
         return false;
     };
     switch (price.moneyType) {
-    case MoneyType::Coins:
-        return check(Coins(), InstantShopTab::Exchange);
-    case MoneyType::Gems:
-        return check(Gems(), InstantShopTab::Bank);
-    case MoneyType::Keys:
-        return check(Keys(), InstantShopTab::Keys);
-    default:
-        return true;
+        case MoneyType::Coins: return check(Coins(), InstantShopTab::Exchange);
+        case MoneyType::Gems: return check(Gems(), InstantShopTab::Bank);
+        case MoneyType::Keys: return check(Keys(), InstantShopTab::Keys);
+        default: return true;
     }
 }
 

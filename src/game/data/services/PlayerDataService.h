@@ -89,8 +89,8 @@ private:
     Inject<IDBDataService> _dbDataService{this};
     Inject<GameSettings> _gameSettings{this};
     Inject<ILocalNotificationService> _localNotificationService{this};
-    Inject<IOffersService> _offersService{this};
     Inject<ILocaleService> _localeService{this};
+    Inject<IOffersService> _offersService{this};
     std::unique_ptr<BasePlatformService> _basePlatformService;
     Signal<bool> PlayerDataBinding;
 };

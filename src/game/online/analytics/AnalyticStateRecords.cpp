@@ -20,7 +20,8 @@ const char* CategoryOf(const ItemRecord& item) {
         }
         case ItemType::TankCard: return "buy";
         case ItemType::Chest:
-            return std::ranges::count(WindowAnalyticState::SkipTimeWindows, Window().WindowName()) > 0 ? "skip_time" : "buy";
+            return std::ranges::count(WindowAnalyticState::SkipTimeWindows, Window().WindowName()) > 0 ? "skip_time"
+                                                                                                       : "buy";
         case ItemType::ConvertGemsToCoins: return "convert";
         default: return "Item";
     }

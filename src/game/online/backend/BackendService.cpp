@@ -48,12 +48,12 @@ void KeepBestPosition(int position) {
 
 Routine BackendService::LoginBackend() {
     Client().LoginWithCustomId(BackendConnection::DeviceId(), true, WhileAlive(*this, [this](const auto& result) {
-        if (result.value) {
-            OnLoggedIn(*result.value);
-        } else {
-            logWarn("Login failed: {}", result.error);
-        }
-    }));
+                                   if (result.value) {
+                                       OnLoggedIn(*result.value);
+                                   } else {
+                                       logWarn("Login failed: {}", result.error);
+                                   }
+                               }));
     co_await Seconds(FirstLoginWait);
     for (int poll = 0; poll < LoginPolls && (BackendId().empty() || _appVersions.empty()); ++poll) {
         co_await Seconds(LoginPollSeconds);
@@ -90,14 +90,16 @@ void BackendService::ReadTitleData() {
 void BackendService::RequestLeaderboard(const Net::LeaderboardQuery& query, LeaderboardCallback callback) {
     if (!IsLoggedIn()) return callback(std::nullopt);
     Client().GetLeaderboard(query, WhileAlive(*this, [this, callback](const auto& result) {
-        if (!result.value) logWarn("{}", result.error);
-        callback(result.value);
-    }));
+                                if (!result.value) logWarn("{}", result.error);
+                                callback(result.value);
+                            }));
 }
 
-void BackendService::GetGlobalLeaderBoard(Behaviour& owner, LeaderboardCallback callback, int startPosition, int maxResult) {
-    RequestLeaderboard({.startPosition = startPosition, .maxResults = maxResult > 0 ? maxResult : _leaderboardMaxResultsCount},
-                       WhileAlive(owner, std::move(callback)));
+void BackendService::GetGlobalLeaderBoard(Behaviour& owner, LeaderboardCallback callback, int startPosition,
+                                          int maxResult) {
+    RequestLeaderboard(
+        {.startPosition = startPosition, .maxResults = maxResult > 0 ? maxResult : _leaderboardMaxResultsCount},
+        WhileAlive(owner, std::move(callback)));
 }
 
 void BackendService::GetGlobalLeaderBoardPlayerPosition(Behaviour& owner, LeaderboardCallback callback) {
@@ -118,13 +120,17 @@ void BackendService::GetLocalLeaderboardPlayerPosition(Behaviour& owner, Leaderb
 }
 
 void BackendService::GetFriendsLeaderboard(Behaviour& owner, LeaderboardCallback callback) {
-    RequestLeaderboard({.friendsOnly = true, .maxResults = _leaderboardMaxResultsCount, .includeSocialFriends = true, .includeAvatars = true},
+    RequestLeaderboard({.friendsOnly = true,
+                        .maxResults = _leaderboardMaxResultsCount,
+                        .includeSocialFriends = true,
+                        .includeAvatars = true},
                        WhileAlive(owner, std::move(callback)));
 }
 
 void BackendService::GetFriendsLeaderboardPlayerPosition(Behaviour& owner, LeaderboardCallback callback) {
-    RequestLeaderboard({.friendsOnly = true, .aroundPlayer = true, .includeSocialFriends = true, .includeAvatars = true},
-                       WhileAlive(owner, std::move(callback)));
+    RequestLeaderboard(
+        {.friendsOnly = true, .aroundPlayer = true, .includeSocialFriends = true, .includeAvatars = true},
+        WhileAlive(owner, std::move(callback)));
 }
 
 std::string BackendService::BackendId() const {
@@ -148,7 +154,8 @@ bool BackendService::IsLoggedInGamesService() const {
 }
 
 std::vector<NotificationType> BackendService::observedNotifications() const {
-    return {NotificationType::BackendUpdateName, NotificationType::BackendUpdateAvatarUrl, NotificationType::BackendUpdateRating};
+    return {NotificationType::BackendUpdateName, NotificationType::BackendUpdateAvatarUrl,
+            NotificationType::BackendUpdateRating};
 }
 
 void BackendService::onNotification(NotificationType type, const Payload& payload) {
@@ -195,10 +202,11 @@ void BackendService::OnSocialLoginAnswered() {
 bool BackendService::LinkSocialAccount() {
     const auto session = Social().CurrentSession();
     if (!session || !IsLoggedIn()) return session.has_value();
-    Client().LinkAccount(Net::LinkKind::Social, session->accessToken, true, WhileAlive(*this, [this](const auto& result) {
-        if (!result.value) return logWarn("{}", result.error);
-        if (_socialLinkCallback) std::exchange(_socialLinkCallback, {})();
-    }));
+    Client().LinkAccount(Net::LinkKind::Social, session->accessToken, true,
+                         WhileAlive(*this, [this](const auto& result) {
+                             if (!result.value) return logWarn("{}", result.error);
+                             if (_socialLinkCallback) std::exchange(_socialLinkCallback, {})();
+                         }));
     return true;
 }
 

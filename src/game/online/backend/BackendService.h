@@ -14,7 +14,8 @@ public:
 
     Routine LoginBackend() override;
 
-    void GetGlobalLeaderBoard(Behaviour& owner, LeaderboardCallback callback, int startPosition, int maxResult) override;
+    void GetGlobalLeaderBoard(Behaviour& owner, LeaderboardCallback callback, int startPosition,
+                              int maxResult) override;
     void GetGlobalLeaderBoardPlayerPosition(Behaviour& owner, LeaderboardCallback callback) override;
     void GetLocalLeaderBoard(Behaviour& owner, LeaderboardCallback callback) override;
     void GetLocalLeaderboardPlayerPosition(Behaviour& owner, LeaderboardCallback callback) override;

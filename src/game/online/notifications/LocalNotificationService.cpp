@@ -18,7 +18,9 @@ void LocalNotificationService::AddNotification(LocalNotificationType type, TimeS
     const auto& rows = GameSettings::Instance().LocalNotifications;
     const auto row = std::ranges::find(rows, type, &LocalNotificationInfo::type);
     if (row == rows.end()) return RemoveNotification(type);
-    Use<LocalNotifications>().Schedule(static_cast<int>(type), {Clock::UtcNow() + delay, _localeService->GetString(row->title), _localeService->GetString(row->message), row->color});
+    Use<LocalNotifications>().Schedule(static_cast<int>(type),
+                                       {Clock::UtcNow() + delay, _localeService->GetString(row->title),
+                                        _localeService->GetString(row->message), row->color});
 }
 
 void LocalNotificationService::RemoveNotification(LocalNotificationType type) {

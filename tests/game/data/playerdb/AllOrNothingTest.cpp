@@ -27,10 +27,11 @@ void AddRows(Rows& rows, const Table& table) {
 
 Rows RowsInMemory() {
     Rows rows;
-    [&](const auto&... tables) { (AddRows(rows, tables), ...); }(
-        UserDBManager::user(), UserDBManager::userInventory(), UserDBManager::userMissionTable(),
-        UserDBManager::userMissionTargetTable(), UserDBManager::userRaitingReward(), UserDBManager::userPlayersRaiting(),
-        UserDBManager::userTankShopSlotTable(), UserDBManager::userPreferredTank());
+    [&](const auto&... tables) {
+        (AddRows(rows, tables), ...);
+    }(UserDBManager::user(), UserDBManager::userInventory(), UserDBManager::userMissionTable(),
+      UserDBManager::userMissionTargetTable(), UserDBManager::userRaitingReward(), UserDBManager::userPlayersRaiting(),
+      UserDBManager::userTankShopSlotTable(), UserDBManager::userPreferredTank());
     return rows;
 }
 
@@ -126,7 +127,8 @@ TEST_F(AllOrNothingTest, ABattlesRating) {
 }
 
 TEST_F(AllOrNothingTest, ACloudRestore) {
-    const Json cloud = Json::Parse(R"({"UserMission": [], "UserInventory": [{"id": 9, "itemId": 101, "itemCount": 3}]})");
+    const Json cloud =
+        Json::Parse(R"({"UserMission": [], "UserInventory": [{"id": 9, "itemId": 101, "itemCount": 3}]})");
     ExpectAllOrNothing([&] {
         EXPECT_TRUE(DBManager::tankUpgradeTable().IsTankOwned(StartTank().id));
         UserDBManager::ImportFromJSON(cloud);

@@ -77,7 +77,8 @@ TEST_F(PlayerTablesTest, ASkillNeedsItsClassAndItsConditions) {
     EXPECT_EQ(effectCount(plain, TankTypes::MBT, {}), 0u);
 
     const auto& conditions = DBManager::skillTreeConditionTable();
-    const SkillTreeRecord& mixed = *DBManager::skillTreeTable().GetRecordById(conditions.GetRecordByIndex(0)->idSkillTree);
+    const SkillTreeRecord& mixed =
+        *DBManager::skillTreeTable().GetRecordById(conditions.GetRecordByIndex(0)->idSkillTree);
     std::vector<int> lineUp;
     for (const auto* condition : conditions.GetRecordsByIdSkillTree(mixed.id)) {
         EXPECT_EQ(effectCount(mixed, mixed.idTankType, lineUp), 0u);
@@ -140,11 +141,13 @@ TEST_F(PlayerTablesTest, OnlyTheLastThirtyTankChoicesCount) {
     for (int battle = 0; battle < 32; ++battle) {
         choices.ApplyTank(battle < 5 ? TankUpgradeTable::StartTankUpgradeId : other.id);
     }
-    EXPECT_EQ(choices.GetTanks(), (std::vector<UserPreferredTankTable::TankUse>{{StartTank().id, 3}, {LockedTankId, 27}}));
+    EXPECT_EQ(choices.GetTanks(),
+              (std::vector<UserPreferredTankTable::TankUse>{{StartTank().id, 3}, {LockedTankId, 27}}));
 }
 
 TEST_F(PlayerTablesTest, TheShopOffersDifferentCardsAndSellsEachOfferOnce) {
-    for (const TankRecord& tank : DBManager::tankTable().Records()) inventory().AddItem(LevelItem(tank, 0).id, 1, Cheat);
+    for (const TankRecord& tank : DBManager::tankTable().Records())
+        inventory().AddItem(LevelItem(tank, 0).id, 1, Cheat);
     profile().playerLevel = 4;
     const int openSlots = DBManager::playerRankTable().GetRecordById(4)->tankCardShopSlotCount;
     UserTankShopSlotTable& shop = UserDBManager::userTankShopSlotTable();

@@ -86,8 +86,9 @@ struct CloudProfileTest : ProfileTest {
         Start();
         service().SetBackendId("a1");
         App::Instance->subscribe(NotificationType::ShowDialog, {listener, [this](ShowDialogNotificationParams dialog) {
-            if (dialog.ViewName == ViewName::UserProfileScreen) choice = dialog.Data.Get<UserProfileScreenVO>();
-        }});
+                                                                    if (dialog.ViewName == ViewName::UserProfileScreen)
+                                                                        choice = dialog.Data.Get<UserProfileScreenVO>();
+                                                                }});
     }
     void TearDown() override { unsetenv("QUORVAL_PROFILE_CODE"); }
 
@@ -130,8 +131,11 @@ TEST_F(CloudProfileTest, ChangesNothingWhenItIsFaultyOrMissing) {
     EXPECT_TRUE(DBManager::tankUpgradeTable().IsTankOwned(StartTank().id));
 
     // The server refuses the first id, and the earlier player's document must not be offered in its place.
-    const std::pair<const char*, const char*> answers[] = {
-        {"not-an-id", "{}"}, {"c3", "{"}, {"d4", "[]"}, {"e5", R"({"profile": 5})"}, {"f6", R"({"profile": {"User": 1}})"}};
+    const std::pair<const char*, const char*> answers[] = {{"not-an-id", "{}"},
+                                                           {"c3", "{"},
+                                                           {"d4", "[]"},
+                                                           {"e5", R"({"profile": 5})"},
+                                                           {"f6", R"({"profile": {"User": 1}})"}};
     for (const auto& [id, document] : answers) {
         LogInAs(id, document);
         EXPECT_FALSE(choice) << id;

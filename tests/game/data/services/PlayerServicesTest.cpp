@@ -14,8 +14,8 @@ using PlayerServicesTest = ProfileTest;
 TEST_F(PlayerServicesTest, AShortageOpensTheShopWhereItCanBeMadeUp) {
     std::vector<InstantShopTab> tabs;
     App::Instance->subscribe(NotificationType::ShowDialog, {listener, [&](ShowDialogNotificationParams dialog) {
-        tabs.push_back(dialog.Data.Get<InstantShopTab>());
-    }});
+                                                                tabs.push_back(dialog.Data.Get<InstantShopTab>());
+                                                            }});
 
     EXPECT_TRUE(service().IsEnoughCoins(service().Coins(), true));
     EXPECT_FALSE(service().IsEnoughCoins(service().Coins() + 1, false));

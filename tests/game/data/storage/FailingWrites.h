@@ -26,7 +26,8 @@ public:
                         UPDATE plan SET writes = writes + 1;
                         SELECT RAISE(ABORT, 'disk full') FROM plan WHERE writes = failing;
                         INSERT INTO dangling SELECT 1 FROM plan WHERE atCommit;
-                    END;)", table, verb));
+                    END;)",
+                                                 table, verb));
             }
         }
     }

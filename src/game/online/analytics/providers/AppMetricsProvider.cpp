@@ -30,17 +30,28 @@ std::string GetItemIdFromIncomeMoneyReasons(IncomeMoneyReasons reason) {
 }
 
 std::string GetItemIdFromOutcomeMoneyReasons(OutcomeMoneyReasons reason) {
-    const bool forItem = reason >= OutcomeMoneyReasons::LobbyChestUnlockNow && reason <= OutcomeMoneyReasons::TankUpgrade;
+    const bool forItem =
+        reason >= OutcomeMoneyReasons::LobbyChestUnlockNow && reason <= OutcomeMoneyReasons::TankUpgrade;
     return forItem ? AcquiredItemId(AnalyticState::Purchase().category) : "";
 }
 
 AnalyticsParameters MoneyParameters(int change, const std::string& category, const std::string& itemId) {
-    return {{"value", change}, {"category", category}, {"screen", AnalyticState::Window().WindowName()}, {"item_id", itemId}};
+    return {{"value", change},
+            {"category", category},
+            {"screen", AnalyticState::Window().WindowName()},
+            {"item_id", itemId}};
 }
 
 IAppMetricsClient::Attributes ProfileAttributes(const UserRecord& user) {
     const auto number = [](auto value) { return static_cast<double>(value); };
-    return {{"paid_total", number(user.paidTotal)}, {"battles", number(user.battleCount)}, {"hard_currency_blance", number(user.gems)}, {"soft_currency_blance", number(user.coins)}, {"upgrade_currency_blance", number(user.skillPoints)}, {"exp", number(user.playerExp)}, {"level", number(user.playerLevel)}, {"payer", user.paidTotal > 0}};
+    return {{"paid_total", number(user.paidTotal)},
+            {"battles", number(user.battleCount)},
+            {"hard_currency_blance", number(user.gems)},
+            {"soft_currency_blance", number(user.coins)},
+            {"upgrade_currency_blance", number(user.skillPoints)},
+            {"exp", number(user.playerExp)},
+            {"level", number(user.playerLevel)},
+            {"payer", user.paidTotal > 0}};
 }
 
 }  // namespace
@@ -49,7 +60,8 @@ void AppMetricsProvider::initialize() {
     Run(Activate());
 }
 
-void AppMetricsProvider::AddMatchFirstSpawn(const std::string& arena, bool withBot, int /*rank*/, const std::string& /*tankName*/) {
+void AppMetricsProvider::AddMatchFirstSpawn(const std::string& arena, bool withBot, int /*rank*/,
+                                            const std::string& /*tankName*/) {
     Report("player_battle_start", {{"map", arena}, {"game_mode", AnalyticState::Game().gameMode}, {"vs_bot", withBot}});
 }
 
@@ -86,22 +98,49 @@ void AppMetricsProvider::TutorialFinish() {
 }
 
 void AppMetricsProvider::Matchmaking(int waitTime, MatchMakingResult matchMakingResult) {
-    Report("matchmaking", {{"wait_time", waitTime}, {"game_mode", AnalyticState::Game().gameMode}, {"result", NameOf(matchMakingResult)}});
+    Report("matchmaking", {{"wait_time", waitTime},
+                           {"game_mode", AnalyticState::Game().gameMode},
+                           {"result", NameOf(matchMakingResult)}});
 }
 
 void AppMetricsProvider::PlayerBattleFinish() {
     const auto& battle = AnalyticState::Game();
-    Report("player_battle_finish", {{"damage", battle.damage}, {"incoming_damage", battle.incomingDamage}, {"tank_spawns", battle.tankSpawns}, {"slots", battle.tankSlots}, {"duration", battle.battleDuration}, {"finish_reason", NameOf(battle.userBattleFinishReason)}, {"game_mode", battle.gameMode}, {"kills", battle.kills}, {"map", battle.mapName}, {"map_side", battle.mapSide}, {"player_result", battle.victory}, {"soft_reward", battle.softReward}, {"end_type", NameOf(battle.gameEndType)}, {"vs_bot", battle.withBot}, {"rating_reward", battle.raitingReward}});
+    Report("player_battle_finish", {{"damage", battle.damage},
+                                    {"incoming_damage", battle.incomingDamage},
+                                    {"tank_spawns", battle.tankSpawns},
+                                    {"slots", battle.tankSlots},
+                                    {"duration", battle.battleDuration},
+                                    {"finish_reason", NameOf(battle.userBattleFinishReason)},
+                                    {"game_mode", battle.gameMode},
+                                    {"kills", battle.kills},
+                                    {"map", battle.mapName},
+                                    {"map_side", battle.mapSide},
+                                    {"player_result", battle.victory},
+                                    {"soft_reward", battle.softReward},
+                                    {"end_type", NameOf(battle.gameEndType)},
+                                    {"vs_bot", battle.withBot},
+                                    {"rating_reward", battle.raitingReward}});
 }
 
 void AppMetricsProvider::SendTankInfo() {
     const auto& tank = AnalyticState::Tank();
-    Report("tank_spawn", {{"damage", tank.damage}, {"incoming_damage", tank.incomingDamage}, {"ability1_uses", tank.abilityUses[0]}, {"ability2_uses", tank.abilityUses[1]}, {"ability3_uses", tank.abilityUses[2]}, {"tank_name", tank.tankName}, {"tank_level", tank.tankLevel}, {"lifetime", RoundToInt(Clock::Time() - tank.startLifeTime)}, {"shots_fired", tank.shotsFired}, {"shots_hit", tank.shotsHit}});
+    Report("tank_spawn", {{"damage", tank.damage},
+                          {"incoming_damage", tank.incomingDamage},
+                          {"ability1_uses", tank.abilityUses[0]},
+                          {"ability2_uses", tank.abilityUses[1]},
+                          {"ability3_uses", tank.abilityUses[2]},
+                          {"tank_name", tank.tankName},
+                          {"tank_level", tank.tankLevel},
+                          {"lifetime", RoundToInt(Clock::Time() - tank.startLifeTime)},
+                          {"shots_fired", tank.shotsFired},
+                          {"shots_hit", tank.shotsHit}});
 }
 
 void AppMetricsProvider::GetChest(const std::string& chestName) {
     if (!UserDBManager::HasProfile()) return;
-    Report("chest_get", {{"source", AnalyticState::Window().WindowName()}, {"chest_slots", UserDBManager::user().GetFreeChestSlotCount()}, {"type", chestName}});
+    Report("chest_get", {{"source", AnalyticState::Window().WindowName()},
+                         {"chest_slots", UserDBManager::user().GetFreeChestSlotCount()},
+                         {"type", chestName}});
 }
 
 void AppMetricsProvider::OpenChest(const std::string& chestName) {
@@ -131,7 +170,15 @@ Routine AppMetricsProvider::Activate() {
 
 AnalyticsParameters AppMetricsProvider::GenerateDefaultDict() const {
     const UserRecord& user = UserDBManager::user().Current();
-    return {{"level", user.playerLevel}, {"exp", user.playerExp}, {"profileID", user.backendId}, {"battles", user.battleCount}, {"paid_total", user.paidTotal}, {"region", user.networkRegion}, {"social", _backendService->IsLoggedInSocial() ? "sn" : ""}, {"clan_status", false}, {"payer", user.paidTotal > 0}};
+    return {{"level", user.playerLevel},
+            {"exp", user.playerExp},
+            {"profileID", user.backendId},
+            {"battles", user.battleCount},
+            {"paid_total", user.paidTotal},
+            {"region", user.networkRegion},
+            {"social", _backendService->IsLoggedInSocial() ? "sn" : ""},
+            {"clan_status", false},
+            {"payer", user.paidTotal > 0}};
 }
 
 void AppMetricsProvider::Report(const char* event, const AnalyticsParameters& parameters) const {
