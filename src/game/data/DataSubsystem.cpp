@@ -1,5 +1,6 @@
 #include "game/data/DataSubsystem.h"
 
+#include "game/data/locale/LocaleService.h"
 #include "game/data/services/DBDataService.h"
 #include "game/data/services/GameOptionsService.h"
 #include "game/data/services/OffersService.h"
@@ -12,6 +13,7 @@ void DataSubsystem::OnCreate() {
     addService<DBDataService>();
     addService<GameOptionsService>();
     addService<OffersService>();
+    addService<LocaleService>();
 }
 
 }  // namespace Quorval
