@@ -49,6 +49,21 @@ TEST_F(UserDBManagerTest, AFirstStartEquipsThePlayerAndASecondGrantsNothing) {
     EXPECT_TRUE(service().NewTanksList().empty());
 }
 
+TEST_F(UserDBManagerTest, AFirstRunThatFailsAtItsLastWriteIsGrantedOnceByTheNext) {
+    const int cards = inventory().GetItemCount(StartTank().idItem);
+    EditFileAndRestart(R"(
+        DELETE FROM User;
+        DELETE FROM UserInventory;
+        CREATE TRIGGER full BEFORE UPDATE ON User WHEN new.field = 'launchCount'
+        BEGIN SELECT RAISE(ABORT, 'disk full'); END)");
+    EXPECT_EQ(Log::TakeFaults().size(), 1u);
+    EXPECT_EQ(inventory().Count(), 0);
+
+    EditFileAndRestart("DROP TRIGGER full");
+    EXPECT_TRUE(DBManager::tankUpgradeTable().IsTankOwned(StartTank().id));
+    EXPECT_EQ(inventory().GetItemCount(StartTank().idItem), cards);
+}
+
 TEST_F(UserDBManagerTest, AProfileIsRepairedAndAlwaysHasTheFirstId) {
     EditFileAndRestart("UPDATE User SET value = '0' WHERE field IN ('playerLevel', 'idLevel', 'tankCrew')");
     EXPECT_EQ(std::tuple(service().Rank(), service().SelectedIdLevel(), service().CrewCount()), std::tuple(1, 1, 1));
