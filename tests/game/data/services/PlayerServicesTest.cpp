@@ -79,7 +79,7 @@ TEST_F(PlayerServicesTest, OptionsActAtOnceAndLastOnlyWhenSaved) {
 
     Restart();
     EXPECT_NEAR(Use<Mixer>().Parameter("VolumeOfSound"), -6.02, 0.01);
-    EXPECT_EQ(Use<Mixer>().Parameter("VolumeOfMusic"), -144);
+    EXPECT_EQ(Use<Mixer>().Parameter("VolumeOfMusic"), Mixer::Silence);
     EXPECT_EQ(Runtime::TargetFrameRate(), 60);
     EXPECT_EQ(options()->Sensetivity(), 1.5f);
 
