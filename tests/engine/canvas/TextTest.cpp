@@ -1,0 +1,84 @@
+#include "engine/canvas/Text.h"
+
+#include "engine/canvas/Translator.h"
+#include "engine/canvas/text/FontSet.h"
+#include "engine/core/Utf8.h"
+#include "tests/engine/canvas/CanvasTest.h"
+
+namespace Engine {
+namespace {
+
+using TextTest = CanvasTest;
+
+TEST(Markup, TagsNest) {
+    const auto read = ReadMarkup("a<color=#FF000080>b<size=30><b>c</b></size><color=#00FF00>d</color>e</color>f", 18, false);
+    ASSERT_EQ(read.size(), 6u);
+    const auto red = Color::Parse("#FF000080");
+    const std::optional<Color> colors[] = {{}, red, red, Color::Parse("#00FF00"), red, {}};
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].color, colors[i]) << i;
+        EXPECT_EQ(read[i].bold, i == 2) << i;
+        EXPECT_EQ(read[i].size, i == 2 ? 30 : 18) << i;
+    }
+}
+
+TEST_F(TextTest, OnlyRealTagsDisappearAndNamesStayAsWritten) {
+    Show(R"({"name": "It", "Text": {}})");
+    Text& text = Part<Text>("It");
+    for (const char* kept : {"1 < 2 > 0", "<", "<color=plaid>x", "<size=>", "<i>"}) {
+        text.Set(kept);
+        EXPECT_EQ(text.Shown(), kept);
+    }
+    text.Set("</b></size>x<b>" + Text::Escape("<size=300>"));
+    EXPECT_EQ(text.Shown(), "x<\u200Bsize=300>");
+    text.SetLiteral("<b>ids_name</b>");
+    EXPECT_EQ(text.Shown(), "<b>ids_name</b>");
+}
+
+TEST_F(TextTest, KeysInLayoutsFollowTheLanguageButSetTextIsLeftAlone) {
+    std::string word = "<color=#FFFFFF>бой</color>";
+    Use<Translator>().SetLookup([&](const std::string&) { return word; });
+    Show(R"({"name": "It", "Text": {"style": "title", "text": "ids_battle"}})");
+    EXPECT_EQ(Inspection::TextOf(Named("It")), "БОЙ");
+    word = "savaş";
+    Use<Translator>().Refresh();
+    EXPECT_EQ(Inspection::TextOf(Clone(Named("It"), root.Get())), "SAVAŞ");
+    Part<Text>("It").Set("ids_player");
+    EXPECT_EQ(Part<Text>("It").Get(), "ids_player");
+}
+
+TEST_F(TextTest, LinesBreakBetweenWordsAndNeverBeforeAMark) {
+    const auto lay = [](std::string_view words, float width) {
+        return TextLayout::Make(Use<FontSet>(), ReadLiteral(words, 20, false), {.wrapWidth = width});
+    };
+    const TextLayout words = lay("heavy tank\nx", lay("heavy tank", 1000).size.x - 1);
+    EXPECT_EQ(words.glyphs[5].line, 0u);
+    EXPECT_EQ(words.glyphs[6].line, 1u);
+    EXPECT_EQ(words.lineWidths.size(), 3u);
+    EXPECT_FALSE(words.brokeWord);
+
+    const TextLayout thai = lay("ที่นี่ที่นี่ที่นี่", 1);
+    ASSERT_EQ(thai.lineWidths.size(), 6u);
+    for (std::size_t i = 0; i < thai.glyphs.size(); ++i) EXPECT_EQ(thai.glyphs[i].line, i / 3);
+}
+
+TEST_F(TextTest, LongTextShrinksToStayInside) {
+    Show(R"({"name": "It", "Widget": {"size": [120, 30]}, "Text": {"size": 28, "text": "Einstellungen"}})");
+    const Rect room = Part<Widget>("It").LocalRect();
+    ASSERT_GT(Part<Text>("It").ContentWidth(), 120);
+    const Rect first = Part<Text>("It").CaretAt(0, room);
+    const Rect last = Part<Text>("It").CaretAt(13, room);
+    EXPECT_EQ(first.min.y, last.min.y);
+    EXPECT_NEAR(last.min.x - first.min.x, 116, 4.5f);
+}
+
+TEST_F(TextTest, EveryScriptHasItsOwnGlyphs) {
+    const auto ink = [](char32_t character) { return Use<FontSet>().Rasterise({character, true, 24}).coverage; };
+    for (const char32_t character : Utf8::Decode("AßЖіğİıกที★")) {
+        EXPECT_FALSE(ink(character).empty());
+        EXPECT_NE(ink(character), ink(0x10FFFE)) << Utf8::Encode({&character, 1});
+    }
+}
+
+}  // namespace
+}  // namespace Engine
