@@ -5,6 +5,7 @@
 #include "engine/canvas/PointerRouter.h"
 #include "engine/canvas/paint/Painter.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Graphics.h"
 
 namespace Engine {
 namespace {
@@ -64,6 +65,7 @@ void PaintTree(Object& object, Painter& painter, Vec2 shift) {
 
 CanvasSystem::CanvasSystem() : atlas(std::make_unique<Atlas>()) {
     Use<PointerRouter>();
+    Use<Graphics>().overlay.Connect(*this, &CanvasSystem::Paint);
 }
 
 CanvasSystem::~CanvasSystem() = default;

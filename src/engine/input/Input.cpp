@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/input/WindowEvents.h"
+#include "engine/render/Window.h"
 
 namespace Engine {
 namespace {
@@ -10,6 +12,12 @@ namespace {
 constexpr float pinchPerNotch = 1.1f;
 
 }  // namespace
+
+Input::Input() {
+    Use<Window>().events.Connect(*this, [this](const SDL_Event& event) {
+        if (auto translated = TranslateWindowEvent(event, Use<Window>())) Post(std::move(*translated));
+    });
+}
 
 void Input::Post(InputEvent event) {
     queue.push_back(std::move(event));
@@ -51,9 +59,11 @@ void Input::BeginFrame() {
     released.reset();
     wheel = 0;
     for (Contact& contact : contacts) contact.finger.delta = Vec2(0);
+    const bool wasCaptured = IsPointerCaptured();
     for (const InputEvent& event : std::exchange(queue, {})) {
         Log::Guarded("Input", [&] { std::visit([this](const auto& kind) { Handle(kind); }, event); });
     }
+    if (IsPointerCaptured() != wasCaptured) Use<Window>().SetPointerCaptured(IsPointerCaptured());
 }
 
 void Input::Handle(KeyEvent event) {

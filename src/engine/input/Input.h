@@ -30,6 +30,8 @@ public:
 /// pointer captured, and while it is held the left one counts as the middle button.
 class Input : public Module {
 public:
+    Input();
+
     /// Takes effect at the start of the next frame.
     void Post(InputEvent event);
 

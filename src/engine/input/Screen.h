@@ -1,14 +1,17 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/render/Window.h"
 
 /// Screen space: canvas units from the bottom left corner, y up. Fingers, widgets and cameras all use it.
 namespace Engine::Screen {
 
-/// What layouts are drawn for. The screen is this size in one direction and at least this size in the other.
-inline const Vec2 Reference{1280, 720};
+/// 1280x720 in one direction, and at least that in the other.
+inline Vec2 Size() {
+    return Use<Window>().ScreenSize();
+}
 
-Vec2 Size();
-float PixelsPerUnit();
+inline float PixelsPerUnit() {
+    return Use<Window>().Scale();
+}
 
 }  // namespace Engine::Screen

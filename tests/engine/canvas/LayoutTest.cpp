@@ -33,7 +33,8 @@ TEST_F(LayoutTest, AnchorsHoldOnEveryShapeOfWindow) {
 }
 
 TEST_F(LayoutTest, RowSharesSpareRoomSkipsHiddenChildrenAndCanBeSwitchedOff) {
-    Show(R"({"name": "Row", "Widget": {"anchor": "BottomLeft", "size": [400, 100]}, "Row": {"padding": 10, "spacing": 20},
+    Show(
+        R"({"name": "Row", "Widget": {"anchor": "BottomLeft", "size": [400, 100]}, "Row": {"padding": 10, "spacing": 20},
              "children": [{"name": "A", "Widget": {"size": [50, 40]}}, {"name": "B", "Widget": {"grow": 1}},
                           {"name": "C", "Widget": {"size": 60}}]})");
     EXPECT_EQ(Edges("A"), (Sides{10, 30, 60, 70}));
@@ -50,7 +51,8 @@ TEST_F(LayoutTest, RowSharesSpareRoomSkipsHiddenChildrenAndCanBeSwitchedOff) {
 }
 
 TEST_F(LayoutTest, ContainersFitTheirContentAtOnce) {
-    Show(R"({"name": "Column", "Widget": {"anchor": "TopLeft", "size": [230, 0]}, "Column": {"spacing": 0}, "children": [
+    Show(
+        R"({"name": "Column", "Widget": {"anchor": "TopLeft", "size": [230, 0]}, "Column": {"spacing": 0}, "children": [
                {"name": "Words", "Text": {"size": 20, "text": "One"}},
                {"name": "Grid", "Grid": {"cell": 100, "spacing": 10}, "children": [{}, {}, {"name": "Third"}]}]})");
     EXPECT_NEAR(Part<Widget>("Column").Size().y, 24 + 210, 0.01f);

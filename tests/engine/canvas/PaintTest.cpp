@@ -44,8 +44,13 @@ TEST_F(PaintTest, FillsMasksAndGroupsCoverTheRightArea) {
 }
 
 TEST_F(PaintTest, BoxesAndTextShareOneBatch) {
-    EXPECT_EQ(Paint(R"({"include": "UI/Kit/Panel"}, {"include": "UI/Kit/Button", "override": {"Label": {"Text": {"text": "Go"}}}},
-                       {"include": "UI/Kit/Bar"})").Batches().size(), 1u);
+    EXPECT_EQ(
+        Paint(
+            R"({"include": "UI/Kit/Panel"}, {"include": "UI/Kit/Button", "override": {"Label": {"Text": {"text": "Go"}}}},
+                       {"include": "UI/Kit/Bar"})")
+            .Batches()
+            .size(),
+        1u);
 }
 
 TEST_F(PaintTest, OnlyAnOpaqueBackdropSparesTheScene) {

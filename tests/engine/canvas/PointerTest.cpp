@@ -26,7 +26,8 @@ TEST_F(PointerTest, OnlyWhatBlocksKeepsAClickFromAButton) {
         {R"({"Image": {}, "scale": 0})", true},
         {R"({"Group": {"blocks": false}, "children": [{"Image": {}}]})", true},
         {R"({"Canvas": {"order": -1}, "Image": {}})", true},
-        {R"({"position": [45, 45], "Widget": {"size": 100}, "Mask": {"radius": 50}, "children": [{"Image": {}}]})", true},
+        {R"({"position": [45, 45], "Widget": {"size": 100}, "Mask": {"radius": 50}, "children": [{"Image": {}}]})",
+         true},
         {R"({"Image": {"color": "clear"}})", false},
         {R"({"Group": {"alpha": 0, "interactable": false}, "children": [{"Button": {}}]})", false},
     };

@@ -11,7 +11,8 @@ namespace {
 using TextTest = CanvasTest;
 
 TEST(Markup, TagsNest) {
-    const auto read = ReadMarkup("a<color=#FF000080>b<size=30><b>c</b></size><color=#00FF00>d</color>e</color>f", 18, false);
+    const auto read =
+        ReadMarkup("a<color=#FF000080>b<size=30><b>c</b></size><color=#00FF00>d</color>e</color>f", 18, false);
     ASSERT_EQ(read.size(), 6u);
     const auto red = Color::Parse("#FF000080");
     const std::optional<Color> colors[] = {{}, red, red, Color::Parse("#00FF00"), red, {}};
