@@ -1,11 +1,13 @@
 #include "game/online/NativeSubsystem.h"
 
 #include "game/online/notifications/LocalNotificationService.h"
+#include "game/online/ads/AdvertisementService.h"
 
 namespace Quorval {
 
 void NativeSubsystem::OnCreate() {
     addService<LocalNotificationService>();
+    addService<AdvertisementService>();
 }
 
 }  // namespace Quorval
