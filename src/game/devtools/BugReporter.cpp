@@ -1,0 +1,124 @@
+#include "game/devtools/BugReporter.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/InputField.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/core/Format.h"
+#include "engine/device/Desktop.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Fields.h"
+#include "game/devtools/NumericStepper.h"
+#include "game/devtools/SystemReport.h"
+#include "game/framework/settings/ApplicationSettings.h"
+#include "game/framework/utility/StringUtil.h"
+
+namespace Quorval {
+namespace {
+
+using nlohmann::ordered_json;
+
+const Registered<BugReporter> registered;
+
+/// Pure ASCII, so that its length is its size; the log may hold bytes that are no text.
+std::string Dump(const ordered_json& json) {
+    return json.dump(-1, ' ', true, ordered_json::error_handler_t::replace);
+}
+
+std::string SystemInformation() {
+    const ApplicationSettings& build = ApplicationSettings::Instance();
+    ordered_json information;
+    information["Build"] = {{"Version", build.appVersion}, {"Number", build.appVersionCode}, {"Debug", !build.Production}};
+    for (const SystemReportSection& section : SystemReport()) {
+        for (const auto& [name, value] : section.values) information[section.name][name] = value;
+    }
+    return Dump(information);
+}
+
+}  // namespace
+
+void BugReporter::Show() {
+    if (!IsOpened()) Instantiate("BugReporter");
+}
+
+void BugReporter::Hide() {
+    if (IsOpened()) _instance->Close();
+}
+
+void BugReporter::Describe(Fields& fields) {
+    fields.Required("ButtonsContainer", ButtonsContainer);
+    fields.Required("OptionsContainer", OptionsContainer);
+    fields.Required("CloseButton", CloseButton);
+    fields.Required("SubmitButton", SubmitButton);
+    fields.Required("CopyToClipboardButton", CopyToClipboardButton);
+    fields.Required("OpenInBrowserButton", OpenInBrowserButton);
+    fields.Required("DescriptionField", DescriptionField);
+    fields.Required("LogStepper", LogStepper);
+    fields.Required("ProgressBar", ProgressBar);
+    fields.Required("ResultMessageText", ResultMessageText);
+}
+
+void BugReporter::OnCreate() {
+    _instance = this;
+    Self().KeepAcrossScenes();
+}
+
+void BugReporter::_Start() {
+    _consoleEntries = Log::Captured();
+    _cachedSystemInformationAsJson = SystemInformation();
+    CloseButton->clicked.Connect(*this, &BugReporter::Close);
+    SubmitButton->clicked.Connect(*this, &BugReporter::Submit);
+    CopyToClipboardButton->clicked.Connect(*this, [this] { CopyToClipboard(); });
+    OpenInBrowserButton->clicked.Connect(*this, [this] { OpenInBrowser(); });
+    LogStepper->OnValueChanged.Connect(*this, [this] { Invalidate(); });
+    DescriptionField->changed.Connect(*this, [this](const std::string&) { Invalidate(); });
+}
+
+void BugReporter::_Draw() {
+    _reportData = Dump({{"userDescription", DescriptionField->Get()}, {"console", ConsoleDump()}, {"systemInformation", _cachedSystemInformationAsJson}});
+    ShowMessage(Format("Estimated size: {0}", StringUtil::BytesToShortString(std::ssize(_reportData))));
+}
+
+std::string BugReporter::ConsoleDump() const {
+    const int count = static_cast<int>(_consoleEntries.size());
+    const int first = std::max(0, std::min(count * (100 - LogStepper->Value) / 100, count - 1));
+    auto rows = ordered_json::array();
+    for (const Log::Entry& entry : std::span(_consoleEntries).subspan(first)) {
+        // The third place is for a stack trace, which the log does not record.
+        rows.push_back({EnumName(entry.level), entry.text, "", nullptr});
+    }
+    return Dump(rows);
+}
+
+void BugReporter::ShowMessage(std::string message) {
+    ResultMessageText->Set(std::move(message));
+    ResultMessageText->Self().SetActive(true);
+}
+
+void BugReporter::Close() {
+    if (_instance == this) _instance = nullptr;
+    Self().Destroy(0.1f);
+}
+
+void BugReporter::Submit() {
+    ProgressBar->SetValue(0);
+    ProgressBar->Self().SetActive(true);
+    ResultMessageText->Set("");
+    ResultMessageText->Self().SetActive(false);
+    ButtonsContainer->SetActive(false);
+    OptionsContainer->SetActive(false);
+    SubmitButton->interactable = false;
+    DescriptionField->interactable = false;
+}
+
+void BugReporter::CopyToClipboard() const {
+    Use<Window>().SetClipboardText(_reportUrl);
+}
+
+void BugReporter::OpenInBrowser() const {
+    Use<Desktop>().OpenUrl(_reportUrl);
+}
+
+}  // namespace Quorval
