@@ -109,6 +109,10 @@ void Window::SetPointerCaptured(bool captured) {
     if (IsShown()) SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
 }
 
+void Window::SetClipboardText(const std::string& text) {
+    if (IsShown()) SDL_SetClipboardText(text.c_str());
+}
+
 void Window::Present() {
     if (IsShown()) SDL_GL_SwapWindow(_native->window.get());
 }

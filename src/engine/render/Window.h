@@ -35,6 +35,7 @@ public:
     bool IsFullscreen() const;
     /// Hides the pointer and reports its movement without ever reaching an edge.
     void SetPointerCaptured(bool captured);
+    void SetClipboardText(const std::string& text);
     /// Shows what was drawn.
     void Present();
 

@@ -73,8 +73,8 @@ void Painter::Gradient(const Rect& rect, const BoxStyle& style, Color color) {
                                     {at[3], {}, start}}});
 }
 
-void Painter::Fill(std::span<const DrawVertex> polygon) {
-    Emit(nullptr, polygon);
+void Painter::Fill(std::span<const DrawVertex> polygon, const TexturePtr& texture) {
+    Emit(texture, polygon);
 }
 
 void Painter::Box(const Rect& rect, const BoxStyle& style, Color color) {

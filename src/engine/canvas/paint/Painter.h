@@ -51,8 +51,8 @@ public:
     /// The size of a pixel in the current plane.
     float PixelSize() const;
 
-    /// A convex polygon without a texture.
-    void Fill(std::span<const DrawVertex> polygon);
+    /// A convex polygon, in plain colour unless it has a texture.
+    void Fill(std::span<const DrawVertex> polygon, const TexturePtr& texture = nullptr);
     void Box(const Rect& rect, const BoxStyle& style, Color color);
     void Stretched(const Rect& rect, const Picture& picture, Color color);
     /// The picture's borders keep their size and its middle stretches.

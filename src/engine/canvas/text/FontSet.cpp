@@ -68,6 +68,10 @@ public:
         return entry->second;
     }
 
+    std::string RegularFile() const {
+        return std::ranges::find(byFile, regular, [](const auto& entry) { return entry.second.get(); })->first;
+    }
+
     /// Replaces the shape by its outer border at that distance.
     void Grow(FT_Glyph& shape, float pixels) const {
         FT_Stroker made = nullptr;
@@ -126,6 +130,10 @@ private:
 FontSet::FontSet() : faces(std::make_unique<Faces>()) {}
 
 FontSet::~FontSet() = default;
+
+std::string FontSet::RegularFile() const {
+    return faces->RegularFile();
+}
 
 float FontSet::Advance(char32_t character, bool bold) {
     return faces->Find(character, bold).advance;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Module.h"
@@ -37,6 +38,8 @@ public:
     /// How far the pen moves, as a fraction of the font size. It does not depend on the screen, so neither does layout.
     float Advance(char32_t character, bool bold);
     GlyphBitmap Rasterise(const GlyphRequest& request);
+    /// The file of the regular weight, for a library that draws its own text.
+    std::string RegularFile() const;
 
 private:
     class Faces;

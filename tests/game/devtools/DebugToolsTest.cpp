@@ -1,0 +1,120 @@
+#include "game/devtools/DebugTools.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Inspection.h"
+#include "engine/canvas/controls/InputField.h"
+#include "engine/core/Json.h"
+#include "engine/input/Input.h"
+#include "engine/scene/ObjectSearch.h"
+#include "game/devtools/BugReporter.h"
+#include "game/devtools/DebugPanel.h"
+#include "tests/game/data/ProfileTest.h"
+
+namespace Quorval {
+namespace {
+
+struct DebugToolsTest : ProfileTest {
+    void StartTools(bool debugOption) {
+        debug = debugOption;
+        Restart();
+        tools = Object::Create("Tools").Add<DebugTools>();
+    }
+
+    void Press(Key key) {
+        for (const bool down : {true, false}) {
+            Use<Input>().Post(KeyEvent{key, down});
+            Step();
+            Step();
+        }
+    }
+
+    void TapAt(Vec2 point) {
+        Use<Input>().Post(MouseMoveEvent{point});
+        Step();
+        Press(Key::MouseLeft);
+    }
+
+    void Click(const std::string& label) { TapAt(FindFirst<DebugPanel>()->PlaceOf(label).value()); }
+    void Tap(const char* name) { TapAt(Inspection::TapPoint(*FindFirst<BugReporter>()->Self().Find(name)).value()); }
+
+    static const DeveloperOptions::Entry& Entry(std::string_view name) {
+        return *std::ranges::find(DeveloperOptions::Current().Entries(), name, &DeveloperOptions::Entry::name);
+    }
+
+    Ref<DebugTools> tools;
+};
+
+TEST_F(DebugToolsTest, AProductionBuildNeverOpensThePanel) {
+    StartTools(false);
+    Press(Key::V);
+    EXPECT_FALSE(tools->IsPanelVisible());
+}
+
+TEST_F(DebugToolsTest, ThePanelChangesTheProfileAtOnceAndForGood) {
+    StartTools(true);
+    const int coins = service().Coins();
+    int shown = 0;
+    service().AddPlayerDataBinding(*tools, [&](bool) { shown = service().Coins(); });
+    Press(Key::V);
+    EXPECT_TRUE(Use<CanvasSystem>().HitTest({5, 5})) << "presses stop at the panel";
+    for (const char* label : {"Coins+", "Coins+", "CardCount-", "SetCoins"}) Click(label);
+    EXPECT_EQ(shown, coins + 10);
+    EXPECT_EQ(*Entry("CardCount").value, 1);
+    Click("Log");
+    Click("System");
+
+    Press(Key::V);
+    EXPECT_FALSE(Use<CanvasSystem>().HitTest({5, 5}));
+    Restart();
+    EXPECT_EQ(service().Coins(), coins + 10);
+}
+
+TEST_F(DebugToolsTest, CommandsKeepTheProfileSound) {
+    for (const int rank : {3, 50}) {
+        DeveloperOptions::Current().SetValue(Entry("Rank"), rank);
+        Entry("SetRank").command();
+    }
+    EXPECT_EQ(service().Rank(), 3);
+    for (int chest = 0; chest < 5; ++chest) Entry("AddRandomChest").command();
+    EXPECT_EQ(user().GetFreeChestSlotCount(), 0);
+
+    runtime.reset();
+    const Runtime withoutAProfile;
+    for (const auto& entry : DeveloperOptions::Current().Entries()) {
+        if (entry.command) EXPECT_NO_THROW(entry.command()) << entry.name;
+    }
+}
+
+TEST_F(DebugToolsTest, TheReportHoldsTheChosenShareOfTheLog) {
+    StartTools(true);
+    for (const auto& [logged, stepsDown, reported] : {std::tuple{0, 0, 0u}, {10, 0, 10u}, {10, 3, 7u}, {10, 12, 1u}}) {
+        Log::ClearCaptured();
+        for (int line = 0; line < logged; ++line) Log::Info("line {}", line);
+        BugReporter::Show();
+        Step();
+        for (int step = 0; step < stepsDown; ++step) Tap("Less");
+        const Json report = Json::Parse(FindFirst<BugReporter>()->ReportData());
+        EXPECT_EQ(Json::Parse(report["console"].String()).Size(), reported);
+        EXPECT_TRUE(Json::Parse(report["systemInformation"].String())["Build"]["Debug"].Bool());
+
+        Press(Key::V);
+        EXPECT_FALSE(tools->IsPanelVisible());
+        Tap("Submit");
+        Tap("Close");
+        EXPECT_FALSE(BugReporter::IsOpened());
+        runtime->Step(0.2);
+    }
+}
+
+TEST_F(DebugToolsTest, TypingAVDoesNotOpenThePanel) {
+    StartTools(true);
+    Object& screen = Object::Create("Screen");
+    screen.Add<Canvas>();
+    Instantiate("UI/Kit/InputField", &screen).Require<InputField>().Focus();
+    Press(Key::V);
+    EXPECT_FALSE(tools->IsPanelVisible());
+}
+
+}  // namespace
+}  // namespace Quorval
