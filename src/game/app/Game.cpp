@@ -1,6 +1,7 @@
 #include "game/app/Game.h"
 
 #include "game/data/DataSubsystem.h"
+#include "game/devtools/DebugTools.h"
 #include "game/framework/audio/AudioSubsystem.h"
 #include "game/online/AnalyticsSubsystem.h"
 #include "game/online/CommunicationSubsystem.h"
@@ -8,6 +9,14 @@
 #include "game/online/NativeSubsystem.h"
 
 namespace Quorval {
+namespace {
+
+Routine AddDebugTools() {
+    co_await Until(App::IsRunning);
+    App::Instance->Self().Add<DebugTools>();
+}
+
+}  // namespace
 
 void StartGame(App::Startup startup) {
     App::initialize(startup);
@@ -17,6 +26,7 @@ void StartGame(App::Startup startup) {
     App::addSubsystem<AnalyticsSubsystem>();
     App::addSubsystem<GameSubsystem>();
     App::addSubsystem<AudioSubsystem>();
+    App::Instance->Run(AddDebugTools());
 }
 
 }  // namespace Quorval

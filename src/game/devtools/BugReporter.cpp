@@ -12,6 +12,7 @@
 #include "engine/scene/Fields.h"
 #include "game/devtools/NumericStepper.h"
 #include "game/devtools/SystemReport.h"
+#include "game/framework/core/App.h"
 #include "game/framework/settings/ApplicationSettings.h"
 #include "game/framework/utility/StringUtil.h"
 
@@ -28,9 +29,10 @@ std::string Dump(const ordered_json& json) {
 }
 
 std::string SystemInformation() {
-    const ApplicationSettings& build = ApplicationSettings::Instance();
+    const ApplicationSettings& build = App::Get<ApplicationSettings>();
     ordered_json information;
-    information["Build"] = {{"Version", build.appVersion}, {"Number", build.appVersionCode}, {"Debug", !build.Production}};
+    information["Build"] = {
+        {"Version", build.appVersion}, {"Number", build.appVersionCode}, {"Debug", !build.Production}};
     for (const SystemReportSection& section : SystemReport()) {
         for (const auto& [name, value] : section.values) information[section.name][name] = value;
     }
@@ -77,7 +79,9 @@ void BugReporter::_Start() {
 }
 
 void BugReporter::_Draw() {
-    _reportData = Dump({{"userDescription", DescriptionField->Get()}, {"console", ConsoleDump()}, {"systemInformation", _cachedSystemInformationAsJson}});
+    _reportData = Dump({{"userDescription", DescriptionField->Get()},
+                        {"console", ConsoleDump()},
+                        {"systemInformation", _cachedSystemInformationAsJson}});
     ShowMessage(Format("Estimated size: {0}", StringUtil::BytesToShortString(std::ssize(_reportData))));
 }
 

@@ -108,7 +108,8 @@ void DebugPanel::BuildStepper(const DeveloperOptions::Entry& entry) {
     if (Button("-", std::string(entry.name) + "-")) value -= entry.step;
     ImGui::SameLine();
     ImGui::SetNextItemWidth(ValueColumn);
-    ImGui::DragScalar("##value", ImGuiDataType_S64, &value, static_cast<float>(entry.step), nullptr, nullptr, nullptr, ImGuiSliderFlags_NoInput);
+    ImGui::DragScalar("##value", ImGuiDataType_S64, &value, static_cast<float>(entry.step), nullptr, nullptr, nullptr,
+                      ImGuiSliderFlags_NoInput);
     ImGui::SameLine();
     if (Button("+", std::string(entry.name) + "+")) value += entry.step;
     ImGui::PopButtonRepeat();

@@ -2,15 +2,13 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Fields.h"
+#include "engine/scene/Object.h"
 #include "game/devtools/BugReporter.h"
 #include "game/devtools/DebugPanel.h"
 #include "game/framework/settings/ApplicationSettings.h"
 
 namespace Quorval {
 namespace {
-
-const Registered<DebugTools> registered;
 
 constexpr float TogglingPinch = 2;
 constexpr float ClosingPinch = 0.8f;

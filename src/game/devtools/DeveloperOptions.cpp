@@ -140,7 +140,8 @@ void DeveloperOptions::SetKeys() const {
 }
 
 void DeveloperOptions::AddCards() const {
-    EditProfile([this](UserRecord&) { PlayerData().AddItemToInventory(_cardItemId, _cardCount, IncomeItemReasons::Cheat); });
+    EditProfile(
+        [this](UserRecord&) { PlayerData().AddItemToInventory(_cardItemId, _cardCount, IncomeItemReasons::Cheat); });
 }
 
 }  // namespace Quorval

@@ -18,20 +18,24 @@ TexturePtr BuildFont(ImFontAtlas& atlas) {
     int width = 0;
     int height = 0;
     atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
-    return std::make_shared<Texture>(width, height, PixelFormat::Coverage, std::vector(pixels, pixels + width * height));
+    return std::make_shared<Texture>(width, height, PixelFormat::Coverage,
+                                     std::vector(pixels, pixels + width * height));
 }
 
-void Paint(Painter& painter, const Rect& screen, const TexturePtr& font, const ImDrawList& list, const ImDrawCmd& command) {
+void Paint(Painter& painter, const Rect& screen, const TexturePtr& font, const ImDrawList& list,
+           const ImDrawCmd& command) {
     const auto place = [&](float x, float y) { return Vec2(screen.min.x + x, screen.max.y - y); };
     const ImVec4 clip = command.ClipRect;
     const Painter::Scope scope(painter);
-    painter.ClipInside(std::array{place(clip.x, clip.w), place(clip.z, clip.w), place(clip.z, clip.y), place(clip.x, clip.y)});
+    painter.ClipInside(
+        std::array{place(clip.x, clip.w), place(clip.z, clip.w), place(clip.z, clip.y), place(clip.x, clip.y)});
 
     std::array<DrawVertex, 3> triangle;
     for (unsigned i = 0; i < command.ElemCount; ++i) {
         const ImDrawVert& vertex = list.VtxBuffer[list.IdxBuffer[static_cast<int>(command.IdxOffset + i)]];
         const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
-        triangle[i % 3] = {place(vertex.pos.x, vertex.pos.y), {vertex.uv.x, vertex.uv.y}, {color.x, color.y, color.z, color.w}};
+        triangle[i % 3] = {
+            place(vertex.pos.x, vertex.pos.y), {vertex.uv.x, vertex.uv.y}, {color.x, color.y, color.z, color.w}};
         if (i % 3 == 2) painter.Fill(triangle, font);
     }
 }

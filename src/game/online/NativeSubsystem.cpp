@@ -1,7 +1,7 @@
 #include "game/online/NativeSubsystem.h"
 
-#include "game/online/notifications/LocalNotificationService.h"
 #include "game/online/ads/AdvertisementService.h"
+#include "game/online/notifications/LocalNotificationService.h"
 
 namespace Quorval {
 

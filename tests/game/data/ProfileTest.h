@@ -28,7 +28,11 @@ struct ProfileTest : testing::Test {
 
     /// Runs until the profile is ready or has failed to load.
     void Start() {
-        runtime.emplace(RuntimeOptions{.dataFolder = folder.Path(), .contentFolders = contentFolders, .seed = 1});
+        runtime.emplace(RuntimeOptions{.dataFolder = folder.Path(),
+                                       .contentFolders = contentFolders,
+                                       .server = server,
+                                       .debug = debug,
+                                       .seed = 1});
         Clock::SetCalendar(now);
         StartGame(App::Startup::ServicesOnly);
         StepUntil(App::IsRunning);
@@ -79,6 +83,8 @@ struct ProfileTest : testing::Test {
 
     Files::TemporaryFolder folder;
     std::vector<std::filesystem::path> contentFolders;
+    std::string server;
+    bool debug = false;
     DateTime now = DateTime::From(2027, 6, 10, 9);
     std::optional<Runtime> runtime;
     /// Owns the test's subscriptions.

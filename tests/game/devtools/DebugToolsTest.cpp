@@ -6,7 +6,7 @@
 #include "engine/canvas/controls/InputField.h"
 #include "engine/core/Json.h"
 #include "engine/input/Input.h"
-#include "engine/scene/ObjectSearch.h"
+#include "engine/scene/Scenes.h"
 #include "game/devtools/BugReporter.h"
 #include "game/devtools/DebugPanel.h"
 #include "tests/game/data/ProfileTest.h"
@@ -18,7 +18,7 @@ struct DebugToolsTest : ProfileTest {
     void StartTools(bool debugOption) {
         debug = debugOption;
         Restart();
-        tools = Object::Create("Tools").Add<DebugTools>();
+        tools = Scenes::Find<DebugTools>();
     }
 
     void Press(Key key) {
@@ -35,8 +35,8 @@ struct DebugToolsTest : ProfileTest {
         Press(Key::MouseLeft);
     }
 
-    void Click(const std::string& label) { TapAt(FindFirst<DebugPanel>()->PlaceOf(label).value()); }
-    void Tap(const char* name) { TapAt(Inspection::TapPoint(*FindFirst<BugReporter>()->Self().Find(name)).value()); }
+    void Click(const std::string& label) { TapAt(Scenes::Find<DebugPanel>()->PlaceOf(label).value()); }
+    void Tap(const char* name) { TapAt(Inspection::TapPoint(*Scenes::Find<BugReporter>()->Self().Find(name)).value()); }
 
     static const DeveloperOptions::Entry& Entry(std::string_view name) {
         return *std::ranges::find(DeveloperOptions::Current().Entries(), name, &DeveloperOptions::Entry::name);
@@ -82,7 +82,8 @@ TEST_F(DebugToolsTest, CommandsKeepTheProfileSound) {
     runtime.reset();
     const Runtime withoutAProfile;
     for (const auto& entry : DeveloperOptions::Current().Entries()) {
-        if (entry.command) EXPECT_NO_THROW(entry.command()) << entry.name;
+        if (!entry.command) continue;
+        EXPECT_NO_THROW(entry.command()) << entry.name;
     }
 }
 
@@ -94,7 +95,7 @@ TEST_F(DebugToolsTest, TheReportHoldsTheChosenShareOfTheLog) {
         BugReporter::Show();
         Step();
         for (int step = 0; step < stepsDown; ++step) Tap("Less");
-        const Json report = Json::Parse(FindFirst<BugReporter>()->ReportData());
+        const Json report = Json::Parse(Scenes::Find<BugReporter>()->ReportData());
         EXPECT_EQ(Json::Parse(report["console"].String()).Size(), reported);
         EXPECT_TRUE(Json::Parse(report["systemInformation"].String())["Build"]["Debug"].Bool());
 

@@ -44,18 +44,22 @@ TEST_F(AnalyticsTest, ProvidersTranslateReportsInOrder) {
     for (int frame = 0; frame < 100; ++frame) runtime->Step(1 / 30.0);
     AnalyticState::Window().SetWindowName("ShopScreen_id:4");
     profile().totalSpentCoins = 120;
+    AnalyticState::Purchase().BuyItem(LevelItem(LockedTank(), 3).id, 50, 0, MoneyType::Coins, 1);
 
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[] { user().AddCoins(50, IncomeMoneyReasons::MatchEnd); },
          "Metrics: soft_currency value=50 category=MatchEnd screen=ShopScreen item_id="},
         {[] { user().RemoveCoins(50, OutcomeMoneyReasons::TankUpgrade); },
-         "Tracking: user_spent_coins = 170 | Metrics: soft_currency value=-50 category=TankUpgrade screen=ShopScreen item_id="},
+         "Tracking: user_spent_coins = 170 | Metrics: soft_currency value=-50 category=TankUpgrade screen=ShopScreen "
+         "item_id=upgrade_tank/0/" +
+             LevelItem(LockedTank(), 3).code},
         {[] { analytics().SpentSkillPoints(9, 0, OutcomeMoneyReasons::SkillUpgrade); }, ""},
         {[] { analytics().TutorialStep("Drive", 3); },
          "Tracking: tutorial_step = Drive | Tracking: tutorial_step_index = 3 | "
          "Tracking: tutorial_step TutorialStep=Drive TutorialStepIndex=3 FPS=30 | Metrics: tutorial step=03_Drive"},
         {[] { analytics().Revenue("pack", 2, 1.5f); },
-         "Tracking: revenue pack x2 at 1.5 | Tracking: user_product_pack += 2 | Tracking: inapp_product ProductId=pack | "
+         "Tracking: revenue pack x2 at 1.5 | Tracking: user_product_pack += 2 | Tracking: inapp_product ProductId=pack "
+         "| "
          "Attribution: purchase content_id=pack content_type=hard_inapp revenue=1.5 currency=USD"},
         {[] { analytics().SendTankInfo(); }, ""},
         {[] {
@@ -79,7 +83,8 @@ TEST_F(AnalyticsTest, AnItemsCategoryDependsOnItsKindAndTheTopWindow) {
     };
     const int chest = DBManager::itemTable().GetRecordsByType(ItemType::Chest).front()->id;
     auto& windows = AnalyticState::Window();
-    for (const char* name : {"CasePreviewScreen_id:1", "CasePreviewScreen_id:2", "TopPanel_id:3"}) windows.SetWindowName(name);
+    for (const char* name : {"CasePreviewScreen_id:1", "CasePreviewScreen_id:2", "TopPanel_id:3"})
+        windows.SetWindowName(name);
     EXPECT_EQ(categoryOf(chest), "skip_time");
     windows.RemoveWindowName("CasePreviewScreen_id:1");
     EXPECT_EQ(categoryOf(chest), "buy");

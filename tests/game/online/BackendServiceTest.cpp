@@ -63,7 +63,8 @@ struct BackendServiceTest : ProfileTest {
         return Clock::PreciseTime() - start;
     }
 
-    std::optional<Net::Leaderboard> Ask(void (IBackendService::*request)(Behaviour&, IBackendService::LeaderboardCallback)) {
+    std::optional<Net::Leaderboard> Ask(void (IBackendService::*request)(Behaviour&,
+                                                                         IBackendService::LeaderboardCallback)) {
         std::optional<Net::Leaderboard> answer;
         (backend().*request)(*App::Instance, [&](const auto& rows) { answer = rows; });
         Settle();
@@ -75,7 +76,8 @@ struct BackendServiceTest : ProfileTest {
     }
 
     static bool Logged(const std::string& text) {
-        return std::ranges::any_of(Log::Captured(), [&](const Log::Entry& entry) { return entry.text.ends_with(text); });
+        return std::ranges::any_of(Log::Captured(),
+                                   [&](const Log::Entry& entry) { return entry.text.ends_with(text); });
     }
 
     Files::TemporaryFolder serverData;
@@ -116,7 +118,7 @@ TEST_F(BackendServiceTest, NameAndRatingReachAnotherPlayerAndSurviveAKill) {
     App::Notify(NotificationType::BackendUpdateRating, 120);
     Settle();
 
-    remote->Kill(SIGKILL);
+    remote->Stop(SIGKILL);
     remote.emplace(serverData.Path());
     auto bob = Rival(remote->Address());
     bob.Join("Bob", 100);
@@ -151,9 +153,13 @@ TEST_F(BackendServiceTest, SignInsAreLinkedOnlyWhenTheServerCanVerifyThem) {
 
     const Files::TemporaryFolder content;
     std::filesystem::create_directory(content.Path() / "Settings");
-    Files::WriteAtomically(content.Path() / "Settings/OnlineSettings.asset.json", R"({"socialPictureUrl": "https://pictures.example/{0}"})");
+    Files::WriteAtomically(content.Path() / "Settings/OnlineSettings.asset.json",
+                           R"({"socialPictureUrl": "https://pictures.example/{0}"})");
     contentFolders = {content.Path()};
-    Net::BackendApi api(serverData.Path(), {.titleData = {{"AppVersions", "1"}}}, [](Net::LinkKind, const std::string& token) { return Net::ExternalAccount{token, {"bob"}}; });
+    Net::BackendApi api(serverData.Path(), {.titleData = {{"AppVersions", "1"}}},
+                        [](Net::LinkKind, const std::string& token) {
+                            return Net::ExternalAccount{token, {"bob"}};
+                        });
     const Net::HttpFront front(api, {"127.0.0.1"});
     PlayOn("127.0.0.1:" + std::to_string(front.Port()));
     auto bob = Rival(server);
@@ -191,7 +197,8 @@ TEST_F(BackendServiceTest, TheGamesServiceGetsScoresInOrderAndItsRowsAreCached) 
     games.ReportScore(5);
     EXPECT_EQ(provider->scores, (std::vector<std::int64_t>{30, -10, 20, 5}));
 
-    const IGamesServiceProvider::Score scores[] = {{"top", 50, 900}, {"unknown", 2, 1}, {"low", 51, 800}, {"me", 120, 5}};
+    const IGamesServiceProvider::Score scores[] = {
+        {"top", 50, 900}, {"unknown", 2, 1}, {"low", 51, 800}, {"me", 120, 5}};
     const IGamesServiceProvider::UserProfile profiles[] = {{"me", "Me"}, {"low", "Low"}, {"top", "Top"}};
     games.OnLeaderboardUsersLoaded(scores, profiles, false);
     const auto rows = UserDBManager::userPlayersRaiting().GetAllRecords(PlayerRaitingRecordTypes::All);

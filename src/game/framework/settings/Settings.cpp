@@ -1,6 +1,7 @@
 #include "game/framework/settings/Settings.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/scene/Runtime.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/data/settings/OffersSettings.h"
 #include "game/data/settings/RandomNamesSettings.h"
@@ -36,6 +37,11 @@ void Settings::OnCreate() {
 }
 
 void Settings::finalizeSettings() {
+    if (AppSettings && Runtime::Options().debug) {
+        auto development = std::make_shared<ApplicationSettings>(*AppSettings);
+        development->Production = false;
+        AppSettings = development;
+    }
     _activeSettings.clear();
     ForEachAsset([this]<class T>(std::string_view, std::shared_ptr<const T>& asset) {
         if (!asset) asset = std::make_shared<T>();

@@ -20,7 +20,8 @@ using Ads = AdvertisementService;
 /// Preferences hold 32 bits. Read as unsigned, a Unix time fits them until 2106.
 bool HasPassedSince(const char* timeKey, int seconds) {
     const Preferences& prefs = Runtime::Prefs();
-    return !prefs.Has(timeKey) || TimeUtils::GetTimestamp() - static_cast<std::uint32_t>(prefs.GetInt(timeKey)) >= seconds;
+    return !prefs.Has(timeKey) ||
+           TimeUtils::GetTimestamp() - static_cast<std::uint32_t>(prefs.GetInt(timeKey)) >= seconds;
 }
 
 void StoreNow(const char* timeKey) {
@@ -52,7 +53,8 @@ bool LimitAllows(AdsKeysType placement) {
 
 void RecordUse(AdsKeysType placement) {
     switch (placement) {
-        case AdsKeysType::caseOpenSpeedUp: return Runtime::Prefs().SetInt(Ads::CaseOpenSpeedUpCountKey, SpeedUpsToday() + 1);
+        case AdsKeysType::caseOpenSpeedUp:
+            return Runtime::Prefs().SetInt(Ads::CaseOpenSpeedUpCountKey, SpeedUpsToday() + 1);
         case AdsKeysType::additionalFreeCase: return StoreNow(Ads::AdditionalFreeCaseTimeKey);
         case AdsKeysType::tankShopGenerateSpeedUp: return StoreNow(Ads::TankShopGenerateSpeedUpTimeKey);
         case AdsKeysType::doubleReward: break;
