@@ -115,7 +115,7 @@ Text::Cache& Text::Current() const {
     cache.look = look;
     cache.literal = literal;
     cache.characters = (literal ? ReadLiteral : ReadMarkup)(source, look.size, look.bold);
-    if (look.upper) MakeUpperCase(cache.characters);
+    if (look.upper) MakeUpperCase(cache.characters, Use<Translator>().dottedCapitalI);
     return cache;
 }
 

@@ -25,6 +25,9 @@ public:
     std::string Translate(const std::string& key) const { return lookup ? lookup(key) : key; }
     int Revision() const { return revision; }
 
+    /// Whether capitals keep the dot of the i, as in Turkish.
+    bool dottedCapitalI = false;
+
 private:
     Lookup lookup;
     int revision = 0;

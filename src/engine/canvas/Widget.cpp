@@ -41,16 +41,15 @@ Vec2 Widget::Size() const {
 }
 
 void Widget::SetSize(Vec2 wanted) {
+    if (!size) size = wanted;
     SetLength(0, wanted.x);
     SetLength(1, wanted.y);
 }
 
 void Widget::SetLength(int axis, float length) {
-    if (sizeFromLayout) {
-        (*sizeFromLayout)[axis] = length;
-    } else if (!anchor && !anchors && !size) {
-        anchor = Anchor::Fill;
-    }
+    if (sizeFromLayout) (*sizeFromLayout)[axis] = length;
+    // A widget that filled its parent by default goes on doing so along the other axis.
+    if (!anchor && !anchors && !size) anchor = axis == 0 ? Anchor::Upright : Anchor::Across;
     if (!size) size = Vec2(0);
     (*size)[axis] = Stretches(axis) ? length - AreaIn(ParentRect()).Size()[axis] : length;
     Arrange();
@@ -93,6 +92,7 @@ bool Widget::Contains(Vec2 screenPoint) const {
 void Widget::MoveUnder(Object& parent) {
     const Vec2 extent = Size();
     const Vec3 place = Self().Position();
+    if (!anchor && !size) anchor = Anchor::Fill;
     Self().SetParent(&parent, true);
     for (const int axis : {0, 1}) {
         if (Size()[axis] != extent[axis]) SetLength(axis, extent[axis]);

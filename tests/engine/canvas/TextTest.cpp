@@ -41,9 +41,10 @@ TEST_F(TextTest, KeysInLayoutsFollowTheLanguageButSetTextIsLeftAlone) {
     Use<Translator>().SetLookup([&](const std::string&) { return word; });
     Show(R"({"name": "It", "Text": {"style": "title", "text": "ids_battle"}})");
     EXPECT_EQ(Inspection::TextOf(Named("It")), "БОЙ");
-    word = "savaş";
+    word = "giriş";
+    Use<Translator>().dottedCapitalI = true;
     Use<Translator>().Refresh();
-    EXPECT_EQ(Inspection::TextOf(Clone(Named("It"), root.Get())), "SAVAŞ");
+    EXPECT_EQ(Inspection::TextOf(Clone(Named("It"), root.Get())), "GİRİŞ");
     Part<Text>("It").Set("ids_player");
     EXPECT_EQ(Part<Text>("It").Get(), "ids_player");
 }

@@ -79,9 +79,10 @@ std::vector<StyledCharacter> ReadMarkup(std::string_view text, float size, bool 
     return characters;
 }
 
-void MakeUpperCase(std::vector<StyledCharacter>& characters) {
+void MakeUpperCase(std::vector<StyledCharacter>& characters, bool dottedCapitalI) {
     std::vector<StyledCharacter> capitals;
     for (StyledCharacter styled : characters) {
+        if (dottedCapitalI && styled.character == U'i') styled.character = U'İ';
         // One small letter may become two capitals.
         for (const char32_t capital : Utf8::Decode(Utf8::ToUpper(Utf8::Encode({&styled.character, 1})))) {
             styled.character = capital;

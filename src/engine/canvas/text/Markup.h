@@ -22,6 +22,6 @@ std::vector<StyledCharacter> ReadLiteral(std::string_view text, float size, bool
 /// Applies nested `<color=#RRGGBB[AA]>`, `<size=N>` and `<b>`. What is not such a tag stays in the text.
 std::vector<StyledCharacter> ReadMarkup(std::string_view text, float size, bool bold);
 
-void MakeUpperCase(std::vector<StyledCharacter>& characters);
+void MakeUpperCase(std::vector<StyledCharacter>& characters, bool dottedCapitalI);
 
 }  // namespace Engine

@@ -32,9 +32,11 @@ void LocaleService::SetLanguage(const std::string& lang, const std::function<voi
     Runtime::Prefs().SetString(LanguagePreference, lang);
     _currentLanguage = lang;
     const auto language = std::ranges::find(AvailableLanguages(), lang, &Language::name);
-    LoadTexts(language == AvailableLanguages().end() ? "EN" : language->code);
+    const std::string code = language == AvailableLanguages().end() ? "EN" : language->code;
+    LoadTexts(code);
     log("Language changed: {}", lang);
 
+    Use<Translator>().dottedCapitalI = code == "TR";
     Use<Translator>().SetLookup([self = Ref<LocaleService>(this)](const std::string& key) {
         const std::string text = self ? self->GetString(key) : std::string{};
         return text.empty() ? key : text;
