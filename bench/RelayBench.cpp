@@ -29,10 +29,13 @@ constexpr int StateChannel = 1;
 
 using Host = std::unique_ptr<ENetHost, decltype([](ENetHost* host) { enet_host_destroy(host); })>;
 
-ENetAddress Loopback(int port) { return {ENET_HOST_TO_NET_32(0x7f000001), static_cast<enet_uint16>(port)}; }
+ENetAddress Loopback(int port) {
+    return {ENET_HOST_TO_NET_32(0x7f000001), static_cast<enet_uint16>(port)};
+}
 
 void Send(ENetPeer* peer, const Bytes& bytes, int channel) {
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), channel == StateChannel ? 0 : ENET_PACKET_FLAG_RELIABLE);
+    ENetPacket* packet =
+        enet_packet_create(bytes.data(), bytes.size(), channel == StateChannel ? 0 : ENET_PACKET_FLAG_RELIABLE);
     if (enet_peer_send(peer, channel, packet) != 0) enet_packet_destroy(packet);
 }
 
@@ -55,7 +58,8 @@ void AnnouncePort(int port) {
 
 /// In the server's loop, which goes on until the process is killed.
 bool ReportUsageIfWanted() {
-    if (usageWanted) fmt::print(stderr, "usage {} {}\n", 1000.0 * std::clock() / CLOCKS_PER_SEC, Bench::ResidentMegabytes());
+    if (usageWanted)
+        fmt::print(stderr, "usage {} {}\n", 1000.0 * std::clock() / CLOCKS_PER_SEC, Bench::ResidentMegabytes());
     usageWanted = 0;
     return false;
 }
@@ -66,7 +70,8 @@ void ServeRooms() {
     server.Run(ReportUsageIfWanted);
 }
 
-/// Reads nothing: each tick, every player gets all the bytes that its room sent. Players name their room as they connect.
+/// Reads nothing: each tick, every player gets all the bytes that its room sent. Players name their room as they
+/// connect.
 void ServeBare() {
     const ENetAddress address = Loopback(0);
     const Host host(enet_host_create(&address, Players, 2, 0, 0));
@@ -78,9 +83,11 @@ void ServeBare() {
         enet_uint32& room = roomOf[event.peer->incomingPeerID];
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             room = event.data % Rooms;
-            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                         ENET_PEER_PACKET_THROTTLE_SCALE, 0);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-            gathered[room].insert(gathered[room].end(), event.packet->data, event.packet->data + event.packet->dataLength);
+            gathered[room].insert(gathered[room].end(), event.packet->data,
+                                  event.packet->data + event.packet->dataLength);
         }
     };
     for (auto nextTick = Clock::now(); !ReportUsageIfWanted();) {
@@ -129,7 +136,8 @@ public:
 
     double ReceivedBytes() const {
         double bytes = 0;
-        for (const Host& host : hosts) bytes += host->totalReceivedData + UdpAndIpHeaderBytes * host->totalReceivedPackets;
+        for (const Host& host : hosts)
+            bytes += host->totalReceivedData + UdpAndIpHeaderBytes * host->totalReceivedPackets;
         return bytes;
     }
 
@@ -147,7 +155,8 @@ private:
 
     void SendState(int room, int seat) {
         Seat& player = players[room * Seats + seat];
-        Bytes packet = Wire::EncodeRequest(Wire::State{player.viewId, Pack(Milliseconds(), 2.f, 3.f, 4.f, 5.f, 6.f, 7.f, 8.f, false, 9.f, 10.f)});
+        Bytes packet = Wire::EncodeRequest(
+            Wire::State{player.viewId, Pack(Milliseconds(), 2.f, 3.f, 4.f, 5.f, 6.f, 7.f, 8.f, false, 9.f, 10.f)});
         Send(&hosts[room]->peers[seat], packet, StateChannel);
         if (Clock::now() < player.nextPing) return;
         player.nextPing = Clock::now() + 1s;
@@ -170,7 +179,10 @@ private:
         } else if (event.type == ENET_EVENT_TYPE_CONNECT) {
             const std::string name = std::to_string(room);
             Send(event.peer, Wire::EncodeRequest(Wire::Hello{}), 0);
-            Send(event.peer, seat == 0 ? Wire::EncodeRequest(Wire::CreateRoom{{.name = name, .maxPlayers = Seats}}) : Wire::EncodeRequest(Wire::JoinRoom{name}), 0);
+            Send(event.peer,
+                 seat == 0 ? Wire::EncodeRequest(Wire::CreateRoom{{.name = name, .maxPlayers = Seats}})
+                           : Wire::EncodeRequest(Wire::JoinRoom{name}),
+                 0);
         } else if (speaksToHub && (seat == 0 || event.channelID != StateChannel)) {
             Wire::DecodeEvents({event.packet->data, event.packet->dataLength}, [&](std::optional<Wire::Event> message) {
                 Read(players[room * Seats + seat], event.peer, message.value());

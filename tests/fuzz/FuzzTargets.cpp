@@ -19,7 +19,8 @@ void CheckRoundTrips(ByteSpan packet, void (*decode)(ByteSpan, const std::functi
                      Bytes (*encode)(const Message&)) {
     decode(packet, [&](std::optional<Message> message) {
         if (!message) return true;
-        if (const auto* state = std::get_if<Wire::State>(&*message)) Require(IsFinite(state->values), "a state is not finite");
+        if (const auto* state = std::get_if<Wire::State>(&*message))
+            Require(IsFinite(state->values), "a state is not finite");
         const Bytes bytes = encode(*message);
         decode(bytes, [&](std::optional<Message> again) {
             Require(again && encode(*again) == bytes, "a message changed on its way");

@@ -7,6 +7,7 @@
 #include "game/online/CommunicationSubsystem.h"
 #include "game/online/GameSubsystem.h"
 #include "game/online/NativeSubsystem.h"
+#include "game/online/UISubsystem.h"
 
 namespace Quorval {
 namespace {
@@ -25,6 +26,7 @@ void StartGame(App::Startup startup) {
     App::addSubsystem<CommunicationSubsystem>();
     App::addSubsystem<AnalyticsSubsystem>();
     App::addSubsystem<GameSubsystem>();
+    App::addSubsystem<UISubsystem>();
     App::addSubsystem<AudioSubsystem>();
     App::Instance->Run(AddDebugTools());
 }

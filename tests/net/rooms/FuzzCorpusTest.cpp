@@ -16,9 +16,15 @@ void Replay(std::string_view target, void (*run)(ByteSpan)) {
     EXPECT_GT(inputs, 0);
 }
 
-TEST(FuzzCorpus, Codec) { Replay("codec", Fuzz::Codec); }
-TEST(FuzzCorpus, Filter) { Replay("filter", Fuzz::Filter); }
-TEST(FuzzCorpus, Hub) { Replay("hub", Fuzz::Hub); }
+TEST(FuzzCorpus, Codec) {
+    Replay("codec", Fuzz::Codec);
+}
+TEST(FuzzCorpus, Filter) {
+    Replay("filter", Fuzz::Filter);
+}
+TEST(FuzzCorpus, Hub) {
+    Replay("hub", Fuzz::Hub);
+}
 
 }  // namespace
 }  // namespace Net

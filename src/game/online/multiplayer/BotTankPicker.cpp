@@ -11,7 +11,9 @@
 namespace Quorval {
 namespace {
 
-bool Holds(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
+bool Holds(const std::vector<int>& ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
 
 bool IsEpic(const TankRecord& tank) {
     const ItemRecord* card = DBManager::itemTable().GetRecordById(tank.idItem);
@@ -20,14 +22,17 @@ bool IsEpic(const TankRecord& tank) {
 
 }  // namespace
 
-int BotTankPicker::Pick(std::vector<const TankRecord*> tanks, int upgradeLevel, std::vector<int>& excludeList, int& epicCount) {
+int BotTankPicker::Pick(std::vector<const TankRecord*> tanks, int upgradeLevel, std::vector<int>& excludeList,
+                        int& epicCount) {
     if (_excludeTankCardList.size() >= tanks.size()) _excludeTankCardList.clear();
     const auto upgradeOf = [&](const TankRecord* tank) {
-        return DBManager::tankUpgradeTable().GetTankUpgradeRecordByTankAndLevel(tank->id, std::max(upgradeLevel, 0), true);
+        return DBManager::tankUpgradeTable().GetTankUpgradeRecordByTankAndLevel(tank->id, std::max(upgradeLevel, 0),
+                                                                                true);
     };
     std::erase_if(tanks, [&](const TankRecord* tank) {
         const TankUpgradeRecord* upgrade = upgradeOf(tank);
-        return Holds(_excludeTankCardList, tank->idItem) || !upgrade || Holds(excludeList, upgrade->id) || (epicCount == 0 && IsEpic(*tank));
+        return Holds(_excludeTankCardList, tank->idItem) || !upgrade || Holds(excludeList, upgrade->id) ||
+               (epicCount == 0 && IsEpic(*tank));
     });
     if (tanks.empty()) {
         _excludeTankCardList.clear();

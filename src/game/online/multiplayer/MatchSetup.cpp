@@ -68,10 +68,12 @@ std::string UsableToken(std::string token) {
 std::string GetRoomSearchFilter(GameMode gameMode, const std::string& token) {
     const std::string usable = UsableToken(token);
     const int rank = UserDBManager::user().Current().playerLevel;
-    const std::string wanted = usable.empty() ? fmt::format("{} = {} AND {} AND {} = 0", RoomKey::Mode, static_cast<int>(gameMode),
-                                                            GetRandomMapFilter(rank), RoomKey::Closed)
-                                              : fmt::format("{} = '{}'", RoomKey::Token, usable);
-    return fmt::format("{} AND {} <= {} AND {} >= 0", wanted, RoomKey::Phase, static_cast<int>(GamePhase::TestPlaying), RoomKey::Arena);
+    const std::string wanted = usable.empty()
+                                   ? fmt::format("{} = {} AND {} AND {} = 0", RoomKey::Mode, static_cast<int>(gameMode),
+                                                 GetRandomMapFilter(rank), RoomKey::Closed)
+                                   : fmt::format("{} = '{}'", RoomKey::Token, usable);
+    return fmt::format("{} AND {} <= {} AND {} >= 0", wanted, RoomKey::Phase, static_cast<int>(GamePhase::TestPlaying),
+                       RoomKey::Arena);
 }
 
 std::string GetRandomMapFilter(int playerRank) {

@@ -94,7 +94,8 @@ void ZandorMultiplayerService::OnConnectionFailed(std::string_view cause) {
 void ZandorMultiplayerService::OnDisconnected() {
     _roomListRecived = false;
     _inRoom = false;
-    const bool isLobbyAtHand = GetActiveSceneIndex() <= LoaderScene && _levelLoaderService->LevelForLoad() == LobbyScene;
+    const bool isLobbyAtHand =
+        GetActiveSceneIndex() <= LoaderScene && _levelLoaderService->LevelForLoad() == LobbyScene;
     if (_network.IsOffline() || isLobbyAtHand) return;
     CancelRejoin();
     _levelLoaderService->LoadLevel(LobbyScene, false);

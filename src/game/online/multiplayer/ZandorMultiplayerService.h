@@ -15,7 +15,8 @@ class ILevelLoaderService;
 class ITutorialService;
 
 /// Starts offline, which is how the tutorial and matches against bots alone are played, and is enabled only while
-/// it is meant to be online. The connection is in ZandorMultiplayerService.cpp, rooms in ZandorMultiplayerServiceRooms.cpp.
+/// it is meant to be online. The connection is in ZandorMultiplayerService.cpp, rooms in
+/// ZandorMultiplayerServiceRooms.cpp.
 class ZandorMultiplayerService : public Service, public IZandorMultiplayerService, public Net::RoomListener {
 public:
     using InjectionAlias = IZandorMultiplayerService;
@@ -52,7 +53,8 @@ public:
     void LoadTargetLevel() override;
 
     std::vector<int> GetBotUpgradeLevels(int count) override;
-    int GetRandomBotIdTankUpgrade(std::vector<int>& excludeList, int& epicCount, bool deep, int averagePlayerUpgradeLevel) override;
+    int GetRandomBotIdTankUpgrade(std::vector<int>& excludeList, int& epicCount, bool deep,
+                                  int averagePlayerUpgradeLevel) override;
 
 private:
     /// Seconds that the connection may stay outside a lobby or room before it is made anew.

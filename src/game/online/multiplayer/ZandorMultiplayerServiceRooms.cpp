@@ -25,7 +25,9 @@ using namespace ZandorSceneManager;
 constexpr std::array MaxPlayerCounts{20, 20};
 constexpr float SearchDelay = 1.5f;
 
-int MaxPlayerCount(GameMode gameMode) { return MaxPlayerCounts.at(static_cast<std::size_t>(gameMode)); }
+int MaxPlayerCount(GameMode gameMode) {
+    return MaxPlayerCounts.at(static_cast<std::size_t>(gameMode));
+}
 
 /// Names the arena to the analytics; false when the scene is no arena's.
 bool ReportArena(int idScene) {
@@ -89,7 +91,8 @@ void ZandorMultiplayerService::JoinRandomRoom(int gameLevel, GameMode gameMode, 
 
 void ZandorMultiplayerService::UpdatePlayerParams() {
     const UserRecord& user = UserDBManager::user().Current();
-    _network.SetPlayerProperties(MatchSetup::PlayerProperties(_tutorialService->IsTutorialRun && user.completeTutorialStages == 0));
+    _network.SetPlayerProperties(
+        MatchSetup::PlayerProperties(_tutorialService->IsTutorialRun && user.completeTutorialStages == 0));
     _network.SetNickName(user.playerName);
 }
 
@@ -175,7 +178,9 @@ void ZandorMultiplayerService::OnRoomPropertiesChanged(const Net::Properties& ch
     if (changes.Has(RoomKey::Token)) SetRoomToken(changes.Get<std::string>(RoomKey::Token));
 }
 
-void ZandorMultiplayerService::SetRoomToken(std::string token) { _roomToken = MatchSetup::UsableToken(std::move(token)); }
+void ZandorMultiplayerService::SetRoomToken(std::string token) {
+    _roomToken = MatchSetup::UsableToken(std::move(token));
+}
 
 void ZandorMultiplayerService::CloseCurrentRoomForOtherPlayers() {
     if (_network.IsOffline() || _network.CurrentRoom().properties.Get<int>(RoomKey::Closed) == 1) return;
