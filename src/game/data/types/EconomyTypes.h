@@ -17,6 +17,10 @@ enum class ItemType {
 
 enum class ItemRarity { Common, Uncommon, Rare, Epic };
 
+constexpr bool IsValid(ItemRarity value) {
+    return value >= ItemRarity::Common && value <= ItemRarity::Epic;
+}
+
 enum class MoneyType { None, Coins, Gems, Keys };
 
 /// One entry of a reward list: `count` of the item `idItem` or, when that is 0, of the currency `moneyType`.

@@ -31,4 +31,8 @@ enum class EffectTypes {
     PickupEpic,
 };
 
+constexpr bool IsValid(EffectTypes value) {
+    return value >= EffectTypes::StandartShot && value <= EffectTypes::PickupEpic;
+}
+
 }  // namespace Quorval

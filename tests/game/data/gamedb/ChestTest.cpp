@@ -115,13 +115,13 @@ TEST_F(Chests, PacksThatContainEachOtherOrNothingStillEnd) {
     EXPECT_TRUE(chests().GetMinMaxDataFromChest(900, ChestPackTypes::Money, Coins).IsZero());
 }
 
-TEST_F(Chests, CardsOfAHangarTankComeOnlyOnceItIsBought) {
-    const auto holdsCard = [] {
-        return std::ranges::count(chests().GetRecordById(2)->GetTankCards(true), Tank(2).idItem) > 0;
-    };
-    EXPECT_FALSE(holdsCard());
-    Own(2);
-    EXPECT_TRUE(holdsCard());
+TEST_F(Chests, CardsThatNoLevelNeedsAreNotDrawn) {
+    AddRecords("ItemPacks", R"({"id": 9101, "pack": 91, "item": 101}, {"id": 9102, "pack": 91, "item": 102},
+                               {"id": 9103, "pack": 91, "item": 131})");
+    Restart();
+    EXPECT_EQ(DBManager::packTable().GetAllItemData(91, false).size(), 3u);
+    EXPECT_EQ(DBManager::packTable().GetAllItemData(91, true), Rewards{Cards(31, 1)});
+    EXPECT_EQ(chests().GetRecordById(4)->GetTankCards(true), std::vector{LockedTank().idItem});
 }
 
 TEST_F(Chests, TheWeightedDrawFavoursTheFirstEntry) {
@@ -168,11 +168,12 @@ TEST_F(Chests, TheShopOffersCardsOfOwnedTanksOnce) {
         return DBManager::chestPlayerRankTable().GetRandomShopSlotItem({{ItemRarity::Common, 7, Coins, 2, 2, 5}},
                                                                        {{{ItemRarity::Common, 1}}}, 1, taken);
     };
-    const auto only = offer({Tank(1).idItem});
+    EXPECT_FALSE(offer({Tank(31).idItem}));
+    const auto only = offer({});
     ASSERT_TRUE(only);
     EXPECT_EQ(std::tuple(only->idItem, only->count, only->totalPrice), std::tuple(Tank(31).idItem, 10, 70));
     Own(31, {1, 2, 3, 4, 5, 6, 7, 8, 9});
-    EXPECT_FALSE(offer({Tank(1).idItem}));
+    EXPECT_FALSE(offer({}));
 }
 
 }  // namespace

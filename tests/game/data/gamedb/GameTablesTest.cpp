@@ -51,7 +51,6 @@ TEST_F(GameTablesTest, TheCurrentLevelIsTheTopOfTheUnbrokenRun) {
 }
 
 TEST_F(GameTablesTest, CardsUnlockATankAndThenFlagItsUpgrade) {
-    inventory().RemoveItem(StartTank().idItem, 1000);
     const auto add = [](int count) {
         return queries().AddItemToInventoryAndCheckIsNew(LockedTank().idItem, count, IncomeItemReasons::Cheat);
     };
