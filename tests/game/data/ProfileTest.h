@@ -72,6 +72,10 @@ struct ProfileTest : testing::Test {
     static const TankRecord& StartTank() {
         return *DBManager::tankTable().GetRecordByItemId(settings().TanksCardsOnStart.front().cardId);
     }
+    /// The arsenal tank that a new player owns. Unlike the start tank, it can be upgraded.
+    static const TankRecord& OwnedArsenalTank() {
+        return *DBManager::tankTable().GetArsenalTankList(true, {}, false).at(0);
+    }
     static const ItemRecord& LevelItem(const TankRecord& tank, int level) {
         return Item(DBManager::tankUpgradeTable().GetAllUpgradesForTank(tank.id).at(level)->idItem);
     }

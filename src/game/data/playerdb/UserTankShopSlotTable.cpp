@@ -70,7 +70,10 @@ bool UserTankShopSlotTable::GenerateTankInSlot(const GameSettings& settings, int
     }
     auto offer = Draw(settings, slot, dublicateItems);
     if (!offer) offer = Draw(settings, slot, {});
-    if (!offer) return false;
+    if (!offer) {
+        record.Save();  // It keeps its earlier offer, but may only just have been made.
+        return false;
+    }
 
     Offer(record, *offer);
     dublicateItems.push_back(offer->idItem);

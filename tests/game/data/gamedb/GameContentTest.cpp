@@ -57,10 +57,10 @@ TEST_F(GameContent, EveryLevelIsWholeAndStrongerThanTheLast) {
             EXPECT_EQ(price.rarity, Item(tank.idItem).rarity);
             EXPECT_NE(price.idMoneyType, MoneyType::None) << "the level would be free";
             if (tank.idTankPlaceType == TankPlaceTypes::Arsenal) {
-EXPECT_GT(price.cardCost, 0) << "the tank's cards would stop coming";
-} else if (level->upgradeLevel > 0) {
-EXPECT_TRUE(price.cardCost == 0 && price.isHidden) << "no screen upgrades a hangar tank";
-}
+                EXPECT_GT(price.cardCost, 0) << "the tank's cards would stop coming";
+            } else if (level->upgradeLevel > 0) {
+                EXPECT_TRUE(price.cardCost == 0 && price.isHidden) << "no screen upgrades a hangar tank";
+            }
             EXPECT_TRUE(DBManager::tankUpgradeRewardTable().GetRecordByType(price.rarity, level->upgradeLevel));
             const int power = queries().GetTankPowerWithoutSkills(*level, WeaponOf(*level), tank);
             EXPECT_GT(power, std::exchange(lastPower, power));

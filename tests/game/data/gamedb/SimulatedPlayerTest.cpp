@@ -75,7 +75,7 @@ struct SimulatedPlayer : GameTablesTest, testing::WithParamInterface<int> {
             if (!BuyNextLevel(*tank)) return;
         }
         for (const TankRecord* tank : queries().GetTankList(TankPlaceTypes::Arsenal)) {
-if (upgrades().IsTankOwned(tank->id)) BuyNextLevel(*tank);
+            if (upgrades().IsTankOwned(tank->id)) BuyNextLevel(*tank);
         }
         for (const SkillTreeRecord& tree : DBManager::skillTreeTable().Records()) Learn(tree);
     }
@@ -136,8 +136,9 @@ TEST_P(SimulatedPlayer, ReachesTheTopRankAndUnlocksEveryTank) {
         if (toTopRank == 0 && profile().playerLevel == TopRank().id) toTopRank = battles;
         if (toEveryTank == 0 && OwnsEveryTank()) toEveryTank = battles;
     }
-    fmt::print("Top rank after {} battles, every tank after {}; mean arsenal level {:.1f}; longest wait for a gain {}\n",
-               toTopRank, toEveryTank, MeanArsenalLevel(), longestWait);
+    fmt::print(
+        "Top rank after {} battles, every tank after {}; mean arsenal level {:.1f}; longest wait for a gain {}\n",
+        toTopRank, toEveryTank, MeanArsenalLevel(), longestWait);
     EXPECT_TRUE(toTopRank >= 100 && toTopRank <= 300);
     EXPECT_TRUE(toEveryTank >= 100 && toEveryTank <= 300);
     EXPECT_LE(longestWait, BattlesInASitting);

@@ -96,8 +96,8 @@ TEST_F(AllOrNothingTest, APurchaseInTheShop) {
 }
 
 TEST_F(AllOrNothingTest, AnUpgrade) {
-    const ItemRecord& level = LevelItem(StartTank(), 1);
-    inventory().AddItem(StartTank().idItem, level.cardCost, IncomeItemReasons::Cheat);
+    const ItemRecord& level = LevelItem(OwnedArsenalTank(), 1);
+    inventory().AddItem(OwnedArsenalTank().idItem, level.cardCost, IncomeItemReasons::Cheat);
     ExpectAllOrNothing([&] { EXPECT_TRUE(user().BuyItem(level.id, OutcomeMoneyReasons::TankUpgrade)); });
     EXPECT_EQ(inventory().GetItemCount(level.id), 1);
 }

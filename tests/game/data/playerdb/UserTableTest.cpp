@@ -37,8 +37,8 @@ TEST_F(UserTableTest, BalancesSaturateAndIgnoreNegativeCounts) {
 }
 
 TEST_F(UserTableTest, ALevelTakesCoinsAndCardsTogetherAndGivesItsSkillPointsOnce) {
-    const ItemRecord& level = LevelItem(StartTank(), 1);
-    const int idCard = StartTank().idItem;
+    const ItemRecord& level = LevelItem(OwnedArsenalTank(), 1);
+    const int idCard = OwnedArsenalTank().idItem;
     const auto& reward = *DBManager::tankUpgradeRewardTable().GetRecordByType(Item(idCard).rarity, 1);
     const auto tryWith = [&](int coins, int cards) {
         profile().coins = coins;
