@@ -104,7 +104,10 @@ Rect Text::CaretAt(std::size_t index, const Rect& rect) const {
 void Text::Draw(Painter& painter, const Rect& rect) {
     if (color.a <= 0) return;
     const TextLayout& layout = FittedTo(rect.Size());
-    painter.Glyphs(layout, LineStarts(layout, rect), look, color);
+    TextStyle shrunk = look;
+    shrunk.outline *= cache.fittedScale;
+    shrunk.shadow *= cache.fittedScale;
+    painter.Glyphs(layout, LineStarts(layout, rect), shrunk, color);
 }
 
 Text::Cache& Text::Current() const {
@@ -128,7 +131,8 @@ const TextLayout& Text::FittedTo(Vec2 room) const {
     if (known.fittedTo == room) return known.fitted;
     known.fittedTo = room;
     for (float size = look.size;; size -= 1) {
-        known.fitted = Lay(room.x, size / look.size);
+        known.fittedScale = size / look.size;
+        known.fitted = Lay(room.x, known.fittedScale);
         const Vec2 spare = room + Vec2(0.5f, size * heightSlack) - known.fitted.size;
         if ((spare.x >= 0 && spare.y >= 0 && !known.fitted.brokeWord) || size - 1 < std::max(minSize, 1.0f)) break;
     }

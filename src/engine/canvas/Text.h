@@ -54,6 +54,7 @@ private:
         std::optional<Vec2> heightAtWidth;
         std::optional<Vec2> fittedTo;
         TextLayout fitted;
+        float fittedScale = 1;
     };
 
     Cache& Current() const;
