@@ -2,8 +2,10 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scenes.h"
+#include "game/data/settings/GameSettings.h"
 #include "game/framework/core/Injector.h"
 #include "game/framework/core/Subsystem.h"
+#include "game/framework/loader/GameLoader.h"
 #include "game/framework/settings/Settings.h"
 #include "game/framework/utility/URandom.h"
 
@@ -97,6 +99,12 @@ void App::generateInjectionsMap() {
     append(_settings->ActiveSettings());
 }
 
-void App::StartLoader() {}
+void App::StartLoader() {
+    const auto& source = _settings->GameSettings->Loader;
+    if (source.empty()) return;
+    auto* loader = Instantiate(source).Get<GameLoader>();
+    if (!loader) throw std::invalid_argument("Failed to find GameLoader");
+    _gameRoot = loader->load();
+}
 
 }  // namespace QuorvalDI

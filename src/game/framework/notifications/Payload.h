@@ -15,7 +15,8 @@ namespace QuorvalDI {
 
 /// The values that travel with a notification, or that open a view: none, one or several, read back by type.
 ///
-/// Values are copied. Any text is read as `std::string`. An object or behaviour, whether given as a reference, a
+/// Values are copied; a record that was sent by pointer may be read by value too. Any text is read as `std::string`.
+/// An object or behaviour, whether given as a reference, a
 /// pointer or a `Ref`, is held weakly and can be read as any of its classes: `Get<Ref<T>>`, `Get<T*>` or `Get<T>`.
 class Payload {
 public:
@@ -91,6 +92,10 @@ private:
     auto* Find(std::size_t index) const {
         if constexpr (IsTracked<T>) {
             return dynamic_cast<T*>(TrackedAt(index));
+        } else if constexpr (std::is_class_v<T>) {
+            if (auto* const* record = std::any_cast<const T*>(At(index))) return *record;
+            if (auto* const* record = std::any_cast<T*>(At(index))) return static_cast<const T*>(*record);
+            return std::any_cast<T>(At(index));
         } else {
             return std::any_cast<T>(At(index));
         }

@@ -1,0 +1,232 @@
+#include "game/framework/loader/GameLoader.h"
+
+#include "engine/device/Desktop.h"
+#include "engine/device/Permissions.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Runtime.h"
+#include "game/data/gamedb/DBManager.h"
+#include "game/data/locale/ILocaleService.h"
+#include "game/data/playerdb/UserDBManager.h"
+#include "game/data/playerdb/UserTable.h"
+#include "game/data/services/IOffersService.h"
+#include "game/framework/dialogs/Dialogs.h"
+#include "game/framework/dialogs/IDialogsService.h"
+#include "game/framework/loader/LoadingLogo.h"
+#include "game/framework/loader/ViewsContainer.h"
+#include "game/framework/network/Network.h"
+#include "game/framework/settings/ApplicationSettings.h"
+#include "game/online/ads/IAdvertisementService.h"
+#include "game/online/analytics/IAnalyticsService.h"
+#include "game/online/backend/IBackendService.h"
+#include "game/online/levels/ZandorSceneManager.h"
+
+namespace QuorvalDI {
+
+using namespace Quorval;
+
+namespace {
+
+const Registered<GameLoader> registered;
+
+constexpr const char* StoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
+/// The battle lessons, then the lobby lessons.
+constexpr int TutorialStages = 2;
+
+Routine ObtainStoragePermission() {
+    Permissions& permissions = Use<Permissions>();
+    if (!permissions.IsGranted(StoragePermission)) permissions.Request(StoragePermission);
+    while (!permissions.IsGranted(StoragePermission)) co_await NextFrame();
+}
+
+std::optional<std::string> DatabaseError() {
+    return DBManager::LoadError() ? DBManager::LoadError() : UserDBManager::LoadError();
+}
+
+}  // namespace
+
+void GameLoader::Describe(Fields& fields) {
+    fields.Required("loadingLogoTemplate", _loadingLogoTemplate);
+    fields.Required("viewsContainerTemplate", _viewsContainerTemplate);
+    fields.Required("lockerContainerTemplate", _lockerContainerTemplate);
+}
+
+Object& GameLoader::load() {
+    Self().KeepAcrossScenes();
+    _gameContainer = Object::Create("GameContainer");
+    _gameContainer->KeepAcrossScenes();
+    Run(load_co());
+    return *_gameContainer;
+}
+
+Routine GameLoader::load_co() {
+    _loadingLogo = Instantiate(_loadingLogoTemplate).Require<LoadingLogo>();
+    _viewsContainer = Instantiate(_viewsContainerTemplate, _gameContainer.Get()).Require<ViewsContainer>();
+    co_await NextFrame();
+
+    _dialogsService->setBottomDialogsRootTransform(*_viewsContainer->BottomLayer)
+        .setTopDialogsRootTransform(*_viewsContainer->TopLayer)
+        .setLockerRootTransform(Instantiate(_lockerContainerTemplate, _gameContainer.Get()));
+    co_await startUp_co();
+}
+
+Routine GameLoader::startUp_co() {
+    Reach(0);
+    co_await ObtainStoragePermission();
+
+    Reach(10);
+    co_await LoadDatabases();
+    if (const auto error = DatabaseError()) co_return ShowDatabaseAlert(*error);
+
+    Reach(40);
+    co_await LogIn();
+
+    Reach(45);
+    if (!_backendService->AppVersionsList()) co_await Seconds(1);
+    if (!IsVersionAccepted()) co_return ShowVersionAlert();
+
+    co_await PrepareProfile();
+    FadeViews(1);
+    Reach(65);
+
+    const int stage = UserDBManager::user().Current().completeTutorialStages;
+    if (stage < TutorialStages) {
+        _analyticsService->GameLoaderMessage("enter_tutorial");
+        _analyticsService->GameLoaderMessage("enter_tutorial_stage_" + std::to_string(stage));
+    }
+    if (stage == 0) {
+        co_await EnterTutorial();
+    } else {
+        co_await EnterLobby();
+    }
+
+    co_await _loadingLogo->FadeOut();
+    _loadingLogo->Self().Destroy();
+    Self().Destroy();
+}
+
+Routine GameLoader::LoadDatabases() {
+    DBManager::Init(*this);
+    while (!(DBManager::WasInited() && UserDBManager::WasInited()) && !DatabaseError()) {
+        const float progress = (DBManager::loadingProgress() + UserDBManager::loadingProgress()) / 2;
+        _loadingLogo->SetLoadingProgress(Lerp(0.1f, 0.4f, progress));
+        co_await NextFrame();
+    }
+}
+
+Routine GameLoader::LogIn() {
+    while (!_backendService->IsLoggedIn()) {
+        co_await _backendService->LoginBackend();
+        if (_backendService->IsLoggedIn()) break;
+        ShowConnectionAlert();
+        co_await Seconds(1);
+    }
+    CloseConnectionAlert();
+}
+
+bool GameLoader::IsVersionAccepted() const {
+    const auto& versions = _backendService->AppVersionsList();
+    return !versions || std::ranges::count(*versions, _applicationSettings->appVersion) > 0;
+}
+
+Routine GameLoader::PrepareProfile() {
+    // Asked only so that the backend service records the best position; the answer may come after the loader has gone.
+    _backendService->GetGlobalLeaderBoardPlayerPosition(*App::Instance, nullptr);
+    Reach(52);
+
+    UserRecord& profile = UserDBManager::user().Current();
+    profile.profileWasCheckedOnServer = true;
+    profile.Save();
+    _offersService->InitOfferOptions();
+    _advertisementService->Init();
+
+    co_await _loadingLogo->WaitForProgress();
+    Reach(60);
+    co_await _loadingLogo->WaitForProgress();
+}
+
+Routine GameLoader::EnterTutorial() {
+    dispatch(NotificationType::StartMainMenuTutorial);
+    int percent = 66;
+    do {
+        // The bar creeps on while there is hope; after that the player is told.
+        if (percent < 100) {
+            _loadingLogo->SetLoadingProgress(static_cast<float>(percent++) / 100);
+        } else {
+            ShowConnectionAlert();
+        }
+        co_await Seconds(1);
+    } while (!Use<Network>().IsReady());
+
+    CloseConnectionAlert();
+    FadeViews(1);
+    Reach(100);
+}
+
+Routine GameLoader::EnterLobby() {
+    const auto loading = Scenes::LoadGradually(ZandorSceneManager::LobbyScene);
+    Reach(66);
+    while (!loading->done) {
+        _loadingLogo->SetLoadingProgress(Lerp(0.65f, 0.95f, loading->progress));
+        co_await NextFrame();
+    }
+    Reach(100);
+    co_await Seconds(0.5f);
+}
+
+void GameLoader::Reach(int step) {
+    _loadingLogo->SetLoadingProgress(static_cast<float>(step) / 100);
+    _analyticsService->GameLoader(step);
+}
+
+void GameLoader::ShowConnectionAlert() {
+    if (std::exchange(_alertShowed, true)) return;
+    ShowAlert("ids_connection_error_title", "ids_connection_error_message", "ids_ok",
+              [this] { OnConnectionErrorResult(); });
+}
+
+void GameLoader::CloseConnectionAlert() {
+    if (!_alertShowed) return;
+    Dialogs::Close(ViewName::Alert);
+    OnConnectionErrorResult();
+}
+
+void GameLoader::OnConnectionErrorResult() {
+    _alertShowed = false;
+    if (ZandorSceneManager::GetActiveSceneIndex() != ZandorSceneManager::StartScene) return;
+    FadeViews(0);
+    _loadingLogo->FadeIn();
+}
+
+void GameLoader::ShowVersionAlert() {
+    _analyticsService->GameLoaderMessage("application_version_error");
+    ShowAlert("ids_update_title", "ids_update_message", "ids_update_button", [this] { OnVersionUpdateResult(); });
+}
+
+void GameLoader::OnVersionUpdateResult() {
+    Use<Desktop>().OpenUrl(_applicationSettings->storePageUrl);
+    Runtime::Quit();
+}
+
+void GameLoader::ShowDatabaseAlert(const std::string& error) {
+    Log::Error("The start-up has stopped: {}", error);
+    ShowAlert("ids_load_error_title", "ids_load_error_message", "ids_ok", &Runtime::Quit);
+}
+
+void GameLoader::ShowAlert(std::string_view title, std::string_view body, std::string_view button,
+                           std::function<void()> closed) {
+    FadeViews(1);
+    _loadingLogo->FadeOut();
+    Dialogs::Alert({
+        .CloseDelegate = WhileAlive(*this, [closed](AlertCloseResult, const Payload&) { closed(); }),
+        .Title = _localeService->GetString(title),
+        .Body = _localeService->GetString(body),
+        .PositiveButtonText = _localeService->GetString(button),
+    });
+}
+
+void GameLoader::FadeViews(float alpha) {
+    _viewsFade.Kill();
+    _viewsFade = _viewsContainer->group->FadeTo(alpha, LoadingLogo::FadeSeconds);
+}
+
+}  // namespace QuorvalDI

@@ -1,0 +1,20 @@
+#include "game/framework/loader/LoadingScreen.h"
+
+#include "engine/scene/Fields.h"
+#include "game/framework/network/Network.h"
+
+namespace QuorvalDI {
+namespace {
+const Registered<LoadingScreen> registered;
+}
+
+void LoadingScreen::Describe(Fields& fields) {
+    BaseDialogController::Describe(fields);
+    fields.Required("noWiFi", noWiFi);
+}
+
+void LoadingScreen::SetDialogData() {
+    noWiFi->SetActive(!Use<Network>().IsConnected());
+}
+
+}  // namespace QuorvalDI
