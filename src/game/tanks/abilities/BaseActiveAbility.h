@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "game/data/types/TankTypes.h"
+#include "game/framework/core/DIBehaviour.h"
+
+namespace Quorval {
+
+struct ActiveAbilitySettings;
+
+/// The timing of one of a tank's abilities: ready, then active for its duration, and ready again when its reload,
+/// which counts from the activation, is over. It sits on a child of the tank and acts only on the player's own client.
+class BaseActiveAbility : public DIBehaviour {
+public:
+    using AbilityTypes = Quorval::AbilityTypes;
+
+    void OnDestroy() override;
+
+    /// The settings are of the class that belongs to the ability's kind.
+    virtual void InitSettings(const ActiveAbilitySettings& settings);
+    /// Whatever it needs besides being reloaded.
+    virtual bool CanActivateAbility() const;
+    /// From 0 at the activation to 1 when it is ready.
+    virtual float GetReloadingProgress() const;
+
+    /// False when it did not start.
+    bool ActivateAbility();
+    /// Ends the effect early, and the reload as much earlier.
+    void StopAbility();
+    /// The seconds left of the effect, and of the reload.
+    float GetRemainedTime() const { return SecondsLeftOf(durationTime); }
+    float GetReloadingRemainedTime() const { return SecondsLeftOf(reloadTime); }
+
+    /// Its place in the tank's list.
+    int index = 0;
+    AbilityTypes abilityType = AbilityTypes::ThroughShot;
+    float reloadTime = 10;
+    float durationTime = 10;
+
+protected:
+    virtual void OnAbilityActivate() {}
+    /// Also when the tank goes while the effect lasts.
+    virtual void OnAbilityDeactivate() {}
+    virtual void OnAbilityReady() {}
+
+    Object& Tank() const { return *Self().Parent(); }
+
+private:
+    Routine RunCycle();
+    float SecondsLeftOf(float period) const;
+
+    bool _inited = false;
+    std::optional<double> _activateTime;
+    /// Activations that are not yet undone; they overlap when the reload is shorter than the duration.
+    int activeCount = 0;
+};
+
+}  // namespace Quorval

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/tanks/damage/TankDamageHandler.h"
+
+namespace Quorval {
+
+class ITutorialService;
+struct TutorialSettings;
+
+/// The health of a bot, which is frailer during the tutorial.
+class BotTankDamageHandler : public TankDamageHandler {
+public:
+    /// For developers: takes nine tenths of the tank's full health, in the local player's name.
+    void KillBotTank();
+
+private:
+    void onAppInitialized() override;
+    void Init() override;
+    void Die() override;
+
+    Inject<ITutorialService> _tutorialService{this};
+};
+
+}  // namespace Quorval

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+
+#include "game/tanks/damage/BaseDamageHandler.h"
+
+namespace Quorval {
+
+class BattleZone;
+class PathTankController;
+struct PlayerGameInfo;
+struct TankSpawnData;
+
+/// The health of a tank: armoured zones, armour points from gear, the safe zone's toll, credit for the kill, and the
+/// wreck with its dropped gear.
+///
+/// It sends `TankCreated` (object), `KillMessage` (the killer's and the victim's game info ids), `EnemyTankDestroyed`
+/// (team, upgrade id, whether the local player killed it) and `PlayerTankDestroyed` (team, upgrade id).
+class TankDamageHandler : public BaseDamageHandler {
+public:
+    void OnUpdate() override;
+
+    /// The owner's record in the match; null until that is known here.
+    PlayerGameInfo* GetPlayerGameInfo() const;
+    /// They absorb damage ahead of the hit points, and live in that record.
+    int ArmorPoints() const;
+    int MaxArmorPoints() const;
+    void SetArmorPoints(int value);
+
+    /// The tank level that replaces this one after a swap; otherwise 0.
+    int autoReinitIdTankUpgrade = 0;
+    int tankUpgradeId = 0;
+
+protected:
+    void onAppInitialized() override;
+    void DescribeRpcs(RpcTable& rpcs) override;
+    void Init() override;
+    void Die() override;
+
+private:
+    int PreDamage(int damage) override;
+    void SendHealthTo(Recipient asker) override;
+    void OnCustomDestroy() override;
+
+    void ApplyArmorRPC(int newArmorPoints, int source, int deltaArmorPoints);
+    void OnUpdateGearBelt(const Payload& payload);
+    void AddWheelZones();
+    void ArmZones(const TankSpawnData& data);
+    Routine SufferOutside(Ref<BattleZone> battleZone);
+
+    /// The tank with that view, if there is one.
+    static PathTankController* TankOf(int viewId);
+    /// The record of another player whose tank has that view; nobody earns anything by their own death.
+    PlayerGameInfo* Earner(int viewId) const;
+    void AddKillCount();
+    void AddAssistCount();
+    void SendKillMessage();
+    void AnnounceDestruction();
+    void SpawnPickupUpgrades();
+
+    Ref<PathTankController> tank;
+    mutable std::shared_ptr<PlayerGameInfo> playerGameInfo;
+    bool registered = false;
+    bool isSelfDestroy = false;
+};
+
+}  // namespace Quorval
