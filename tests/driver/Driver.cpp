@@ -5,12 +5,14 @@
 #include "engine/canvas/Inspection.h"
 #include "engine/canvas/Widget.h"
 #include "engine/core/Clock.h"
+#include "engine/core/EnumName.h"
 #include "engine/device/Desktop.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/ObjectSearch.h"
 #include "engine/scene/Scenes.h"
 #include "game/app/Game.h"
+#include "game/framework/dialogs/IDialogsService.h"
 #include "tests/driver/ReturningPlayer.h"
 
 namespace Quorval {
@@ -20,6 +22,16 @@ using Steady = std::chrono::steady_clock;
 
 /// Keeps the stepped calendar from one run to the next, so that it never goes back.
 constexpr std::string_view CalendarFile = "driver-calendar";
+
+/// A view's object carries a running id in its name, so a name that starts with an open view is spelt out first.
+Object* FindNamed(std::string_view name, const ObjectTest& test) {
+    const std::string_view head = name.substr(0, name.find('/'));
+    const auto view = EnumFromName<ViewName>(head);
+    const auto* dialogs = App::getInjectionBinding<IDialogsService>();
+    IDialogController* open = view && dialogs ? dialogs->GetOpenedDialogByName(*view) : nullptr;
+    const std::string first{open ? open->As<Behaviour>()->Self().Name() : head};
+    return FindBelow(Scenes::Top(), first + std::string{name.substr(head.size())}, test);
+}
 
 bool IsShowing(const Object& object) {
     if (!object.IsActiveInTree()) return false;
@@ -127,7 +139,7 @@ void Driver::Skip(double seconds) {
 void Driver::Tap(std::string_view name, double patience) {
     const auto locate = [name]() -> std::optional<Vec2> {
         const Object* target =
-            FindBelow(Scenes::Top(), name, [](const Object& each) { return Inspection::TapPoint(each).has_value(); });
+            FindNamed(name, [](const Object& each) { return Inspection::TapPoint(each).has_value(); });
         return target ? Inspection::TapPoint(*target) : std::nullopt;
     };
     // A press on something that is sliding past would be released beside it.
@@ -186,7 +198,7 @@ void Driver::Post(InputEvent event) {
 }
 
 Object* Driver::Find(std::string_view name) const {
-    return FindBelow(Scenes::Top(), name, IsShowing);
+    return FindNamed(name, IsShowing);
 }
 
 std::string Driver::TextOf(std::string_view name) const {

@@ -38,7 +38,10 @@ struct DialogFlow : testing::Test {
     void Ask(AlertDialogType type) {
         Dialogs::Alert({.AlertType = type,
                         .CloseDelegate = [this](AlertCloseResult result, const Payload&) { answers.push_back(result); },
-                        .Title = "Title", .Body = "Question", .PositiveButtonText = "Yes", .NegativeButtonText = "No"});
+                        .Title = "Title",
+                        .Body = "Question",
+                        .PositiveButtonText = "Yes",
+                        .NegativeButtonText = "No"});
     }
 
     void DoubleTap(std::string_view name) {
@@ -142,7 +145,8 @@ TEST_F(DialogFlow, ViewsLeaveWithTheirSceneUnlessTheyAreToStay) {
 }
 
 TEST_F(DialogFlow, AnOfferShowsItsAlternativeScreenUntilAStarterPackIsTaken) {
-    Files::WriteAtomically(content.Path() / "Regular.json", R"({"BaseDialogController": {}, "children": [{"name": "Regular"}]})");
+    Files::WriteAtomically(content.Path() / "Regular.json",
+                           R"({"BaseDialogController": {}, "children": [{"name": "Regular"}]})");
     const OfferInfo offer{.ScreenPrefab = Resources::Load<Template>("Regular"),
                           .AlternativeScreenPrefab = Resources::Load<Template>("UI/Views/Alert")};
     for (const bool taken : {false, true}) {
@@ -196,7 +200,8 @@ TEST_F(DialogFlow, TapsMusicRampsAndJinglesAreHeard) {
 }
 
 TEST_F(DialogFlow, BattleMusicPlaysEveryTrackBeforeRepeatingOne) {
-    Files::WriteAtomically(content.Path() / "Scenes/9-Arena.scene.json", R"({"children": [{"include": "Audio/BattleMusic"}]})");
+    Files::WriteAtomically(content.Path() / "Scenes/9-Arena.scene.json",
+                           R"({"children": [{"include": "Audio/BattleMusic"}]})");
     Scenes::Load(9);
     auto& source = game.Until("BattleMusic").Require<SoundSource>();
     for (int round = 0; round < 4; ++round) {
@@ -210,5 +215,5 @@ TEST_F(DialogFlow, BattleMusicPlaysEveryTrackBeforeRepeatingOne) {
     }
 }
 
-} // namespace
-} // namespace Quorval
+}  // namespace
+}  // namespace Quorval

@@ -30,5 +30,5 @@ TEST(EveryView, OpensAndCloses) {
     }
 }
 
-} // namespace
-} // namespace Quorval
+}  // namespace
+}  // namespace Quorval

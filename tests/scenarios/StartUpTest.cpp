@@ -24,13 +24,15 @@ TEST(StartUp, TheBarFollowsTheWorkAndEndsInTheLobby) {
     EXPECT_FALSE(game.TextOf("Tip").empty() || game.TextOf("Tip").starts_with("ids_"));
 
     float shown = 0;
-    game.WaitFor([&] {
-        if (!bar) return true;
-        EXPECT_GE(bar->fillAmount, shown);
-        shown = bar->fillAmount;
-        EXPECT_TRUE(shown <= 0.4f || UserDBManager::WasInited());
-        return false;
-    }, 20, "the logo to go");
+    game.WaitFor(
+        [&] {
+            if (!bar) return true;
+            EXPECT_GE(bar->fillAmount, shown);
+            shown = bar->fillAmount;
+            EXPECT_TRUE(shown <= 0.4f || UserDBManager::WasInited());
+            return false;
+        },
+        20, "the logo to go");
 
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(Scenes::Current(), 1);
@@ -86,5 +88,5 @@ TEST(StartUp, ADamagedSaveIsReportedAndLeftAsItIs) {
     EXPECT_EQ(Files::Read(data.Path() / "user.db"), damaged);
 }
 
-} // namespace
-} // namespace Quorval
+}  // namespace
+}  // namespace Quorval

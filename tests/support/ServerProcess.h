@@ -1,12 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Files.h"
 #include "tests/support/ChildProcess.h"
 
-/// A real quorval-server on a free loopback port.
+/// A real quorval-server on loopback; on a free port, unless the options name one.
 class ServerProcess : public ChildProcess {
 public:
     explicit ServerProcess(const std::filesystem::path& dataFolder, std::vector<std::string> options = {})
@@ -20,7 +21,8 @@ public:
 private:
     static void Execute(const std::filesystem::path& dataFolder, std::vector<std::string> words) {
         const std::string program = Engine::Files::ProgramFolder() / "quorval-server";
-        words.insert(words.begin(), {program, "--bind", "127.0.0.1", "--port", "0", "--data", dataFolder.string()});
+        if (std::ranges::count(words, "--port") == 0) words.insert(words.end(), {"--port", "0"});
+        words.insert(words.begin(), {program, "--bind", "127.0.0.1", "--data", dataFolder.string()});
         std::vector<char*> arguments;
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);

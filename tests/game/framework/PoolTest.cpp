@@ -75,5 +75,5 @@ TEST_F(Pools, GoWithTheScene) {
     EXPECT_EQ(Instances(), 0u);
 }
 
-} // namespace
-} // namespace QuorvalDI
+}  // namespace
+}  // namespace QuorvalDI

@@ -34,5 +34,5 @@ TEST_F(ProgressBarTest, AFallShowsAtOnceAndItsTrailFollowsLater) {
     EXPECT_EQ(fills(), Vec2(1, 1));
 }
 
-} // namespace
-} // namespace QuorvalDI
+}  // namespace
+}  // namespace QuorvalDI

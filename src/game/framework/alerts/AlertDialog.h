@@ -29,6 +29,7 @@ protected:
 
     Ref<Button> _singleOkButton;
     Ref<Text> _singleOkButtonText;
+    Ref<Button> _negativeButton;
     Payload _payload;
 
 private:
@@ -38,7 +39,6 @@ private:
     Ref<Text> _bodyTextField;
     Ref<Button> _positiveButton;
     Ref<Text> _positiveButtonText;
-    Ref<Button> _negativeButton;
     Ref<Text> _negativeButtonText;
     Ref<Object> _wheel;
 

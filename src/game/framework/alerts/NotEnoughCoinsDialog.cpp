@@ -21,6 +21,7 @@ const Registered<NotEnoughCoinsDialog> registered;
 AlertDialog& NotEnoughCoinsDialog::SetType(AlertDialogType type) {
     AlertDialog::SetType(type);
     _singleOkButton->Self().SetActive(true);
+    _negativeButton->Self().SetActive(true);
     return *this;
 }
 

@@ -12,7 +12,7 @@ namespace QuorvalDI {
 /// Offers to turn gems into the coins that are missing, at the rate of the shop's smallest exchange.
 class NotEnoughCoinsDialog : public AlertDialog {
 public:
-    /// Its one button shows whatever the type.
+    /// Its buttons show whatever the type.
     AlertDialog& SetType(AlertDialogType type) override;
     /// The missing coins are the alert's payload, not the data.
     void InitWithData(const Payload& data) override;
