@@ -1,0 +1,35 @@
+#include "game/tanks/chassis/EffectTimers.h"
+
+#include "game/framework/network/NetView.h"
+
+namespace Quorval {
+
+void EffectTimers::Start(EffectTimer entry, [[maybe_unused]] const Object& tank) {
+    auto running = std::ranges::find(entries, entry.type, &EffectTimer::type);
+    if (running == entries.end()) {
+        running = entries.insert(running, entry);
+    } else {
+        //@ ManagerFX::StopEffect(running->idEffect, 0);
+    }
+    //@ entry.idEffect = ManagerFX::PlayEffect(entry.type, tank.Position(), tank.Euler(), NetView::IdOf(&tank), loop);
+    *running = entry;
+}
+
+std::vector<EffectTimer> EffectTimers::Advance(float seconds) {
+    std::vector<EffectTimer> ticking;
+    for (EffectTimer& entry : entries) {
+        const int before = RoundToInt(entry.timer);
+        entry.timer -= seconds;
+        if (RoundToInt(entry.timer) != before) ticking.push_back(entry);
+        //@ if (entry.timer <= 0) ManagerFX::StopEffect(entry.idEffect, 0);
+    }
+    std::erase_if(entries, [](const EffectTimer& entry) { return entry.timer <= 0; });
+    return ticking;
+}
+
+void EffectTimers::StopAll() {
+    //@ for (const EffectTimer& entry : entries) ManagerFX::StopEffect(entry.idEffect, 0);
+    entries.clear();
+}
+
+}  // namespace Quorval
