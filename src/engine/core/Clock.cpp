@@ -11,7 +11,8 @@ namespace {
 struct State {
     double time = 0;
     double realTime = 0;
-    std::int64_t steps = 0;
+    double stepTime = 0;
+    float stepLength = PhysicsStep;
     std::int64_t frame = 0;
     float delta = 0;
     float unscaledDelta = 0;
@@ -19,8 +20,6 @@ struct State {
     bool inStep = false;
     std::optional<DateTime> calendar;
     TimeSpan skipped;
-
-    double StepTime() const { return static_cast<double>(steps) * PhysicsStep; }
 };
 
 State state;
@@ -28,7 +27,7 @@ State state;
 }  // namespace
 
 float Delta() {
-    return state.inStep ? PhysicsStep : state.delta;
+    return state.inStep ? state.stepLength : state.delta;
 }
 float UnscaledDelta() {
     return state.unscaledDelta;
@@ -37,7 +36,7 @@ float Time() {
     return static_cast<float>(PreciseTime());
 }
 double PreciseTime() {
-    return state.inStep ? state.StepTime() : state.time;
+    return state.inStep ? state.stepTime : state.time;
 }
 double RealTime() {
     return state.realTime;
@@ -46,7 +45,10 @@ std::int64_t Frame() {
     return state.frame;
 }
 float StepFraction() {
-    return std::clamp(static_cast<float>(state.time - state.StepTime()) / PhysicsStep, 0.f, 1.f);
+    return std::clamp(static_cast<float>(state.time - state.stepTime) / state.stepLength, 0.f, 1.f);
+}
+void SetStepLength(float seconds) {
+    state.stepLength = std::clamp(seconds, 0.001f, LongestFrame);
 }
 float TimeScale() {
     return state.scale;
@@ -92,8 +94,8 @@ void BeginFrame(double realSeconds) {
 }
 
 bool NextPhysicsStep() {
-    state.inStep = state.StepTime() + PhysicsStep <= state.time + 1e-6;
-    state.steps += state.inStep;
+    state.inStep = state.stepTime + state.stepLength <= state.time + 1e-6;
+    if (state.inStep) state.stepTime += state.stepLength;
     return state.inStep;
 }
 

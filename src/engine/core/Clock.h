@@ -22,6 +22,8 @@ double RealTime();
 std::int64_t Frame();
 /// How far this frame lies between the last physics step and the next, in 0..1.
 float StepFraction();
+/// A physics step lasts `PhysicsStep` unless this says otherwise.
+void SetStepLength(float seconds);
 
 float TimeScale();
 void SetTimeScale(float scale);

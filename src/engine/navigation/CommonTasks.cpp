@@ -33,6 +33,20 @@ public:
     SelectorTask() : Composite(TaskStatus::Failure) {}
 };
 
+/// Evaluates all its children every time. It runs while any of them does, and otherwise fails if any did.
+class ParallelTask : public Task {
+public:
+    TaskStatus Evaluate() override {
+        bool running = false, failed = false;
+        for (const auto& child : Children()) {
+            const TaskStatus status = child->Evaluate();
+            running |= status == TaskStatus::Running;
+            failed |= status == TaskStatus::Failure;
+        }
+        return running ? TaskStatus::Running : failed ? TaskStatus::Failure : TaskStatus::Success;
+    }
+};
+
 /// Runs for some seconds of game time, which pass while the tree is disabled too, and then succeeds.
 class WaitTask : public Task {
 public:
@@ -53,6 +67,7 @@ private:
 namespace {
 const Registered<SequenceTask, Task> sequence;
 const Registered<SelectorTask, Task> selector;
+const Registered<ParallelTask, Task> parallel;
 const Registered<WaitTask, Task> wait;
 }  // namespace
 

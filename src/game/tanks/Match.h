@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
-#include "game/battle/GamePhase.h"
+#include "game/battle/MatchTypes.h"
 #include "game/framework/Namespaces.h"
 
 /// What tanks and the camera ask about the running match. Outside one the answers are empty.

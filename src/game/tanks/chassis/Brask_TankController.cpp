@@ -6,7 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Fields.h"
-#include "game/framework/settings/AudioSettings.h"
+#include "game/framework/audio/AudioSettings.h"
 #include "game/tanks/chassis/Brask_WheelCollider.h"
 #include "game/tanks/controls/Brask_UIMobileButtons.h"
 #include "game/tanks/settings/Brask_Settings.h"
@@ -57,7 +57,7 @@ void Brask_TankController::Describe(Fields& fields) {
     fields.Optional("trackScrollSpeedMultiplier", trackScrollSpeedMultiplier);
     fields.Optional("externalController", externalController);
     fields.Optional("headLightsOn", headLightsOn);
-    fields.Optional("sounds", sounds);
+    fields.Optional("sounds", soundSet);
 }
 
 void Brask_TankController::OnCreate() {
@@ -72,6 +72,7 @@ void Brask_TankController::OnCreate() {
     }
     DINetBehaviour::OnCreate();
 
+    if (soundSet) sounds = *soundSet;
     sounds.Create(Self(), _audioSettings->BattleChannel);
     if (BraskSettings->overrideFixedTimeStep) Clock::SetStepLength(BraskSettings->fixedTimeStep);
     rigid->SetMaxAngularVelocity(BraskSettings->maxAngularVelocity);

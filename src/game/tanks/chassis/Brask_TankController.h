@@ -120,6 +120,7 @@ private:
     float fuelInput() const { return engineRunning ? 1 : 0; }
 
     Inject<AudioSettings> _audioSettings{this};
+    Asset<EngineSounds> soundSet;
     EngineSounds sounds;
     float trackScrollSpeedMultiplier = 1;
     float minEngineRPM = 600;

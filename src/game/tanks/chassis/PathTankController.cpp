@@ -92,34 +92,32 @@ void PathTankController::SetPointCapturing(bool value) {
 
 void PathTankController::AddBlockController(float time, bool useEffect, EffectTypes effectType) {
     if (time <= 0) return;
-    Rpc(&PathTankController::AddBlockControllerRPC, Target::All, time, useEffect, static_cast<int>(effectType));
+    Rpc(&PathTankController::AddBlockControllerRPC, Target::All, time, useEffect, effectType);
 }
 
 void PathTankController::AddDamageOverTime(int time, int damage, EffectTypes effectType, int ownerViewId) {
     if (time <= 0) return;
-    Rpc(&PathTankController::AddDamageOverTimeRPC, Target::All, time, damage, static_cast<int>(effectType), ownerViewId);
+    Rpc(&PathTankController::AddDamageOverTimeRPC, Target::All, time, damage, effectType, ownerViewId);
 }
 
-void PathTankController::AddBlockControllerRPC(float time, bool useEffect, int effectType) {
-    const auto type = EnumFromInt<EffectTypes>(effectType);
-    if (!type || time <= 0) return Log::Warning("Dropped a malformed AddBlockControllerRPC for view {}", ViewId());
+void PathTankController::AddBlockControllerRPC(float time, bool useEffect, EffectTypes type) {
+    if (time <= 0) return Log::Warning("Dropped a malformed AddBlockControllerRPC for view {}", ViewId());
 
-    if (useEffect && IsMine()) blockControllerEffects.Start({*type, time}, Self());
+    if (useEffect && IsMine()) blockControllerEffects.Start({type, time}, Self());
     if (!ShowEnemyState("EnemyStun", time) && IsMine() && Self().Get<PlayerPathTankController>()) {
         dispatch(NotificationType::AddPlayerIndicator, time, "EnemyStun");
     }
     blockController = std::max(blockController, time);
 }
 
-void PathTankController::AddDamageOverTimeRPC(int time, int damage, int effectType, int ownerViewId) {
-    const auto type = EnumFromInt<EffectTypes>(effectType);
-    if (!type || time <= 0 || damage < 0) {
+void PathTankController::AddDamageOverTimeRPC(int time, int damage, EffectTypes type, int ownerViewId) {
+    if (time <= 0 || damage < 0) {
         return Log::Warning("Dropped a malformed AddDamageOverTimeRPC for view {}", ViewId());
     }
     if (!IsMine()) return;
 
     const auto seconds = static_cast<float>(time);
-    damageOverTimeControllerEffects.Start({*type, seconds, damage, ownerViewId}, Self());
+    damageOverTimeControllerEffects.Start({type, seconds, damage, ownerViewId}, Self());
     ShowEnemyState("DamageOverTime", seconds);
     damageOverTimeController = std::max(damageOverTimeController, seconds);
 }

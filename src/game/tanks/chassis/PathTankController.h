@@ -90,8 +90,8 @@ private:
     Routine FindPlayerGameInfo();
 
     void SyncPointCapturingStateRPC(bool value) { pointCapturing = value; }
-    void AddBlockControllerRPC(float time, bool useEffect, int effectType);
-    void AddDamageOverTimeRPC(int time, int damage, int effectType, int ownerViewId);
+    void AddBlockControllerRPC(float time, bool useEffect, EffectTypes type);
+    void AddDamageOverTimeRPC(int time, int damage, EffectTypes type, int ownerViewId);
     bool ShowEnemyState(std::string_view icon, float seconds);
     void DealTick(const EffectTimer& burn);
 

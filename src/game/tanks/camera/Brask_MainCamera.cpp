@@ -1,0 +1,307 @@
+#include "game/tanks/camera/Brask_MainCamera.h"
+
+#include "engine/core/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "game/data/playerdb/UserDBManager.h"
+#include "game/data/playerdb/UserTable.h"
+#include "game/framework/dialogs/Dialogs.h"
+#include "game/framework/utility/CustomLayers.h"
+#include "game/tanks/Match.h"
+#include "game/tanks/chassis/PathTankController.h"
+#include "game/tanks/controls/Brask_UIDragController.h"
+#include "game/tanks/controls/Brask_UIMobileButtons.h"
+#include "game/tanks/settings/Brask_Settings.h"
+#include "game/tanks/turret/Brask_TankGunController.h"
+#include "game/tanks/visuals/BaseTankAnimation.h"
+#include "game/tutorial/ITutorialService.h"
+
+namespace Quorval {
+namespace {
+
+const Registered<Brask_MainCamera> registered;
+
+Ref<Brask_MainCamera> instance;
+
+constexpr float ZoomRate = 5;
+constexpr float FlyInRate = 10;
+constexpr float FindAllyDelay = 1;
+/// The aimed point is held in the middle until the field of view is this near its goal.
+constexpr float ZoomSettledDegrees = 10;
+/// The room that the camera keeps between itself and the scenery.
+constexpr float Clearance = 0.7f;
+
+/// Where the sight is: at the main gun's mount.
+Vec3 SightAnchor(const Object& tank) {
+    const auto* gun = tank.Get<Brask_TankGunController>();
+    return gun && gun->barrel ? gun->barrel->Parent()->Position() : tank.Position();
+}
+
+}  // namespace
+
+Brask_MainCamera* Brask_MainCamera::Find() { return instance.Get(); }
+
+void Brask_MainCamera::ShakeParams::Describe(Fields& fields) {
+    fields.Required("shakeType", shakeType);
+    fields.Required("offset", offset);
+    fields.Required("delay", delay);
+    fields.Required("time", time);
+}
+
+void Brask_MainCamera::Describe(Fields& fields) {
+    fields.Required("cam", cam);
+    fields.Required("pivot", pivot);
+    fields.Optional("shakes", shakes);
+    fields.Optional("orbitDistance", orbitDistance);
+    fields.Optional("orbitHeight", orbitHeight);
+    fields.Optional("orbitY", orbitY);
+    fields.Optional("minOrbitY", minOrbitY);
+    fields.Optional("maxOrbitY", maxOrbitY);
+    fields.Optional("orbitXSpeed", orbitXSpeed);
+    fields.Optional("orbitYSpeed", orbitYSpeed);
+    fields.Optional("gunCameraFOV", gunCameraFOV);
+    fields.Optional("orbitCameraFOV", orbitCameraFOV);
+    fields.Optional("orbitZoomCameraFOV", orbitZoomCameraFOV);
+    fields.Optional("ZoomCameraShift", ZoomCameraShift);
+    fields.Optional("attractMaxSpeed", _attractMaxSpeed);
+    fields.Optional("attractAcceleration", _attractAcceleration);
+    fields.Optional("attractRadius", _attractRadius);
+}
+
+void Brask_MainCamera::onAppInitialized() {
+    instance = this;
+    cam->fieldOfView = targetFieldOfView = orbitCameraFOV;
+    disableInput = _tutorialService->IsFirstTutorialBattle();
+    subscribe(NotificationType::SpectatorMode, &Brask_MainCamera::SetSpectatorMode);
+    subscribe(NotificationType::DamageTarget, &Brask_MainCamera::OnDamageTarget);
+    Run(WaitForActivateCamera());
+}
+
+Routine Brask_MainCamera::WaitForActivateCamera() {
+    while (!Match::HasGameMode() && !currentTank) co_await NextFrame();
+    Dialogs::Close(ViewName::VersusScreen, true);
+    if (!Match::HasGameMode()) co_return;
+    while (Match::OurTeam() < 0 || !currentTank) co_await NextFrame();
+
+    // The orbit flies in from here.
+    const Vec3 tank = currentTank->Position(), forward = currentTank->Forward(), lift = Axis::Up * 3.f;
+    const bool lesson = _tutorialService->IsTutorialRun;
+    const bool laterLesson = lesson && !_tutorialService->IsFirstTutorialBattle();
+    Self().SetPosition(laterLesson ? tank : tank + lift);
+    Self().LookAt(tank + lift + forward * (laterLesson ? -2.f : lesson ? -1.f : 1.f));
+}
+
+void Brask_MainCamera::OnDamageTarget(Ref<Object>, Ref<Object> damaged, int damage) {
+    if (currentTank && damage > 0 && damaged == currentTank) Shake(ShakeTypes::OnGetDamage);
+}
+
+void Brask_MainCamera::OnUpdate() {
+    const float share = ZoomRate * Clock::Delta();
+    cam->fieldOfView = Lerp(cam->fieldOfView, targetFieldOfView, share);
+    _zoomCameraShift = Lerp(_zoomCameraShift, _zoomState ? ZoomCameraShift : Vec3{0}, share);
+    if (IsFollowing()) return;
+    if (_zoomState) ChangeCamera();
+    GetTarget();
+}
+
+void Brask_MainCamera::SetTarget(Object& tank) {
+    currentTank = tank;
+    GetTarget();
+}
+
+void Brask_MainCamera::GetTarget() {
+    if (!currentTank) return;
+    followed = currentTank;
+    ChangeCamera(CameraMode::ORBIT);
+    // A zoom that ended with the last tank has no aimed point to hold.
+    cam->fieldOfView = targetFieldOfView;
+}
+
+void Brask_MainCamera::ChangeCamera(CameraMode mode) {
+    cameraMode = mode;
+    if (currentTank) ResetCamera();
+}
+
+void Brask_MainCamera::ResetCamera() {
+    if (cameraMode == CameraMode::FPS) {
+        targetFieldOfView = gunCameraFOV;
+        return;
+    }
+    targetFieldOfView = _zoomState ? orbitZoomCameraFOV : orbitCameraFOV;
+    const auto* gun = currentTank->Get<Brask_TankGunController>();
+    orbitX = (gun && gun->mainGun ? gun->mainGun : currentTank)->Euler().y;
+    if (!_firstTankInited) return;
+    _isOnTank = true;
+    Orbit(*currentTank);
+}
+
+void Brask_MainCamera::ChangeCamera() {
+    _zoomState = !_zoomState;
+    targetFieldOfView = _zoomState ? orbitZoomCameraFOV : orbitCameraFOV;
+    if (!currentTank) return;
+    if (auto* looks = currentTank->Get<BaseTankAnimation>()) looks->SetMeshRendererEnable(!_zoomState);
+    const auto* gun = currentTank->Get<Brask_TankGunController>();
+    if (gun && gun->locatedTarget) _pointOnChangeFOV = gun->locatedTarget->Position();
+}
+
+void Brask_MainCamera::OnLateUpdate() {
+    if (!IsFollowing()) {
+        if (_trackerMode == TrackerModes::Spectator) return Spectate();
+        _isOnTank = false;
+        return;
+    }
+    if (!currentTank->IsActiveInTree()) return;
+    ReadInput();
+    if (cameraMode == CameraMode::FPS) {
+        // Not made its child, or the camera would be destroyed with the tank.
+        if (const auto* gunCam = currentTank->GetBelow<Brask_GunCamera>()) {
+            Self().SetPosition(gunCam->Self().Position());
+            Self().SetRotation(gunCam->Self().Rotation());
+        }
+        return;
+    }
+    Orbit(*currentTank);
+    if (std::abs(cam->fieldOfView - targetFieldOfView) > ZoomSettledDegrees) {
+        Self().LookAt(_pointOnChangeFOV);
+        RefreshOrbitComponent();
+        Orbit(*currentTank);
+    }
+}
+
+void Brask_MainCamera::ReadInput() {
+    if (disableInput) return;
+    const auto settings = Brask_Settings::Instance();
+    Vec2 aim{0};
+    if (settings->controllerType == Brask_Settings::ControllerType::Keyboard) {
+        aim = {settings->ReadAxis(settings->mainGunXInput), settings->ReadAxis(settings->mainGunYInput)};
+        if (Use<Input>().WasPressed(settings->changeCameraKB)) ChangeCamera();
+    } else if (settings->controllerType == Brask_Settings::ControllerType::Mobile && Brask_UIMobileButtons::Instance()) {
+        const auto values = Brask_UIMobileButtons::Instance()->GetValues();
+        aim = {values.aimingHorizontal, values.aimingVertical};
+        if (aim != Vec2{0} && _tutorialService->IsFirstTutorialBattle()) _tutorialService->IsCameraMoved = true;
+    }
+    orbitX = Repeat(orbitX + Clock::Delta() * aim.x * orbitXSpeed * 10, 360);
+    orbitY -= Clock::Delta() * aim.y * orbitYSpeed * 10;
+}
+
+void Brask_MainCamera::Orbit(const Object& center) {
+    orbitY = Clamp(DeltaAngle(0, orbitY), minOrbitY, maxOrbitY);
+    const Quat rotation = FromEuler(orbitY, orbitX, 0);
+    const Vec3 position = OrbitPosition(center, rotation);
+    Self().SetRotation(rotation);
+    if (_isOnTank) return Self().SetPosition(position);
+
+    // The gap is what shrinks, so that the camera also catches a tank that is already moving.
+    flyInGap = Lerp(flyInGap.value_or(Self().Position() - position), Vec3{0}, FlyInRate * Clock::Delta());
+    Self().SetPosition(position + *flyInGap);
+    if (glm::length(*flyInGap) > 0.1f) return;
+    flyInGap.reset();
+    _isOnTank = _firstTankInited = true;
+}
+
+Vec3 Brask_MainCamera::OrbitPosition(const Object& center, Quat rotation) {
+    const Vec3 back = rotation * -Axis::Forward;
+    if (_zoomState) return SightAnchor(center) + back;
+    const Vec3 overhead = center.Position() + rotation * Vec3{0, orbitHeight, 0} + center.Rotation() * _zoomCameraShift;
+    return overhead + back * ClearDistance(overhead, back);
+}
+
+/// Keeps the camera out of hills and walls. It moves along the line of sight, which leaves the aim where it is.
+float Brask_MainCamera::ClearDistance(Vec3 from, Vec3 back) {
+    const LayerMask scenery = CustomLayers::Mask(CustomLayers::Default);
+    const auto hit = Physics::SphereCast({from, back}, Clearance, orbitDistance, scenery, Triggers::Ignore);
+    const float needed = hit ? orbitDistance - hit->distance : 0;
+    pulledIn = std::max(needed, Lerp(pulledIn, needed, ZoomRate * Clock::Delta()));
+    return orbitDistance - pulledIn;
+}
+
+void Brask_MainCamera::RefreshOrbitComponent() {
+    orbitY = Self().Euler().x;
+    orbitX = Self().Euler().y;
+}
+
+bool Brask_MainCamera::AttractToTarget(Vec3 position, Object& target) {
+    if (!currentTank || UserDBManager::user().Current().disableMagnetAim) return false;
+    if (_lastAttracTransform && _lastAttracTransform != &target && Clock::Frame() - _lastAttractFrame <= 2) return false;
+
+    const Vec3 onScreen = cam->WorldToViewport(position);
+    const float offCenter = glm::length(Vec2{onScreen} - 0.5f);
+    const float zoom = orbitCameraFOV / targetFieldOfView;
+    if (onScreen.z <= 0 || offCenter > _attractRadius * zoom) {
+        _attractSpeed = 0;
+        return false;
+    }
+
+    if (Brask_UIDragController::fingerPress()) {
+        _attractSpeed = 0;
+    } else {
+        const float step = std::min(0.015f, Clock::Delta());
+        _attractSpeed = MoveTowards(_attractSpeed, _attractMaxSpeed, step * _attractAcceleration);
+        const float share = offCenter > zoom * 0.003f ? zoom * step * _attractSpeed : 1;
+        Self().SetRotation(Slerp(Self().Rotation(), LookRotation(position - Self().Position()), share));
+        RefreshOrbitComponent();
+    }
+    _lastAttracTransform = target;
+    _lastAttractFrame = Clock::Frame();
+    return true;
+}
+
+void Brask_MainCamera::Shake(ShakeTypes type) {
+    shaking.Stop();
+    pivot->SetLocalPosition(Vec3{0});
+    const auto shake = std::ranges::find(shakes, type, &ShakeParams::shakeType);
+    if (shake != shakes.end() && shake->delay > 0) shaking = Run(RunShake(*shake));
+}
+
+/// Each swing goes out, across and back, and is weaker than the last.
+Routine Brask_MainCamera::RunShake(ShakeParams shake) {
+    for (float left = shake.time; left > 0; left -= shake.delay) {
+        const Vec3 reach = shake.offset * (left / shake.time);
+        for (int phase = 0; phase < 3; ++phase) {
+            const float length = shake.delay / (phase == 1 ? 2 : 4);
+            for (float elapsed = 0; elapsed < length;) {
+                elapsed = std::min(elapsed + Clock::Delta(), length);
+                const float share = phase == 0 ? 4 * elapsed : phase == 1 ? 1 - 2 * elapsed : 4 * (elapsed - length);
+                pivot->SetLocalPosition(reach * share);
+                co_await NextFrame();
+            }
+        }
+    }
+}
+
+int Brask_MainCamera::Team() {
+    if (_team < 0 && currentTank) _team = currentTank->Require<PathTankController>().team;
+    return _team;
+}
+
+void Brask_MainCamera::SetSpectatorMode() {
+    _trackerMode = TrackerModes::Spectator;
+    _isOnTank = false;
+}
+
+void Brask_MainCamera::Spectate() {
+    if (allyTank) {
+        ReadInput();
+        Orbit(*allyTank);
+    } else if ((_findAllyDelay -= Clock::Delta()) <= 0) {
+        allyTank = FindAllyTank(nullptr, true);
+    }
+}
+
+Object* Brask_MainCamera::FindAllyTank(const Object* last, bool forward) {
+    std::vector<Object*> allies = Match::Tanks();
+    std::erase_if(allies, [](const Object* tank) {
+        return tank == Match::OurTank() || tank->Require<PathTankController>().team != Match::OurTeam();
+    });
+    _findAllyDelay = FindAllyDelay;
+    if (allies.empty()) return nullptr;
+
+    _isOnTank = false;
+    flyInGap.reset();
+    const std::size_t index = static_cast<std::size_t>(std::ranges::find(allies, last) - allies.begin()) % allies.size();
+    return allies[(index + (forward ? 1 : allies.size() - 1)) % allies.size()];
+}
+
+}  // namespace Quorval
