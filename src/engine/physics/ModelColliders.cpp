@@ -51,16 +51,19 @@ void ModelCollider::Describe(Fields& fields) {
 std::vector<Shape> ModelCollider::BuildShapes(Vec3 scale) const {
     const Model& source = model ? *model : *Self().Require<ModelRenderer>().model;
     std::vector<Shape> shapes = ShapesOf(source.Colliders(), scale);
-    if (shapes.empty()) shapes.push_back(Shape::Box(source.GetBounds().Center() * scale, source.GetBounds().Size() * scale));
+    if (shapes.empty())
+        shapes.push_back(Shape::Box(source.GetBounds().Center() * scale, source.GetBounds().Size() * scale));
     return shapes;
 }
 
 std::vector<Shape> TerrainCollider::BuildShapes(Vec3) const {
     const Landscape& landscape = LandscapeOf(Self());
     const std::vector<Mesh> obstacles = landscape.Obstacles();
-    std::vector<Shape> shapes = ShapesOf(std::span(obstacles).first(obstacles.size() - landscape.fence.size()), Vec3{1});
+    std::vector<Shape> shapes =
+        ShapesOf(std::span(obstacles).first(obstacles.size() - landscape.fence.size()), Vec3{1});
     const HeightField& ground = landscape.ground;
-    shapes.push_back(Shape::HeightField(ground.Values(), ground.Cells() + 1, ground.PointAt(0, 0), Vec2{ground.Spacing()}));
+    shapes.push_back(
+        Shape::HeightField(ground.Values(), ground.Cells() + 1, ground.PointAt(0, 0), Vec2{ground.Spacing()}));
     return shapes;
 }
 

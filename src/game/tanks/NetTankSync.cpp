@@ -26,7 +26,8 @@ void SetLocalAngle(const Ref<Object>& object, int axis, float degrees) {
 }
 
 /// Gives each object all its components at once: Euler angles written one by one do not add up to the same rotation.
-void Assign(const std::array<Ref<Object>, 3>& objects, Vec3 value, Vec3 (Object::*get)() const, void (Object::*set)(Vec3)) {
+void Assign(const std::array<Ref<Object>, 3>& objects, Vec3 value, Vec3 (Object::*get)() const,
+            void (Object::*set)(Vec3)) {
     for (const auto& object : objects) {
         if (!object) continue;
         Vec3 whole = (*object.*get)();

@@ -13,8 +13,8 @@ class PathTankController;
 /// Streams a tank's pose from the copy that runs it. The other copies ease toward what arrived a moment ago.
 ///
 /// A record holds, in this order: the position's x, y and z and the hull's three Euler angles, each only where its
-/// object is assigned; barrel pitch; turret yaw; the teleport flag; `velocity`, with `isSyncVelocity`; and the speeds of
-/// the left and right tracks.
+/// object is assigned; barrel pitch; turret yaw; the teleport flag; `velocity`, with `isSyncVelocity`; and the speeds
+/// of the left and right tracks.
 class NetTankSync : public NetBehaviour, public IStateStream {
 public:
     void Describe(Fields& fields) override;

@@ -18,9 +18,13 @@ constexpr float ZoneMargin = 0.06f;
 /// The share of the hull's length that counts as its front, and as its rear.
 constexpr float EndShare = 0.2f;
 
-Vec3 PositionOf(const Mat4& place) { return place[3]; }
+Vec3 PositionOf(const Mat4& place) {
+    return place[3];
+}
 
-void Fill(Object& object, const Bounds& box) { object.Require<BoxCollider>().SetBox(box.Center(), box.Size()); }
+void Fill(Object& object, const Bounds& box) {
+    object.Require<BoxCollider>().SetBox(box.Center(), box.Size());
+}
 
 }  // namespace
 

@@ -41,6 +41,8 @@ std::optional<TankSpawnData> TankSpawnData::Of(const Object& part) {
     return view ? Deserialize(view->SpawnData()) : std::nullopt;
 }
 
-const TankUpgradeRecord& TankSpawnData::Upgrade() const { return *DBManager::tankUpgradeTable().GetRecordById(idTankUpgrade); }
+const TankUpgradeRecord& TankSpawnData::Upgrade() const {
+    return *DBManager::tankUpgradeTable().GetRecordById(idTankUpgrade);
+}
 
 }  // namespace Quorval

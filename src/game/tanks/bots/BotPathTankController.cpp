@@ -118,7 +118,9 @@ void BotPathTankController::Inputs() {
     stuckSeconds = gasInput > 0 && speed < StuckSpeed ? stuckSeconds + Clock::Delta() : 0;
 }
 
-bool BotPathTankController::IsStuck() const { return stuckSeconds > StuckSeconds; }
+bool BotPathTankController::IsStuck() const {
+    return stuckSeconds > StuckSeconds;
+}
 
 void BotPathTankController::InputAi() {
     if (Clock::Frame() % BehaviorTreeFrameCount == _behaviorTreeFrameEnable) Run(WaitForTree());

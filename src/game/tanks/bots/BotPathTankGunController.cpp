@@ -42,7 +42,8 @@ Object* BotPathTankGunController::FindNewTarget() const {
     Object* nearest = nullptr;
     float nearestDistance = 0;
     for (Object* other : Match::Tanks()) {
-        if (!Match::IsAlive(*other) || other->Require<PathTankController>().team == _botPathTankController->team) continue;
+        if (!Match::IsAlive(*other) || other->Require<PathTankController>().team == _botPathTankController->team)
+            continue;
         const float distance = glm::distance(other->Position(), Self().Position());
         if (nearest && distance >= nearestDistance) continue;
         nearest = other;
@@ -73,7 +74,8 @@ Vec3 BotPathTankGunController::TutorialMiss() const {
 }
 
 void BotPathTankGunController::FireIfAimed() {
-    const bool standing = _botPathTankController->SimpleTankAiState == BotPathTankController::SimpleTankAiStates::Waiting;
+    const bool standing =
+        _botPathTankController->SimpleTankAiState == BotPathTankController::SimpleTankAiStates::Waiting;
     const bool aimed = glm::distance(directedTarget->Position(), locatedTarget->Position()) <= AimTolerance;
     if (!aimed || (!standing && fireCountOnMoving <= 0) || !Fire() || fireCountOnMoving <= 0) return;
     --fireCountOnMoving;

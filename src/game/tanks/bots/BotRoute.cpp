@@ -10,7 +10,9 @@ constexpr float ShortestLeg = 3;
 constexpr float LongestLeg = 9;
 constexpr float SidestepDistance = 14;
 
-float GroundDistance(Vec3 a, Vec3 b) { return glm::length(Flat(a - b)); }
+float GroundDistance(Vec3 a, Vec3 b) {
+    return glm::length(Flat(a - b));
+}
 
 }  // namespace
 

@@ -41,7 +41,9 @@ Vec3 SightAnchor(const Object& tank) {
 
 }  // namespace
 
-Brask_MainCamera* Brask_MainCamera::Find() { return instance.Get(); }
+Brask_MainCamera* Brask_MainCamera::Find() {
+    return instance.Get();
+}
 
 void Brask_MainCamera::ShakeParams::Describe(Fields& fields) {
     fields.Required("shakeType", shakeType);
@@ -177,7 +179,8 @@ void Brask_MainCamera::ReadInput() {
     if (settings->controllerType == Brask_Settings::ControllerType::Keyboard) {
         aim = {settings->ReadAxis(settings->mainGunXInput), settings->ReadAxis(settings->mainGunYInput)};
         if (Use<Input>().WasPressed(settings->changeCameraKB)) ChangeCamera();
-    } else if (settings->controllerType == Brask_Settings::ControllerType::Mobile && Brask_UIMobileButtons::Instance()) {
+    } else if (settings->controllerType == Brask_Settings::ControllerType::Mobile &&
+               Brask_UIMobileButtons::Instance()) {
         const auto values = Brask_UIMobileButtons::Instance()->GetValues();
         aim = {values.aimingHorizontal, values.aimingVertical};
         if (aim != Vec2{0} && _tutorialService->IsFirstTutorialBattle()) _tutorialService->IsCameraMoved = true;
@@ -224,7 +227,8 @@ void Brask_MainCamera::RefreshOrbitComponent() {
 
 bool Brask_MainCamera::AttractToTarget(Vec3 position, Object& target) {
     if (!currentTank || UserDBManager::user().Current().disableMagnetAim) return false;
-    if (_lastAttracTransform && _lastAttracTransform != &target && Clock::Frame() - _lastAttractFrame <= 2) return false;
+    if (_lastAttracTransform && _lastAttracTransform != &target && Clock::Frame() - _lastAttractFrame <= 2)
+        return false;
 
     const Vec3 onScreen = cam->WorldToViewport(position);
     const float offCenter = glm::length(Vec2{onScreen} - 0.5f);
@@ -300,7 +304,8 @@ Object* Brask_MainCamera::FindAllyTank(const Object* last, bool forward) {
 
     _isOnTank = false;
     flyInGap.reset();
-    const std::size_t index = static_cast<std::size_t>(std::ranges::find(allies, last) - allies.begin()) % allies.size();
+    const std::size_t index =
+        static_cast<std::size_t>(std::ranges::find(allies, last) - allies.begin()) % allies.size();
     return allies[(index + (forward ? 1 : allies.size() - 1)) % allies.size()];
 }
 

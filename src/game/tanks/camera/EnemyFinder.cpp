@@ -15,10 +15,13 @@ namespace {
 const Registered<EnemyFinder> registered;
 }
 
-void EnemyFinder::Describe(Fields& fields) { fields.Required("gameCamera", gameCamera); }
+void EnemyFinder::Describe(Fields& fields) {
+    fields.Required("gameCamera", gameCamera);
+}
 
 void EnemyFinder::OnLateUpdate() {
-    for (const CastHit& hit : Physics::RaycastAll(gameCamera->ViewportRay(Vec2{0.5f}), MaxRaycastDistance, SightLayers)) {
+    for (const CastHit& hit :
+         Physics::RaycastAll(gameCamera->ViewportRay(Vec2{0.5f}), MaxRaycastDistance, SightLayers)) {
         BaseTankAnimation* looks = hit.object->GetAbove<BaseTankAnimation>();
         if (!looks) return;
         const Object& tank = looks->Self();

@@ -27,7 +27,9 @@ struct ChassisEvents : Module {
     Signal<Brask_TankController&> spawned;
 };
 
-Brask_WheelCollider& Middle(const Track& track) { return *track[track.size() / 2]; }
+Brask_WheelCollider& Middle(const Track& track) {
+    return *track[track.size() / 2];
+}
 
 float AverageSpeed(const Track& track) {
     float sum = 0;
@@ -42,11 +44,15 @@ void Apply(const Track& track, float motorTorque, float brakeTorque) {
     }
 }
 
-bool IsZero(float input) { return std::abs(input) < 1e-6f; }
+bool IsZero(float input) {
+    return std::abs(input) < 1e-6f;
+}
 
 }  // namespace
 
-Signal<Brask_TankController&>& Brask_TankController::OnBraskSpawned() { return Use<ChassisEvents>().spawned; }
+Signal<Brask_TankController&>& Brask_TankController::OnBraskSpawned() {
+    return Use<ChassisEvents>().spawned;
+}
 
 void Brask_TankController::Describe(Fields& fields) {
     fields.Required("COM", COM);
@@ -81,9 +87,13 @@ void Brask_TankController::OnCreate() {
     if (BraskSettings->runEngineAtAwake) StartEngine();
 }
 
-void Brask_TankController::OnStart() { OnBraskSpawned().Emit(*this); }
+void Brask_TankController::OnStart() {
+    OnBraskSpawned().Emit(*this);
+}
 
-void Brask_TankController::OnEnable() { OnBraskSpawned().Emit(*this); }
+void Brask_TankController::OnEnable() {
+    OnBraskSpawned().Emit(*this);
+}
 
 void Brask_TankController::OnDisable() {
     // The wheels keep their last orders, so a tank that nobody drives any more would drive on.
@@ -113,11 +123,17 @@ float Brask_TankController::TorqueFactor(float atSpeed) const {
     return 1 - glm::smoothstep(0.f, std::max(MaxSpeed(), 0.001f), atSpeed);
 }
 
-float Brask_TankController::_gasInput() const { return fuelInput() * Clamp01(direction == 1 ? gasInput : brakeInput); }
+float Brask_TankController::_gasInput() const {
+    return fuelInput() * Clamp01(direction == 1 ? gasInput : brakeInput);
+}
 
-float Brask_TankController::_brakeInput() const { return Clamp01(direction == 1 ? brakeInput : gasInput); }
+float Brask_TankController::_brakeInput() const {
+    return Clamp01(direction == 1 ? brakeInput : gasInput);
+}
 
-float Brask_TankController::ForwardVelocity() const { return glm::dot(rigid->Velocity(), Self().Forward()); }
+float Brask_TankController::ForwardVelocity() const {
+    return glm::dot(rigid->Velocity(), Self().Forward());
+}
 
 void Brask_TankController::SetInputs(float gas, float brake, float steer) {
     gasInput = gas;
@@ -198,7 +214,8 @@ void Brask_TankController::Turn() {
         return;
     }
     if (steerInput == 0 || (speed < 0.5f && !freeDirectionControl)) return;
-    if (!Middle(wheelColliders_L).wheelCollider->IsGrounded() && !Middle(wheelColliders_R).wheelCollider->IsGrounded()) {
+    if (!Middle(wheelColliders_L).wheelCollider->IsGrounded() &&
+        !Middle(wheelColliders_R).wheelCollider->IsGrounded()) {
         return;
     }
     const float turn = steerInput * fuelInput() * Clock::Delta();
@@ -216,8 +233,10 @@ void Brask_TankController::UpdateTrackSpeeds() {
         averageWheelColliderRPM_L = AverageSpeed(wheelColliders_L);
         averageWheelColliderRPM_R = AverageSpeed(wheelColliders_R);
     } else {
-        averageWheelColliderRPM_L = Lerp(averageWheelColliderRPM_L, targetAverageWheelColliderRPM_L, 2 * Clock::Delta());
-        averageWheelColliderRPM_R = Lerp(averageWheelColliderRPM_R, targetAverageWheelColliderRPM_R, 2 * Clock::Delta());
+        averageWheelColliderRPM_L =
+            Lerp(averageWheelColliderRPM_L, targetAverageWheelColliderRPM_L, 2 * Clock::Delta());
+        averageWheelColliderRPM_R =
+            Lerp(averageWheelColliderRPM_R, targetAverageWheelColliderRPM_R, 2 * Clock::Delta());
     }
 }
 

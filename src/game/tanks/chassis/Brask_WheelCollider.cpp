@@ -18,11 +18,17 @@ constexpr float WheelShareOfMass = 0.1f;
 
 }  // namespace
 
-Quat Rolled(double degrees) { return AngleAxis(static_cast<float>(std::fmod(degrees, 360)), Axis::Right); }
+Quat Rolled(double degrees) {
+    return AngleAxis(static_cast<float>(std::fmod(degrees, 360)), Axis::Right);
+}
 
-void Brask_WheelCollider::Describe(Fields& fields) { fields.Optional("wheelModel", wheelModel); }
+void Brask_WheelCollider::Describe(Fields& fields) {
+    fields.Optional("wheelModel", wheelModel);
+}
 
-bool Brask_WheelCollider::IsLeftWheel() const { return Self().LocalPosition().x <= 0; }
+bool Brask_WheelCollider::IsLeftWheel() const {
+    return Self().LocalPosition().x <= 0;
+}
 
 void Brask_WheelCollider::OnCreate() {
     tankController = Self().GetAbove<Brask_TankController>();

@@ -13,7 +13,9 @@ constexpr int StepsPerSegment = 4;
 
 }  // namespace
 
-void PathController::Describe(Fields& fields) { fields.Optional("pathPoints", pathPoints); }
+void PathController::Describe(Fields& fields) {
+    fields.Optional("pathPoints", pathPoints);
+}
 
 void PathController::InitFromNavMeshPath(std::span<const Vec3> corners, Object* parent) {
     for (const auto& point : std::exchange(pathPoints, {})) {

@@ -21,7 +21,9 @@ constexpr float FirstLookAhead = 7;
 constexpr float SecondsBetweenTurns = 1;
 
 /// A path's heights only roughly follow the ground, so they are left out.
-float GroundDistance(const Object& a, const Object& b) { return glm::length(Flat(a.Position() - b.Position())); }
+float GroundDistance(const Object& a, const Object& b) {
+    return glm::length(Flat(a.Position() - b.Position()));
+}
 
 }  // namespace
 

@@ -64,7 +64,8 @@ Routine PathTankController::SetUpWhenBattleExists() {
 }
 
 Routine PathTankController::FindPlayerGameInfo() {
-    //@ while (!Match::HasGameMode() || !(playerGameInfo = _gameService->GetGameMode()->GetGameInfoById(playerGameInfoId)))
+    //@ while (!Match::HasGameMode() || !(playerGameInfo =
+    //_gameService->GetGameMode()->GetGameInfoById(playerGameInfoId)))
     co_await NextFrame();
 }
 

@@ -17,7 +17,9 @@ const Registered<PlayerPathTankController> registered;
 /// In m/s.
 constexpr float StartOffSpeed = 1;
 
-bool IsReleased(float gas) { return std::abs(gas) < 0.001f; }
+bool IsReleased(float gas) {
+    return std::abs(gas) < 0.001f;
+}
 
 }  // namespace
 

@@ -7,7 +7,8 @@ namespace Quorval {
 class ITutorialService;
 struct TutorialSettings;
 
-/// The chassis of a player's tank. It drives freely, helps the tank off the mark, and stops it when the stick is let go.
+/// The chassis of a player's tank. It drives freely, helps the tank off the mark, and stops it when the stick is let
+/// go.
 class PlayerPathTankController : public PathTankController {
 public:
     /// Holds the tank during a lesson.

@@ -11,7 +11,9 @@ namespace {
 
 const Registered<Brask_UIDashboardButton> registered;
 
-bool Obeys(const Brask_TankController& tank) { return tank.canControl && !tank.externalController; }
+bool Obeys(const Brask_TankController& tank) {
+    return tank.canControl && !tank.externalController;
+}
 
 }  // namespace
 
@@ -49,9 +51,7 @@ void Brask_UIDashboardButton::Act(ButtonType type) {
         case ButtonType::Headlights:
             for (Brask_TankController* tank : hub->TankControllers()) tank->headLightsOn = !tank->headLightsOn;
             break;
-        case ButtonType::ChangeCamera:
-            hub->MainCamera().ChangeCamera();
-            break;
+        case ButtonType::ChangeCamera: hub->MainCamera().ChangeCamera(); break;
         case ButtonType::ChangeAmmunation:
             for (Brask_TankController* tank : hub->TankControllers()) {
                 if (Obeys(*tank)) tank->Self().Require<Brask_TankGunController>().ChangeAmmunation();

@@ -20,7 +20,9 @@ constexpr float TopSpeed = 3;
 
 }  // namespace
 
-bool Brask_UIDragController::fingerPress() { return Use<Input>().FreeFingers().size() == 1; }
+bool Brask_UIDragController::fingerPress() {
+    return Use<Input>().FreeFingers().size() == 1;
+}
 
 void Brask_UIDragController::OnUpdate() {
     accelerationMovement = Vec2{0};

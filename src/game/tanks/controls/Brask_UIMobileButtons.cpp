@@ -15,11 +15,15 @@ const Registered<Brask_UIMobileButtons> registered;
 
 Ref<Brask_UIMobileButtons> instance;
 
-bool IsMobile() { return Brask_Settings::Instance()->controllerType == Brask_Settings::ControllerType::Mobile; }
+bool IsMobile() {
+    return Brask_Settings::Instance()->controllerType == Brask_Settings::ControllerType::Mobile;
+}
 
 }  // namespace
 
-Brask_UIMobileButtons* Brask_UIMobileButtons::Instance() { return instance.Get(); }
+Brask_UIMobileButtons* Brask_UIMobileButtons::Instance() {
+    return instance.Get();
+}
 
 void Brask_UIMobileButtons::Describe(Fields& fields) {
     fields.Required("mainCamera", mainCamera);
@@ -31,7 +35,9 @@ void Brask_UIMobileButtons::OnEnable() {
     Brask_TankController::OnBraskSpawned().Connect(*this, &Brask_UIMobileButtons::OnBraskSpawned);
 }
 
-void Brask_UIMobileButtons::OnDisable() { Brask_TankController::OnBraskSpawned().Disconnect(*this); }
+void Brask_UIMobileButtons::OnDisable() {
+    Brask_TankController::OnBraskSpawned().Disconnect(*this);
+}
 
 void Brask_UIMobileButtons::Attach(Object& mobileControllers, Ref<MovementStick> joystick) {
     if (!IsMobile()) mobileControllers.SetActive(false);

@@ -12,7 +12,9 @@ namespace Quorval {
 struct Brask_Ammunation {
     std::vector<std::string> ammunations;
 
-    static Asset<Brask_Ammunation> Instance() { return Resources::Load<Brask_Ammunation>("Brask Assets/Brask_Ammunation"); }
+    static Asset<Brask_Ammunation> Instance() {
+        return Resources::Load<Brask_Ammunation>("Brask Assets/Brask_Ammunation");
+    }
     void Describe(Fields& fields) { fields.Required("ammunations", ammunations); }
 };
 

@@ -5,7 +5,9 @@
 
 namespace Quorval {
 
-Asset<Brask_Settings> Brask_Settings::Instance() { return Resources::Load<Brask_Settings>("Brask Assets/Brask_Settings"); }
+Asset<Brask_Settings> Brask_Settings::Instance() {
+    return Resources::Load<Brask_Settings>("Brask Assets/Brask_Settings");
+}
 
 void Brask_Settings::Describe(Fields& fields) {
     fields.Optional("controllerType", controllerType);

@@ -41,7 +41,9 @@ void Brask_TankGunController::onAppInitialized() {
     tank = Self().Require<Brask_TankController>();
 }
 
-bool Brask_TankGunController::CanAim() const { return canControl && tank->canControl && mainGun && barrel; }
+bool Brask_TankGunController::CanAim() const {
+    return canControl && tank->canControl && mainGun && barrel;
+}
 
 void Brask_TankGunController::ChangeAmmunation() {
     if (++selectedAmmunation >= std::ssize(Brask_Ammunation::Instance()->ammunations)) selectedAmmunation = 0;

@@ -14,7 +14,9 @@ namespace {
 
 const Registered<PlayerPathTankGunController> registered;
 
-Ray RayAlong(const Object& object) { return {object.Position(), object.Forward()}; }
+Ray RayAlong(const Object& object) {
+    return {object.Position(), object.Forward()};
+}
 
 }  // namespace
 

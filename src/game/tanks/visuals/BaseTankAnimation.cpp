@@ -86,8 +86,9 @@ void BaseTankAnimation::OnLateUpdate() {
     if (!dust) return;
     const float trackSpeed = _pathTankController->averageWheelColliderRPM_L;
     const Camera* camera = Camera::Main();
-    const bool emitting = std::abs(trackSpeed) > DustSpeed && camera &&
-                          glm::distance(camera->Self().Position(), Self().Position()) <= groundMaterials->wheelsParticlesEnableRadius;
+    const bool emitting =
+        std::abs(trackSpeed) > DustSpeed && camera &&
+        glm::distance(camera->Self().Position(), Self().Position()) <= groundMaterials->wheelsParticlesEnableRadius;
     for (const auto& system : _wheelParticleSystemEmissions) system->emitting = emitting;
     if (!emitting) return;
     dust->SetPosition(Self().Position());
@@ -104,7 +105,9 @@ void BaseTankAnimation::OnPlayFXFromPickup([[maybe_unused]] EffectTypes effect, 
     //@ ManagerFX::PlayEffect, attached
 }
 
-Outline& BaseTankAnimation::OutlinedObject() const { return Self().Require<Outline>(); }
+Outline& BaseTankAnimation::OutlinedObject() const {
+    return Self().Require<Outline>();
+}
 
 void BaseTankAnimation::SelectTank(Vec3 hitOffset) {
     _frameCount = 2;
@@ -140,7 +143,9 @@ void BaseTankAnimation::InitCenterPoint() {
     centerPosition = Self().Require<PathTankController>().COM->Position() + Axis::Up - Self().Position();
 }
 
-void BaseTankAnimation::ChangeHideCount(int value) { Rpc(&BaseTankAnimation::ChangeHideCountRPC, Target::All, value); }
+void BaseTankAnimation::ChangeHideCount(int value) {
+    Rpc(&BaseTankAnimation::ChangeHideCountRPC, Target::All, value);
+}
 
 void BaseTankAnimation::ChangeHideCountRPC(int value) {
     if (value != 1 && value != -1) return Log::Warning("Dropped a malformed ChangeHideCountRPC for view {}", ViewId());
@@ -152,7 +157,8 @@ bool BaseTankAnimation::IsVisible() {
     const Camera* camera = Camera::Main();
     if (_hideCount > 0 || !camera || visibleCheckPoints.empty()) return false;
     const std::int64_t frame = Clock::Frame();
-    if (frame % MaxCheckVisibilityFrameCount != _checkVisibilityFramNumber || std::exchange(lastCheckFrame, frame) == frame) {
+    if (frame % MaxCheckVisibilityFrameCount != _checkVisibilityFramNumber ||
+        std::exchange(lastCheckFrame, frame) == frame) {
         return _lastResult;
     }
     const float distance = glm::distance(camera->Self().Position(), Self().Position());
