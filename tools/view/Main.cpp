@@ -23,6 +23,7 @@ struct Request {
     std::vector<std::string> models;
     std::string picture;
     std::vector<std::array<float, 5>> views;
+    std::vector<std::array<float, 2>> ground;
     std::array<float, 2> at{0, 0};
     std::array<int, 2> size{1280, 720};
     float fieldOfView = 50;
@@ -82,6 +83,9 @@ void Run(const Request& request) {
         Object& object = Instantiate(path);
         if (onTerrain) object.SetPosition(OnGround(request.at[0], request.at[1]) + object.Position());
     }
+    for (const auto& [x, z] : request.ground) fmt::print("ground {} {:.2f} {}\n", x, OnGround(x, z).y, z);
+    if (request.output.empty()) return;
+
     Bounds subject = LineUp(request);
     for (const auto* renderer : Scenes::FindAll<ModelRenderer>()) {
         if (request.models.empty()) subject.Add(renderer->WorldBounds());
@@ -127,7 +131,8 @@ void Run(const Request& request) {
 int main(int count, char** arguments) {
     Request request;
     CLI::App app{"Draws models, templates and pictures of the game's content into an image file."};
-    app.add_option("output", request.output, "The .png or .jpg file to write")->required();
+    app.add_option("output", request.output, "The .png or .jpg file to write");
+    app.add_option("--ground", request.ground, "X Z: prints the height of the ground there");
     app.add_option("--template", request.templates, "Object templates; those after a terrain stand on it");
     app.add_option("--model", request.models, "Models, stood side by side");
     app.add_option("--picture", request.picture, "Only this picture, at its own size");

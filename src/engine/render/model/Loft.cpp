@@ -111,7 +111,7 @@ std::vector<Face> Faces(const Loft& loft) {
 
 bool IsInsideOut(const Loft& loft) {
     const auto faces = Faces({loft.rings});
-    if (loft.rings.size() == 1) return !faces.empty() && faces.front().normal.y < 0;
+    if (loft.rings.size() == 1) return !faces.empty() && glm::dot(faces.front().normal, Vec3(1)) < 0;
     const auto addVolume = [](float sum, const Face& face) {
         return sum + glm::dot(AreaVector(face.corners), face.corners.front().position);
     };

@@ -34,7 +34,7 @@ struct Paint {
     int seed = 0;
 };
 
-/// The loft's triangles, facing outwards whichever way its rings run. One ring alone is a flat face looking up.
+/// The loft's triangles, facing outwards whichever way its rings run. One ring alone is a face looking along its axis.
 Mesh Skin(const Loft& loft, const Paint& paint);
 
 }  // namespace Engine
