@@ -8,7 +8,7 @@ constexpr float SquareSize = 32;
 constexpr std::array BandStarts{32.0f, 75.0f, 140.0f, 250.0f};
 constexpr std::array BandDistances{22.0f, 60.0f, 115.0f, 200.0f, 330.0f};
 /// A prop gets the first level whose share its radius over its distance reaches, and is left out below the last.
-constexpr std::array LevelShares{0.3f, 0.14f, 0.065f, 0.014f};
+constexpr std::array LevelShares{0.3f, 0.14f, 0.07f, 0.017f};
 
 }  // namespace
 
