@@ -111,7 +111,7 @@ void Run(const Request& request) {
         camera.Self().SetEuler({90, 0, 0});
     } else {
         camera.Self().SetEuler({20, 215, 0});
-        const float distance = std::max(subject.Radius(), 2.0f) * 1.7f / camera.GetView().HeightAt(1);
+        const float distance = std::max(subject.Radius(), 2.0f) * 2.0f / camera.GetView().HeightAt(1);
         camera.Self().SetPosition(subject.Center() - camera.Self().Forward() * distance);
     }
     if (request.views.empty()) runAndShoot(request.output);

@@ -37,6 +37,7 @@ View Portrait::Frame(const Mat4& pose, float aspect) const {
     const Bounds bounds = _model->GetBounds().Transformed(pose);
     const float radius = std::max(bounds.Radius(), 0.01f);
     View view{.rotation = FromEuler(_pitch, 0, 0), .fieldOfView = _fieldOfView, .aspect = aspect};
+    const Bounds foot = _model->GetBounds(Model::Body);
     Vec3 target = bounds.Center();
     float distance = 3 * radius / view.HeightAt(1) + radius;
     // Perspective changes the outline as the view closes in, so the fit is repeated until it has settled.
@@ -49,6 +50,12 @@ View Portrait::Frame(const Mat4& pose, float aspect) const {
                 const Vec4 clip = toClip * Vec4(vertex.position, 1);
                 seen.Add(Vec3(clip) / clip.w);
             }
+        }
+        // The shadow spreads a little beyond the model's foot, and should not be cut off at the picture's edge.
+        for (int corner = 0; _shadow && corner < 4; ++corner) {
+            const Vec4 clip = toClip * Vec4(corner % 2 ? foot.max.x : foot.min.x, foot.min.y,
+                                            corner / 2 ? foot.max.z : foot.min.z, 1);
+            seen.Add(Vec3(clip) / clip.w);
         }
         target +=
             (view.Right() * (seen.Center().x * aspect) + view.Up() * seen.Center().y) * (view.HeightAt(distance) / 2);

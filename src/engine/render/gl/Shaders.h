@@ -71,6 +71,8 @@ void main() {
     // A little light from the viewer keeps the faces of a shaded side apart.
     float fill = 0.88 + 0.2 * abs(dot(normal, toEye)) / range;
     vec3 ambient = mix(bounceLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5) * fill;
+    // Sunlit ground throws light back at walls that face away from the sun.
+    ambient += sunLight.rgb * (0.3 * max(-dot(normal.xz, toSun.xz), 0.0));
     vec3 direct = sunLight.rgb * (base.rgb * facing + gloss) * (lit * kept);
     color = vec4(base.rgb * mix(vec3(1.0), ambient, lit) * kept, base.a * look.w);
 #ifndef SHADOWED
