@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/terrain/GroundChunks.h"
+#include "tests/support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using TerrainTest = EngineTest;
+
+Landscape Parse(const std::string& rules) {
+    return ReadLandscape(Json::Parse(R"({"size": 320, "cells": 64, )" + rules + "}"));
+}
+
+const std::string Hills = R"("heights": [{"hills": 9, "size": 40}])";
+
+TEST_F(TerrainTest, HeightsLieOnTheTriangles) {
+    const Landscape landscape = Parse(Hills);
+    const Mesh mesh = landscape.ground.Triangles();
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3 * 7) {
+        const auto corner = [&](int k) { return mesh.vertices[mesh.indices[i + k]].position; };
+        const Vec3 inside = corner(0) * 0.2f + corner(1) * 0.3f + corner(2) * 0.5f;
+        ASSERT_NEAR(landscape.ground.HeightAt({inside.x, inside.z}), inside.y, 1e-3f);
+        ASSERT_GT(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y, 0);
+    }
+    EXPECT_TRUE(std::isfinite(landscape.ground.HeightAt({1e9f, NAN})));
+}
+
+TEST_F(TerrainTest, RulesKeepToTheirAreas) {
+    const Landscape landscape = Parse(R"(
+        "areas": {"yard": {"rect": [50, 0, 40, 40]}, "road": {"path": [[-160, 0], [160, 0]], "width": 12}},
+        "heights": [{"level": 6, "where": {"in": "yard", "soft": 20}}],
+        "props": [{"model": {"box": [10, 4, 10], "collide": true}, "at": [[50, 12, 0]]}],
+        "scatter": [{"model": {"box": 0.2}, "spacing": 2, "where": {"in": "yard", "outside": "road"}}],
+        "fence": [[-100, -100], [100, -100], [0, 100]])");
+
+    EXPECT_FLOAT_EQ(landscape.ground.HeightAt({65, 15}), 6);
+    EXPECT_NEAR(landscape.ground.HeightAt({80, 0}), 3, 0.1f);
+    EXPECT_FLOAT_EQ(landscape.ground.HeightAt({95, 0}), 0);
+    EXPECT_EQ(landscape.Obstacles().size(), 1u + 3u);
+    ASSERT_GT(landscape.props.size(), 150u);
+    for (const auto& prop : std::span(landscape.props).subspan(1)) {
+        const Vec3 place = prop.matrix[3];
+        EXPECT_TRUE(std::abs(place.x - 50) < 21 && std::abs(place.z) < 21 && std::abs(place.z) > 5.5f);
+        EXPECT_FALSE(std::abs(place.x - 50) < 4 && std::abs(place.z - 12) < 4) << "inside the box";
+    }
+}
+
+TEST_F(TerrainTest, PropsShadeTheGroundAwayFromTheSun) {
+    const Landscape landscape = Parse(R"("props": [{"model": {"box": [4, 20, 4]}, "at": [[0, 0, 0]]}])");
+    const SunMap sun(landscape, glm::normalize(Vec3(1, 1, 0)));
+    EXPECT_EQ(sun.At({-8, 0, 0}, 0.5f), 0);
+    EXPECT_EQ(sun.At({-8, 8, 0}, 0.5f), 1);
+    EXPECT_EQ(sun.At({8, 0, 0}, 0.5f), 1);
+    EXPECT_EQ(sun.At({-16, 0, 0}, 0.5f), 1);
+}
+
+TEST_F(TerrainTest, CoarseAndFineChunksMeetWithoutCracks) {
+    const Landscape landscape = Parse(Hills);
+    const SunMap sun(landscape, Axis::Up);
+    GroundChunks chunks(landscape, sun);
+    const Mat4 seesAll = glm::scale(Mat4(1), Vec3(1e-3f));
+    DrawQueue queue(DrawQueue::Pass::Color, {.position = {-150, 10, -150}}, seesAll, QualityLevels[0], {});
+    chunks.Submit(queue);
+    EXPECT_LT(queue.TriangleCount(), landscape.ground.Triangles().TriangleCount() / 2);
+
+    // In a closed sheet every inner edge is run once in each direction.
+    std::set<std::array<float, 4>> edges;
+    for (const DrawItem& item : queue.Items()) {
+        for (std::size_t i = 0; i < item.mesh->indices.size(); ++i) {
+            const Vec3 a = item.mesh->vertices[item.mesh->indices[i]].position;
+            const Vec3 b = item.mesh->vertices[item.mesh->indices[i % 3 == 2 ? i - 2 : i + 1]].position;
+            edges.insert({a.x, a.z, b.x, b.z});
+        }
+    }
+    for (const auto& [ax, az, bx, bz] : edges) {
+        const bool outer = std::abs(ax + bx) == 320 || std::abs(az + bz) == 320;
+        ASSERT_TRUE(outer || edges.contains({bx, bz, ax, az})) << "a crack at " << ax << ", " << az;
+    }
+}
+
+}  // namespace
+}  // namespace Engine
