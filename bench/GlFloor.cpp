@@ -57,7 +57,8 @@ TexturePtr Speckles() {
     constexpr int Side = 256;
     std::vector<std::uint8_t> pixels;
     for (int i = 0; i < Side * Side * 4; ++i) pixels.push_back(ToByte(Hash(i, 0, 2)));
-    return std::make_shared<Texture>(Side, Side, PixelFormat::Channels, pixels, Sampling{.repeat = true, .mipmaps = true});
+    return std::make_shared<Texture>(Side, Side, PixelFormat::Channels, pixels,
+                                     Sampling{.repeat = true, .mipmaps = true});
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ Vec4 PixelAt(const Texture& texture, Vec2 viewport) {
 int CountRed(const Texture& texture) {
     int count = 0;
     const auto pixels = texture.Pixels();
-    for (std::size_t i = 0; i < pixels.size(); i += 4) count += pixels[i] > 200 && pixels[i + 1] < 100;
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        count += pixels[i] > 200 && pixels[i + 1] < 100 && pixels[i + 3] > 200;
     return count;
 }
 
@@ -157,7 +158,8 @@ TEST_F(DrawingTest, PicturesComeAtTheSizeAskedFor) {
 using NoDrawingTest = EngineTest;
 
 TEST_F(NoDrawingTest, TheBehavioursStillKeepTimeAndProject) {
-    WriteContent("Scene.json", R"({"children": [{"name": "Low", "Camera": {"priority": -1}}, {"name": "Eye", "Camera": {}},
+    WriteContent("Scene.json",
+                 R"({"children": [{"name": "Low", "Camera": {"priority": -1}}, {"name": "Eye", "Camera": {}},
         {"name": "Smoke", "ParticleSystem": {"rate": 50, "duration": 0.5, "life": 1}}]})");
     Object& scene = Instantiate("Scene");
     const auto& smoke = *scene.GetBelow<ParticleSystem>();

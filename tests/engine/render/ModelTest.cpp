@@ -65,7 +65,8 @@ TEST_F(ModelTest, PiecesAreBuiltAboutTheirPivots) {
 }
 
 TEST_F(ModelTest, WhoeverIncludesAModelCanRecolourIt) {
-    WriteContent("Lid.model.json", R"({"palette": {"paint": "#FF0000", "dark": "paint*0.5"}, "box": 1, "color": "dark"})");
+    WriteContent("Lid.model.json",
+                 R"({"palette": {"paint": "#FF0000", "dark": "paint*0.5"}, "box": 1, "color": "dark"})");
     const auto colorOf = [](std::string_view text) { return OnlyMesh(Parse(text)).vertices.at(0).color; };
 
     EXPECT_THAT(colorOf(R"({"model": "Lid"})"), testing::ElementsAre(128, 0, 0, 255));

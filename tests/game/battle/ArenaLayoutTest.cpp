@@ -23,7 +23,8 @@ protected:
 
     static std::vector<std::pair<Vec3, std::string>> Places(const std::string& file) {
         std::vector<std::pair<Vec3, std::string>> places;
-        for (const Json& list : (*Resources::ReadJson("Arenas/" + GetParam() + "/" + file, ".json"))["children"].Items()) {
+        for (const Json& list :
+             (*Resources::ReadJson("Arenas/" + GetParam() + "/" + file, ".json"))["children"].Items()) {
             const auto name = list.Find("name");
             if (!name || name->String() != "ZonePivots") CollectPlaces(list, Vec3{0}, places);
         }
@@ -43,7 +44,8 @@ TEST_P(ArenaLayoutTest, EveryMarkedPlaceIsOnOpenGroundThatABotCanReach) {
         const auto path = mesh.FindPath(places.front().first, place);
         EXPECT_TRUE(!path.empty() && glm::length(Flat(path.back() - place)) < 1) << name << " is out of reach";
     }
-    for (const auto& [place, name] : Places("Breakables")) EXPECT_NEAR(Terrain::Current()->HeightAt(place), place.y, 0.2f) << name;
+    for (const auto& [place, name] : Places("Breakables"))
+        EXPECT_NEAR(Terrain::Current()->HeightAt(place), place.y, 0.2f) << name;
 
     for (float heading = 0; heading < 360; heading += 7) {
         const Ray outwards{Axis::Up * 12.f, FromEuler(0, heading, 0) * Axis::Forward};
