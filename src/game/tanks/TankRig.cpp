@@ -107,7 +107,7 @@ void TankRig::SeatTurret() const {
     const Vec3 seat = PositionOf(model->Pivots("turret").at(0));
     Part("Turret").SetLocalPosition(seat);
     Part("Turret").Require<ModelRenderer>().model = model;
-    Part("Anchor").SetLocalPosition(PositionOf(model->Pivots("mount").at(0)) - seat);
+    Part("Anchor").SetLocalPosition(PositionOf(model->Pivots("gun").at(0)) - seat);
 
     Bounds box = model->GetBounds("turret");
     box.max.y = std::min(box.max.y, turretHeight);
