@@ -122,6 +122,30 @@ std::optional<SurfaceHit> RayAnyShape(btCollisionShape& shape, const Vec3& origi
                       result.m_closestHitFraction * length};
 }
 
+/// Bullet's own ray walk over a height field splits and winds the cells differently from its contacts, and so misses
+/// half of them. This one asks for the triangles that bodies really touch, a stretch of the ray at a time.
+std::optional<SurfaceHit> RayHeightField(const btCollisionShape& field, const Vec3& origin, const Vec3& direction,
+                                         float length) {
+    constexpr float Stretch = 10, Slack = 0.01f;
+    struct Nearest : btTriangleRaycastCallback {
+        using btTriangleRaycastCallback::btTriangleRaycastCallback;
+        btScalar reportHit(const btVector3& hitNormal, btScalar fraction, int, int) override {
+            normal = FromBullet(hitNormal);
+            return fraction;
+        }
+        std::optional<Vec3> normal;
+    } nearest(ToBullet(origin), ToBullet(origin + direction * length), btTriangleRaycastCallback::kF_FilterBackfaces);
+
+    for (float start = 0; start < length * nearest.m_hitFraction; start += Stretch) {
+        const Vec3 a = origin + direction * start, b = origin + direction * std::min(start + Stretch, length);
+        ForEachTriangle(field, {glm::min(a, b) - Slack, glm::max(a, b) + Slack},
+                        [&](btVector3* corners) { nearest.processTriangle(corners, 0, 0); });
+    }
+    if (!nearest.normal) return std::nullopt;
+    const float distance = length * nearest.m_hitFraction;
+    return SurfaceHit{origin + direction * distance, *nearest.normal, distance};
+}
+
 /// Points whose hull is the convex shape, or close to it when the shape is round.
 std::vector<btVector3> OutlinePoints(const btConvexShape& shape) {
     std::vector<btVector3> points;
@@ -193,7 +217,6 @@ Shape Shape::HeightField(std::vector<float> heights, int columns, const Vec2& co
         std::make_unique<btHeightfieldTerrainShape>(columns, rows, storage->heights.data(), low, high, 1, false);
     field->setLocalScaling({spacing.x, 1, spacing.y});
     field->setUseDiamondSubdivision(true);
-    field->buildAccelerator();
     const Vec2 middle = corner + spacing * Vec2(columns - 1, rows - 1) * 0.5f;
     return {std::move(field), Vec3(middle.x, (low + high) / 2, middle.y), std::move(storage)};
 }
@@ -202,13 +225,17 @@ std::optional<SurfaceHit> Shape::Raycast(const Pose& owner, const Vec3& origin, 
                                          float length) const {
     const Pose pose = Placed(owner);
     const Vec3 from = pose.ToLocal(origin), along = glm::conjugate(pose.rotation) * direction;
+    // Cutting off the part of the ray that cannot reach the shape keeps the answer precise.
+    const float useful = std::min(length, glm::distance(origin, owner.position) + reach);
     std::optional<SurfaceHit> hit;
     if (native->getShapeType() == BOX_SHAPE_PROXYTYPE)
         hit = RayBox(FromBullet(static_cast<btBoxShape&>(*native).getHalfExtentsWithMargin()), from, along, length);
     else if (native->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
         hit = RaySphere(static_cast<btSphereShape&>(*native).getRadius(), from, along, length);
-    else  // Cutting off the part of the ray that cannot reach the shape keeps the answer precise.
-        hit = RayAnyShape(*native, from, along, std::min(length, glm::distance(origin, owner.position) + reach));
+    else if (native->getShapeType() == TERRAIN_SHAPE_PROXYTYPE)
+        hit = RayHeightField(*native, from, along, useful);
+    else
+        hit = RayAnyShape(*native, from, along, useful);
     if (!hit) return std::nullopt;
     return SurfaceHit{pose.ToWorld(hit->point), pose.rotation * hit->normal, hit->distance};
 }

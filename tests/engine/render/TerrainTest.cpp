@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/Shape.h"
 #include "engine/render/terrain/GroundChunks.h"
 #include "tests/support/EngineTest.h"
 
@@ -14,14 +15,17 @@ Landscape Parse(const std::string& rules) {
 
 const std::string Hills = R"("heights": [{"hills": 9, "size": 40}])";
 
-TEST_F(TerrainTest, HeightsLieOnTheTriangles) {
+TEST_F(TerrainTest, HeightsTrianglesAndRaysAgree) {
     const Landscape landscape = Parse(Hills);
+    const Shape solid = Shape::HeightField(landscape.ground.Values(), 65, Vec2(-160), Vec2(5));
     const Mesh mesh = landscape.ground.Triangles();
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3 * 7) {
         const auto corner = [&](int k) { return mesh.vertices[mesh.indices[i + k]].position; };
         const Vec3 inside = corner(0) * 0.2f + corner(1) * 0.3f + corner(2) * 0.5f;
         ASSERT_NEAR(landscape.ground.HeightAt({inside.x, inside.z}), inside.y, 1e-3f);
         ASSERT_GT(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y, 0);
+        for (const Vec3& way : {-Axis::Up, Vec3(0.48f, -0.8f, 0.36f)})
+            ASSERT_NEAR(solid.Raycast({}, inside - way * 25.f, way, 100).value().distance, 25, 0.01f);
     }
     EXPECT_TRUE(std::isfinite(landscape.ground.HeightAt({1e9f, NAN})));
 }
