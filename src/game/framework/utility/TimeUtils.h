@@ -15,4 +15,7 @@ DateTime UtcNow();
 /// Seconds since the epoch, rounded to the nearest; a half goes to the even one.
 std::int64_t GetTimestamp();
 
+/// "hh:mm:ss", with hours that count on past a day.
+std::string FormatCountdown(TimeSpan left);
+
 }  // namespace QuorvalDI::TimeUtils

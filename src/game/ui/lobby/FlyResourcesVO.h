@@ -5,12 +5,13 @@
 
 namespace Quorval {
 
-/// Asks the top bar to fly a gain in; the payload of the `StartFly` notifications.
+/// What the `StartFly...` notifications carry to the top bar.
 struct FlyResourcesVO {
-    /// Empty for the bar's own starting point.
-    Ref<Object> StartPosition;
+    /// Empty for the middle of the screen.
+    Ref<Object> StartPosition{};
+    /// Units of the currency, or cards.
     int Count = 0;
-    /// The card's item; only for cards.
+    /// For cards: the item of a tank card or of a whole tank.
     int CardId = 0;
 };
 

@@ -19,7 +19,9 @@ namespace {
 
 const Registered<MainMenuPanel> registered;
 
-double SecondsSince(DateTime date) { return (Clock::UtcNow() - date).TotalSeconds(); }
+double SecondsSince(DateTime date) {
+    return (Clock::UtcNow() - date).TotalSeconds();
+}
 
 /// A flag that stays up, across restarts too, once `raise` has been true.
 bool Latched(const char* preference, bool raise) {
@@ -67,7 +69,9 @@ void MainMenuPanel::onAppInitialized() {
     }
 }
 
-void MainMenuPanel::OnStart() { Run(OpenCurrentTab()); }
+void MainMenuPanel::OnStart() {
+    Run(OpenCurrentTab());
+}
 
 Routine MainMenuPanel::OpenCurrentTab() {
     const MainMenuTab tab = _playerDataService->MainMenuTab;
@@ -110,8 +114,9 @@ void MainMenuPanel::ShowName(const MainMenuPanelItem& item) {
 }
 
 bool MainMenuPanel::ShowDot(ViewName view) {
-    const auto found = std::ranges::find_if(
-        ItemsData, [&](const MainMenuPanelData& data) { return data.ViewName == view && data.Item->IsButtonEnabled(); });
+    const auto found = std::ranges::find_if(ItemsData, [&](const MainMenuPanelData& data) {
+        return data.ViewName == view && data.Item->IsButtonEnabled();
+    });
     if (found != ItemsData.end()) found->Item->NotifyIconShow(true);
     return found != ItemsData.end();
 }

@@ -63,7 +63,8 @@ void TopPanel::Wire(CurrencyCounter& counter, int (IPlayerDataService::*balance)
 }
 
 void TopPanel::UpdateValues(bool instant) {
-    for (const auto& counter : {_coins, _gems, _skillPoints, _keys}) counter->Refresh(instant, _counterAnimationDuration);
+    for (const auto& counter : {_coins, _gems, _skillPoints, _keys})
+        counter->Refresh(instant, _counterAnimationDuration);
 }
 
 void TopPanel::GoToShop() {
@@ -82,7 +83,9 @@ Object& TopPanel::Launch(const Asset<Template>& source, const FlyResourcesVO& re
     return flyer;
 }
 
-Vec3 TopPanel::Scatter() const { return Vec3(URandom::visual().insideUnitCircle() * _preFlyRadius, 0); }
+Vec3 TopPanel::Scatter() const {
+    return Vec3(URandom::visual().insideUnitCircle() * _preFlyRadius, 0);
+}
 
 Routine TopPanel::FlyCurrency(Ref<CurrencyCounter> counter, FlyResourcesVO reward) {
     const int count = std::clamp(reward.Count, 0, counter->flyMaxCount);

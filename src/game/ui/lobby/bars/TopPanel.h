@@ -3,8 +3,8 @@
 #include <array>
 
 #include "game/framework/dialogs/BaseDialogController.h"
+#include "game/ui/lobby/FlyResourcesVO.h"
 #include "game/ui/lobby/bars/CurrencyCounter.h"
-#include "game/ui/lobby/bars/FlyResourcesVO.h"
 
 namespace Quorval {
 

@@ -110,7 +110,9 @@ void BattleScreen::UpdatePlayerData() {
 
 void BattleScreen::InitChests() {}
 
-void BattleScreen::InitMapItem() { _mapItem->SetMap(_playerDataService->SelectedIdLevel()); }
+void BattleScreen::InitMapItem() {
+    _mapItem->SetMap(_playerDataService->SelectedIdLevel());
+}
 
 void BattleScreen::InitCrews() {
     const int count = _playerDataService->CrewCount();
@@ -129,7 +131,8 @@ void BattleScreen::UpdateOffersView() {
 
 void BattleScreen::CheckRankTrophyNotification() {
     const UserRaitingRewardTable& taken = UserDBManager::userRaitingReward();
-    const auto road = DBManager::raitingRewardTable().GetRange(Ranks::SpanOf(1).from, Ranks::SpanOf(Ranks::Count() - 1).from);
+    const auto road =
+        DBManager::raitingRewardTable().GetRange(Ranks::SpanOf(1).from, Ranks::SpanOf(Ranks::Count() - 1).from);
     _trophyNotifyIcon->SetActive(std::ranges::any_of(road, [&](const RaitingRewardRecord* reward) {
         return taken.GetState(reward->id) == UserRaitingRewardTable::RaitingRewardStates::NotComplete;
     }));
@@ -150,7 +153,8 @@ void BattleScreen::OnToBattleButtonClick() {
 
     _playerDataService->SetSelectedIdLevel(arena->id);
     const GameMode mode = _tutorialService->IsFirstTutorialBattle() ? GameMode::DeathMatch : GameMode::BattleRoyale;
-    _zandorMultiplayerService->ConnectAndJoinRandomRoom(arena->idScene, mode, IZandorMultiplayerService::ROOM_SEARCH_COUNT);
+    _zandorMultiplayerService->ConnectAndJoinRandomRoom(arena->idScene, mode,
+                                                        IZandorMultiplayerService::ROOM_SEARCH_COUNT);
     Dialogs::Show(ViewName::LookingForOpponentScreen);
 }
 
@@ -158,7 +162,8 @@ void BattleScreen::CheckForRoomToken() {
     if (_zandorMultiplayerService->RoomToken().empty()) return;
     Dialogs::Alert({
         .AlertType = AlertDialogType::YesNo,
-        .CloseDelegate = WhileAlive(*this, [this](AlertCloseResult answer, const Payload&) { TryToReturnToGame(answer); }),
+        .CloseDelegate =
+            WhileAlive(*this, [this](AlertCloseResult answer, const Payload&) { TryToReturnToGame(answer); }),
         .Title = _localeService->GetString("ids_connection_error_title"),
         .Body = _localeService->GetString("ids_connection_error_text"),
         .PositiveButtonText = _localeService->GetString("ids_yes"),

@@ -22,8 +22,10 @@ void KeyBankView::OnUpdate() {
     UserTable& user = UserDBManager::user();
     user.UpdateKeysInBank(*_localNotificationService);
     const TimeSpan left = user.TimeToUpdateKeysInBank();
-    _keyBankTimerText->Set(left.ticks == 0 ? "" : Format(_localeService->GetString("ids_keys_restoring"),
-                                                         _gameSettings->restoreKeyInBankPerHour, CeilToInt(left.TotalMinutes())));
+    _keyBankTimerText->Set(left.ticks == 0
+                               ? ""
+                               : Format(_localeService->GetString("ids_keys_restoring"),
+                                        _gameSettings->restoreKeyInBankPerHour, CeilToInt(left.TotalMinutes())));
     _keyBankText->Set(Format("{0}/{1}", user.Current().keysInBankCount, _gameSettings->maxKeyInBankCount));
 }
 

@@ -16,7 +16,9 @@ void OfferLobbyButton::Describe(Fields& fields) {
     fields.Required("timerText", _timerText);
 }
 
-void OfferLobbyButton::OnCreate() { _button->clicked.Connect(*this, &OfferLobbyButton::OnOfferLobbyButtonClick); }
+void OfferLobbyButton::OnCreate() {
+    _button->clicked.Connect(*this, &OfferLobbyButton::OnOfferLobbyButtonClick);
+}
 
 void OfferLobbyButton::InitWithData(const OfferInfo& offer) {
     _offerInfo = offer;

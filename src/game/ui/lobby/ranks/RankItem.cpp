@@ -22,7 +22,8 @@ void RankItem::SetRank(int rank) {
     const PlayerRankRecord* record = Ranks::Find(rank);
     if (!record) return;
     Ranks::ShowIcon(*_icon, rank);
-    if (_rankText) App::Get<ILocaleService>().AddLoacalizedFieldAction(*_rankText, [rank] { return Ranks::Title(rank); });
+    if (_rankText)
+        App::Get<ILocaleService>().AddLoacalizedFieldAction(*_rankText, [rank] { return Ranks::Title(rank); });
     if (_rankNameText) _rankNameText->SetKey(record->name);
 }
 

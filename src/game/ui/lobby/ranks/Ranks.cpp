@@ -15,11 +15,17 @@ float Ranks::Span::Share(int rating) const {
     return InverseLerp(static_cast<float>(from), static_cast<float>(*to), static_cast<float>(rating));
 }
 
-std::string Ranks::Span::Caption(int rating) const { return to ? Format("{0} / {1}", rating, *to) : Format("{0}", rating); }
+std::string Ranks::Span::Caption(int rating) const {
+    return to ? Format("{0} / {1}", rating, *to) : Format("{0}", rating);
+}
 
-int Ranks::Count() { return DBManager::playerRankTable().Count(); }
+int Ranks::Count() {
+    return DBManager::playerRankTable().Count();
+}
 
-const PlayerRankRecord* Ranks::Find(int rank) { return DBManager::playerRankTable().GetRecordById(rank); }
+const PlayerRankRecord* Ranks::Find(int rank) {
+    return DBManager::playerRankTable().GetRecordById(rank);
+}
 
 Ranks::Span Ranks::SpanOf(int rank) {
     Span span;

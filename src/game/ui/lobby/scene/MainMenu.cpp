@@ -119,7 +119,9 @@ void MainMenu::ShowMainMenuAndTopPanel() {
     Dialogs::Show(ViewName::TopPanel, DialogCreationOptions::NoShroud);
 }
 
-MainMenuTab& MainMenu::CurrentMainMenuTab() { return _playerDataService->MainMenuTab; }
+MainMenuTab& MainMenu::CurrentMainMenuTab() {
+    return _playerDataService->MainMenuTab;
+}
 
 void MainMenu::SwitchTo(MainMenuTab tab, const CameraRig* rig) {
     CurrentMainMenuTab() = tab;

@@ -17,7 +17,9 @@ void OrbitControl::Describe(Fields& fields) {
     fields.Optional("smoothing", smoothing);
 }
 
-void OrbitControl::OnCreate() { _wanted = _shown = Vec2(Self().LocalEuler()); }
+void OrbitControl::OnCreate() {
+    _wanted = _shown = Vec2(Self().LocalEuler());
+}
 
 void OrbitControl::OnUpdate() {
     // Two fingers are a pinch.

@@ -17,7 +17,9 @@ void ZoomControl::Describe(Fields& fields) {
     fields.Optional("smoothing", smoothing);
 }
 
-void ZoomControl::OnCreate() { _wanted = -Self().LocalPosition().z; }
+void ZoomControl::OnCreate() {
+    _wanted = -Self().LocalPosition().z;
+}
 
 void ZoomControl::OnUpdate() {
     const Input& input = Use<Input>();
