@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view Shader = R"(
 VARYING vec2 uv;
-VARYING vec3 normal;
+VARYING float light;
 #ifdef VERTEX
 layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec2 inUv;
@@ -24,13 +24,13 @@ layout(location = 2) in vec4 inNormal;
 void main() {
     gl_Position = vec4(inPosition, 1.0);
     uv = inUv;
-    normal = inNormal.xyz;
+    light = 0.4 + 0.6 * max(dot(inNormal.xyz, vec3(0.6, 0.8, 0.0)), 0.0);
 }
 #else
 uniform sampler2D picture;
 out vec4 pixel;
 void main() {
-    pixel = vec4(texture(picture, uv).rgb * (0.4 + 0.6 * max(dot(normalize(normal), vec3(0.6, 0.8, 0.0)), 0.0)), 1.0);
+    pixel = vec4(texture(picture, uv).rgb * light, 1.0);
 }
 #endif
 )";
