@@ -17,6 +17,7 @@ struct State {
     float delta = 0;
     float unscaledDelta = 0;
     float scale = 1;
+    float longestFrame = LongestFrame;
     bool inStep = false;
     std::optional<DateTime> calendar;
     TimeSpan skipped;
@@ -76,6 +77,10 @@ void SetCalendar(DateTime utc) {
     state.skipped = {};
 }
 
+void SetLongestFrame(float seconds) {
+    state.longestFrame = seconds;
+}
+
 void SkipCalendar(TimeSpan span) {
     state.skipped = state.skipped + span;
 }
@@ -87,7 +92,7 @@ void Reset() {
 void BeginFrame(double realSeconds) {
     ++state.frame;
     state.realTime += realSeconds;
-    state.unscaledDelta = std::min(static_cast<float>(realSeconds), LongestFrame);
+    state.unscaledDelta = std::min(static_cast<float>(realSeconds), state.longestFrame);
     state.delta = state.unscaledDelta * state.scale;
     state.time += state.delta;
     if (state.calendar) state.calendar = state.calendar->AddSeconds(realSeconds);

@@ -25,6 +25,9 @@ float StepFraction();
 /// A physics step lasts `PhysicsStep` unless this says otherwise.
 void SetStepLength(float seconds);
 
+/// Replaces `LongestFrame`.
+void SetLongestFrame(float seconds);
+
 float TimeScale();
 void SetTimeScale(float scale);
 

@@ -20,6 +20,8 @@ public:
     void SetBattleZone(Ref<BattleZone> value) override { _battleZone = value; }
     Ref<BasePickupSpawner> GetBasePickupSpawner() const override { return _basePickupSpawner; }
     void SetBasePickupSpawner(Ref<BasePickupSpawner> value) override { _basePickupSpawner = value; }
+    Ref<CapturePointController> GetCapturePointController() const override { return _capturePointController; }
+    void SetCapturePointController(Ref<CapturePointController> value) override { _capturePointController = value; }
 
 private:
     std::vector<NotificationType> observedNotifications() const override;
@@ -30,6 +32,7 @@ private:
     Ref<GameModeManager> _gameModeManager;
     Ref<BattleZone> _battleZone;
     Ref<BasePickupSpawner> _basePickupSpawner;
+    Ref<CapturePointController> _capturePointController;
 };
 
 }  // namespace Quorval

@@ -8,6 +8,7 @@ namespace Quorval {
 class BaseGameMode;
 class BasePickupSpawner;
 class BattleZone;
+class CapturePointController;
 class GameController;
 class GameModeManager;
 
@@ -25,6 +26,9 @@ public:
     virtual void SetBattleZone(Ref<BattleZone> value) = 0;
     virtual Ref<BasePickupSpawner> GetBasePickupSpawner() const = 0;
     virtual void SetBasePickupSpawner(Ref<BasePickupSpawner> value) = 0;
+    /// Empty unless the match is a race for capture points.
+    virtual Ref<CapturePointController> GetCapturePointController() const = 0;
+    virtual void SetCapturePointController(Ref<CapturePointController> value) = 0;
 
 protected:
     ~IGameService() = default;

@@ -14,6 +14,18 @@ enum class GamePhase {
     GameEnd,
 };
 
+/// What ended a match: elimination, or a side's capture score.
+enum class GameEndTypes { Kills, Scores };
+
+/// The seats of a room, which are also the spawn slots of its match.
+constexpr int MaxPlayerCount(GameMode mode) {
+    constexpr int MaxPlayerCounts[]{20, 20};
+    return MaxPlayerCounts[static_cast<int>(mode)];
+}
+
+constexpr bool IsValid(GameEndTypes type) {
+    return type == GameEndTypes::Kills || type == GameEndTypes::Scores;
+}
 constexpr bool IsValid(GameMode mode) {
     return mode == GameMode::DeathMatch || mode == GameMode::BattleRoyale;
 }

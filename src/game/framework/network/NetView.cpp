@@ -10,8 +10,8 @@ namespace {
 const Registered<NetView> registered;
 
 bool Allows(RpcRule rule, const NetView& view, const Network& network, int senderId) {
-    const bool fromMaster = senderId == network.MasterId();
-    const bool fromController = senderId == view.ControllerId();
+    const bool fromMaster = network.SpeaksAsMaster(senderId);
+    const bool fromController = view.IsControlledBy(senderId);
     switch (rule) {
         case RpcRule::Anyone: return true;
         case RpcRule::ToMaster: return network.IsMaster();
@@ -52,6 +52,10 @@ int NetView::IdOf(const Object* object) {
 int NetView::ControllerId() const {
     if (id == 0) return network.LocalPlayer().id;
     return ownerId == Net::NoPlayer ? network.MasterId() : ownerId;
+}
+
+bool NetView::IsControlledBy(int senderId) const {
+    return senderId == ControllerId() || (id != 0 && ownerId == Net::NoPlayer && network.SpeaksAsMaster(senderId));
 }
 
 bool NetView::IsMine() const {

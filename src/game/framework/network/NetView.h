@@ -43,6 +43,8 @@ public:
     int OwnerId() const { return ownerId; }
     /// The player whose copy runs the object: its owner, or the master of the moment for an object of the room.
     int ControllerId() const;
+    /// For judging a call: as `ControllerId`, with the allowance of `Network::SpeaksAsMaster`.
+    bool IsControlledBy(int senderId) const;
     bool IsMine() const;
 
     /// Empty unless the view was instantiated with data. A peer wrote it.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/battle/MatchTypes.h"
 #include "game/data/types/EconomyTypes.h"
 
 namespace Quorval {
@@ -12,7 +13,6 @@ namespace Quorval {
 struct ItemRecord;
 
 enum class UserBattleFinishReasons { Normal, Disconnect, Close };
-enum class GameEndTypes { Kills, Scores };
 
 /// What the analytics reports describe but do not carry as arguments. It lasts for one run and is never saved.
 namespace AnalyticState {

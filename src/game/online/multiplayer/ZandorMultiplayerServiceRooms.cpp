@@ -21,13 +21,7 @@ namespace {
 
 using namespace ZandorSceneManager;
 
-/// By `GameMode`.
-constexpr std::array MaxPlayerCounts{20, 20};
 constexpr float SearchDelay = 1.5f;
-
-int MaxPlayerCount(GameMode gameMode) {
-    return MaxPlayerCounts.at(static_cast<std::size_t>(gameMode));
-}
 
 /// Names the arena to the analytics; false when the scene is no arena's.
 bool ReportArena(int idScene) {

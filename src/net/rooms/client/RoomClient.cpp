@@ -229,6 +229,11 @@ bool RoomClient::SetRoomAccess(bool isOpen, bool isVisible) {
     return SetRoomProperties({});
 }
 
+bool RoomClient::SpeaksAsMaster(int senderId) const {
+    constexpr double LongestFlight = 1;
+    return senderId == room.masterId || (senderId == formerMasterId && now - masterChangeTime < LongestFlight);
+}
+
 bool RoomClient::ClaimMaster() {
     if (!InRoom() || IsMaster()) return false;
     session->link.Send(Wire::ClaimMaster{room.masterId});

@@ -84,6 +84,9 @@ public:
     int MasterId() const { return room.masterId; }
     bool IsMaster() const { return room.masterId != NoPlayer && room.masterId == localPlayer.id; }
 
+    /// The master, or the one just before it, whose last calls may still be under way.
+    bool SpeaksAsMaster(int senderId) const;
+
     void SetNickName(std::string nickName);
     void SetPlayerProperties(const Properties& changes);
     /// Master only.
@@ -131,6 +134,8 @@ private:
     std::vector<RoomInfo> roomList;
     Player localPlayer;
     Room room;
+    int formerMasterId = NoPlayer;
+    double masterChangeTime = 0;
 };
 
 }  // namespace Net

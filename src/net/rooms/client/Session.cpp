@@ -104,7 +104,8 @@ void RoomClient::Session::InRoom(Wire::PlayerLeft left) {
 
 void RoomClient::Session::InRoom(Wire::MasterChanged change) {
     if (const Player* master = client.room.FindPlayer(change.masterId)) {
-        client.room.masterId = master->id;
+        client.formerMasterId = std::exchange(client.room.masterId, master->id);
+        client.masterChangeTime = client.now;
         client.listener.OnMasterChanged(*master);
     }
 }

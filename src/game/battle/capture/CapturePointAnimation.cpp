@@ -1,0 +1,80 @@
+#include "game/battle/capture/CapturePointAnimation.h"
+
+#include "engine/core/Clock.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/scene/Fields.h"
+#include "game/battle/Sides.h"
+#include "game/data/settings/GameSettings.h"
+#include "game/framework/utility/CustomLayers.h"
+
+namespace Quorval {
+namespace {
+
+const Registered<CapturePointAnimation> registered;
+
+constexpr LayerMask GroundLayers = CustomLayers::Mask(CustomLayers::Default, CustomLayers::Player, CustomLayers::Enemy,
+                                                      CustomLayers::Obstacle, CustomLayers::DamageZone);
+
+}  // namespace
+
+void CapturePointAnimation::Describe(Fields& fields) { fields.Required("zonePolePrefab", zonePolePrefab); }
+
+void CapturePointAnimation::OnStart() {
+    for (Object* place : Self().Children()) AddPole(*place);
+    SetColor(gameSettings->PointCaptureSettings.neutralColor);
+    _isGenerated = true;
+}
+
+void CapturePointAnimation::AddPole(Object& place) {
+    Object& pole = Instantiate(zonePolePrefab, &place);
+    const Ray down{pole.Position() + Axis::Up * 2.f, -Axis::Up};
+    if (const auto hit = Physics::Raycast(down, 50, GroundLayers, Triggers::Ignore)) pole.SetPosition(hit->point);
+    _zonePoleRenderers.emplace_back(pole.Require<ModelRenderer>());
+    for (ParticleSystem* particles : pole.GetAllBelow<ParticleSystem>()) _zonePoleParticleSystems.emplace_back(particles);
+}
+
+void CapturePointAnimation::SetColor(Color color) {
+    _color = color;
+    for (const Ref<ModelRenderer>& renderer : _zonePoleRenderers) renderer->tint = color;
+    for (const Ref<ParticleSystem>& particles : _zonePoleParticleSystems) particles->startColor = color;
+}
+
+void CapturePointAnimation::SetOwnerWithDelay(int ownerId) {
+    tracker.Stop();
+    tracker = Run(FadeToOwner(ownerId));
+}
+
+Routine CapturePointAnimation::FadeToOwner(int ownerId) {
+    co_await Until([this] { return _isGenerated && Sides::Ours() >= 0; });
+    const PointCaptureSettings& settings = gameSettings->PointCaptureSettings;
+    const Color owned = ownerId == Sides::Ours() ? settings.blueColor : settings.redColor;
+    co_await SetColorWithDelay(ownerId == Sides::None ? settings.neutralColor : owned);
+}
+
+Routine CapturePointAnimation::SetColorWithDelay(Color color) {
+    const Color start = _color;
+    const float length = gameSettings->PointCaptureSettings.colorChangeTimer;
+    for (float time = 0; time < length; time += Clock::Delta()) {
+        SetColor(Lerp(start, color, time / length));
+        co_await NextFrame();
+    }
+    SetColor(color);
+}
+
+void CapturePointAnimation::BlinkAlpha() {
+    if (!tracker.IsRunning()) tracker = Run(Blink());
+}
+
+Routine CapturePointAnimation::Blink() {
+    const Color start = _color;
+    const float length = gameSettings->PointCaptureSettings.colorBlinkTimer;
+    for (float time = 0; time < length; time += Clock::Delta()) {
+        SetColor(Lerp(start, Color{}, std::sin(time / length * Pi)));
+        co_await NextFrame();
+    }
+    SetColor(start);
+}
+
+}  // namespace Quorval
