@@ -12,6 +12,7 @@ class ProfileEditor : public Module {
         if (!UserDBManager::WasInited() || std::exchange(done, true)) return;
         UserRecord& user = UserDBManager::user().Current();
         user.completeTutorialStages = 2;
+        user.tutorialBattleCount = std::max(user.tutorialBattleCount, 1);
         if (user.playerName.empty()) user.playerName = "Tester";
         user.Save();
     }

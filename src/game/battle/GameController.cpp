@@ -1,6 +1,7 @@
 #include "game/battle/GameController.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "game/battle/IGameService.h"
 #include "game/battle/mode/BaseGameMode.h"
@@ -36,7 +37,9 @@ void GameController::onAppInitialized() {
     RequestGamePhase();
 }
 
-void GameController::OnStart() { Run(WatchMasterClient()); }
+void GameController::OnStart() {
+    Run(WatchMasterClient());
+}
 
 void GameController::OnDestroy() {
     if (_gameService->GetGameController() == this) Clock::SetLongestFrame(Clock::LongestFrame);
@@ -90,7 +93,9 @@ bool GameController::HandOverToSurvivor() {
     return false;
 }
 
-void GameController::TakeOverMasterClientRPC() { Use<Network>().ClaimMaster(); }
+void GameController::TakeOverMasterClientRPC() {
+    Use<Network>().ClaimMaster();
+}
 
 void GameController::OnMasterChanged(const Net::Player&) {
     _masterClientPingCount = 0;

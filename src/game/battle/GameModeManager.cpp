@@ -1,5 +1,6 @@
 #include "game/battle/GameModeManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "game/battle/IGameService.h"
 #include "game/battle/mode/BaseGameMode.h"
@@ -21,7 +22,9 @@ void GameModeManager::GameModeInfo::Describe(Fields& fields) {
     fields.Required("baseGameMode", baseGameMode);
 }
 
-void GameModeManager::Describe(Fields& fields) { fields.Required("gameModes", gameModes); }
+void GameModeManager::Describe(Fields& fields) {
+    fields.Required("gameModes", gameModes);
+}
 
 void GameModeManager::DescribeRpcs(RpcTable& rpcs) {
     rpcs.Add("RequestPlayerSpawnRPC", &GameModeManager::RequestPlayerSpawnRPC);

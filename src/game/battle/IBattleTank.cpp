@@ -9,7 +9,9 @@ IBattleTank* IBattleTank::FindByView(int viewId) {
     return view ? view->Self().Get<IBattleTank>() : nullptr;
 }
 
-int IBattleTank::TankViewId() const { return NetView::IdOf(&TankObject()); }
+int IBattleTank::TankViewId() const {
+    return NetView::IdOf(&TankObject());
+}
 
 bool IBattleTank::IsControlledHere() const {
     const NetView* view = TankObject().GetAbove<NetView>();

@@ -10,8 +10,12 @@ bool AreTwo() {
     return game && game->GetCapturePointController();
 }
 
-int Of(int team) { return team >= 0 && AreTwo() ? team % Count : team; }
+int Of(int team) {
+    return team >= 0 && AreTwo() ? team % Count : team;
+}
 
-int Ours() { return Of(BaseGameMode::OurTeam()); }
+int Ours() {
+    return Of(BaseGameMode::OurTeam());
+}
 
 }  // namespace Quorval::Sides

@@ -14,8 +14,12 @@ bool AreTwo();
 int Of(int team);
 /// The local player's; `None` while the player has no slot.
 int Ours();
-inline bool AreEnemies(int team, int otherTeam) { return Of(team) != Of(otherTeam); }
+inline bool AreEnemies(int team, int otherTeam) {
+    return Of(team) != Of(otherTeam);
+}
 /// Whether it can index the two scores.
-constexpr bool IsValid(int side) { return side >= 0 && side < Count; }
+constexpr bool IsValid(int side) {
+    return side >= 0 && side < Count;
+}
 
 }  // namespace Quorval::Sides

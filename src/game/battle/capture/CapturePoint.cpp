@@ -18,7 +18,9 @@ namespace {
 const Registered<CapturePoint> registered;
 
 /// The way in which the progress moves for a side.
-int DirectionOf(int side) { return side == Sides::None ? 0 : side == 0 ? -1 : 1; }
+int DirectionOf(int side) {
+    return side == Sides::None ? 0 : side == 0 ? -1 : 1;
+}
 
 bool MaySpeakFor(const Net::Player& sender, int netViewId) {
     const NetView* view = NetView::Find(netViewId);
@@ -99,7 +101,7 @@ void CapturePoint::SetOwner(int side) {
     if (side == _ownerId) return;
     if (_ownerId != Sides::None && _ownerId == Sides::Ours()) dispatch(NotificationType::PlayerLostThePoint);
     _ownerId = side;
-    if (auto* animation = Self().Get<CapturePointAnimation>()) animation->SetOwnerWithDelay(side);
+    if (auto* animation = Self().GetBelow<CapturePointAnimation>()) animation->SetOwnerWithDelay(side);
     if (side == Sides::None) return;
     if (side == Sides::Ours()) {
         dispatch(NotificationType::PlayerCaptureThePoint);
@@ -125,9 +127,13 @@ void CapturePoint::ShowMessage(std::string_view key) {
     dispatch(NotificationType::UniversalNotification, _localeService->GetString(key));
 }
 
-void CapturePoint::RequestProgress() { Rpc(&CapturePoint::RequestProgressRPC, Target::Master); }
+void CapturePoint::RequestProgress() {
+    Rpc(&CapturePoint::RequestProgressRPC, Target::Master);
+}
 
-void CapturePoint::RequestProgressRPC(const Net::Player& sender) { Rpc(&CapturePoint::SetProgress, sender, _progress); }
+void CapturePoint::RequestProgressRPC(const Net::Player& sender) {
+    Rpc(&CapturePoint::SetProgress, sender, _progress);
+}
 
 void CapturePoint::AddCaptureId(int team, int netViewId) {
     Rpc(&CapturePoint::AddCaptureIdRPC, Target::All, team, netViewId);

@@ -19,7 +19,9 @@ constexpr LayerMask GroundLayers = CustomLayers::Mask(CustomLayers::Default, Cus
 
 }  // namespace
 
-void CapturePointAnimation::Describe(Fields& fields) { fields.Required("zonePolePrefab", zonePolePrefab); }
+void CapturePointAnimation::Describe(Fields& fields) {
+    fields.Required("zonePolePrefab", zonePolePrefab);
+}
 
 void CapturePointAnimation::OnStart() {
     for (Object* place : Self().Children()) AddPole(*place);
@@ -32,7 +34,8 @@ void CapturePointAnimation::AddPole(Object& place) {
     const Ray down{pole.Position() + Axis::Up * 2.f, -Axis::Up};
     if (const auto hit = Physics::Raycast(down, 50, GroundLayers, Triggers::Ignore)) pole.SetPosition(hit->point);
     _zonePoleRenderers.emplace_back(pole.Require<ModelRenderer>());
-    for (ParticleSystem* particles : pole.GetAllBelow<ParticleSystem>()) _zonePoleParticleSystems.emplace_back(particles);
+    for (ParticleSystem* particles : pole.GetAllBelow<ParticleSystem>())
+        _zonePoleParticleSystems.emplace_back(particles);
 }
 
 void CapturePointAnimation::SetColor(Color color) {

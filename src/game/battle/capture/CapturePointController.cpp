@@ -46,7 +46,8 @@ void CapturePointController::OnUpdate() {
     if ((_timer -= Clock::Delta()) > 0) return;
     _timer = 1;
     PerSide gains;
-    for (int side = 0; side < Sides::Count; ++side) gains[side] = GetCapturedPointsCount(side) * GetCapturedPointsCount(side);
+    for (int side = 0; side < Sides::Count; ++side)
+        gains[side] = GetCapturedPointsCount(side) * GetCapturedPointsCount(side);
     AddScores(gains);
 }
 
@@ -69,7 +70,8 @@ void CapturePointController::ScoreKills() {
 }
 
 void CapturePointController::AddScores(PerSide gains) {
-    if (gains == PerSide{} || !Use<Network>().IsMaster() || GameController::CurrentPhase() != GamePhase::Playing) return;
+    if (gains == PerSide{} || !Use<Network>().IsMaster() || GameController::CurrentPhase() != GamePhase::Playing)
+        return;
     const std::vector<int> scores{playerScores[0] + gains[0], playerScores[1] + gains[1]};
     // The others first, so that they have the winning score before they hear of the end.
     Rpc(&CapturePointController::SetPlayerScoreRPC, Target::Others, scores);

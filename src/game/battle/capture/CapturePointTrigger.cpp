@@ -19,16 +19,21 @@ constexpr float LeavingDelay = 1;
 
 }  // namespace
 
-CapturePoint& CapturePointTrigger::Point() const { return *Ref(Self().GetAbove<CapturePoint>()); }
+CapturePoint& CapturePointTrigger::Point() const {
+    return *Ref(Self().GetAbove<CapturePoint>());
+}
 
-float CapturePointTrigger::Radius() const { return Self().Require<SphereCollider>().Radius(); }
+float CapturePointTrigger::Radius() const {
+    return Self().Require<SphereCollider>().Radius();
+}
 
 float CapturePointTrigger::DistanceTo(const IBattleTank& tank) const {
     return glm::distance(tank.TankObject().Position(), Self().Position());
 }
 
 bool CapturePointTrigger::ContainsTransform(const Object& tankObject) const {
-    return std::ranges::any_of(_tracker, [&](const auto& each) { return each.tank && &each.tank->TankObject() == &tankObject; });
+    return std::ranges::any_of(_tracker,
+                               [&](const auto& each) { return each.tank && &each.tank->TankObject() == &tankObject; });
 }
 
 void CapturePointTrigger::onAppInitialized() {

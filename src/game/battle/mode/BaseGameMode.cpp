@@ -1,5 +1,6 @@
 #include "game/battle/mode/BaseGameMode.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "game/battle/GameController.h"
 #include "game/battle/IBattleTank.h"
@@ -32,7 +33,9 @@ void Merge(PlayerGameInfo& info, const Net::Array& values) {
 
 }  // namespace
 
-void BaseGameMode::Describe(Fields& fields) { fields.Required("rootSpawnPoints", rootSpawnPoints); }
+void BaseGameMode::Describe(Fields& fields) {
+    fields.Required("rootSpawnPoints", rootSpawnPoints);
+}
 
 void BaseGameMode::DescribeRpcs(RpcTable& rpcs) {
     rpcs.Add("RequestGameModeStatesRPC", &BaseGameMode::RequestGameModeStatesRPC, RpcRule::ToMaster);
@@ -46,9 +49,13 @@ void BaseGameMode::Init() {
     if (!Use<Network>().IsMaster()) Rpc(&BaseGameMode::RequestGameModeStatesRPC, Target::Master);
 }
 
-int BaseGameMode::OurTeam() { return Use<Network>().LocalPlayer().properties.Get<int>(PlayerKey::Team, NoTeam); }
+int BaseGameMode::OurTeam() {
+    return Use<Network>().LocalPlayer().properties.Get<int>(PlayerKey::Team, NoTeam);
+}
 
-void BaseGameMode::SetOurTeam(int team) { Use<Network>().SetPlayerProperties({{PlayerKey::Team, team}}); }
+void BaseGameMode::SetOurTeam(int team) {
+    Use<Network>().SetPlayerProperties({{PlayerKey::Team, team}});
+}
 
 void BaseGameMode::OnPlayerPropertiesChanged(const Net::Player& player, const Net::Properties& changes) {
     if (player.id == Use<Network>().LocalPlayer().id && changes.Has(PlayerKey::Team))
@@ -103,7 +110,9 @@ PlayerGameInfoPtr BaseGameMode::GetGameInfoByBackendId(std::string_view backendI
     return backendId.empty() || found == playerGameInfos.end() ? nullptr : *found;
 }
 
-PlayerGameInfoPtr BaseGameMode::OurGameInfo() const { return GetGameInfoById(Use<Network>().LocalPlayer().id); }
+PlayerGameInfoPtr BaseGameMode::OurGameInfo() const {
+    return GetGameInfoById(Use<Network>().LocalPlayer().id);
+}
 
 int BaseGameMode::GetPlayerIndexInGameInfo(int id) const {
     const PlayerGameInfoPtr info = GetGameInfoById(id);
@@ -115,8 +124,8 @@ bool BaseGameMode::IsPlayerPresent(const PlayerGameInfoPtr& info) {
 }
 
 int BaseGameMode::CountPresent(const std::function<bool(const PlayerGameInfo&)>& matches) const {
-    return static_cast<int>(
-        std::ranges::count_if(playerGameInfos, [&](const auto& info) { return IsPlayerPresent(info) && matches(*info); }));
+    return static_cast<int>(std::ranges::count_if(
+        playerGameInfos, [&](const auto& info) { return IsPlayerPresent(info) && matches(*info); }));
 }
 
 int BaseGameMode::GetTeamMemberCount(int team) const {
@@ -166,7 +175,8 @@ int BaseGameMode::AddBotGameInfo(std::string botName, int team, int spawnIndex) 
     int epicCount = rank ? rank->maxEpicCount : 0;
     std::vector<int> taken;
     for (const int level : levels)
-        info->playerTankInfos.push_back({_zandorMultiplayerService->GetRandomBotIdTankUpgrade(taken, epicCount, false, level)});
+        info->playerTankInfos.push_back(
+            {_zandorMultiplayerService->GetRandomBotIdTankUpgrade(taken, epicCount, false, level)});
     info->idTankUpgradeCurrent = info->playerTankInfos.front().idTankUpgrade;
 
     playerGameInfos.push_back(info);
@@ -239,7 +249,9 @@ std::optional<int> BaseGameMode::RemoveUnActivePlayer() {
     return chosen->spawnIndex;
 }
 
-bool BaseGameMode::IsPlayerReady(int ownerId) const { return std::ranges::count(playerReadyOwnerIds, ownerId) > 0; }
+bool BaseGameMode::IsPlayerReady(int ownerId) const {
+    return std::ranges::count(playerReadyOwnerIds, ownerId) > 0;
+}
 
 void BaseGameMode::PlayerReady(int ownerId) {
     if (IsPlayerReady(ownerId)) return;

@@ -20,9 +20,13 @@ const Registered<DeathMatchGameMode> registered;
 constexpr int SlotsKeptFree = 5;
 constexpr float ResultDelay = 1.5f;
 
-const Net::Room& Room() { return Use<Network>().CurrentRoom(); }
+const Net::Room& Room() {
+    return Use<Network>().CurrentRoom();
+}
 
-float WarmUpStart() { return Room().properties.Get<float>(RoomKey::TestPlayStart); }
+float WarmUpStart() {
+    return Room().properties.Get<float>(RoomKey::TestPlayStart);
+}
 
 }  // namespace
 
@@ -55,7 +59,9 @@ int DeathMatchGameMode::SlotCount() const {
     return MaxPlayerCount(Room().properties.Get<GameMode>(RoomKey::Mode));
 }
 
-int DeathMatchGameMode::FieldSize() const { return SlotCount() - SlotsKeptFree; }
+int DeathMatchGameMode::FieldSize() const {
+    return SlotCount() - SlotsKeptFree;
+}
 
 void DeathMatchGameMode::SetPhaseIfMaster(GamePhase phase) {
     if (Use<Network>().IsMaster()) _gameService->GetGameController()->SetGamePhase(phase);

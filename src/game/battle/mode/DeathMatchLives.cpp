@@ -22,9 +22,13 @@ constexpr float EndCheckDelay = 1;
 /// Seconds into the battle after which bots that have not come are no longer waited for.
 constexpr float LongestWaitForBots = 20;
 
-bool IsPlaying() { return GameController::CurrentPhase() == GamePhase::Playing; }
+bool IsPlaying() {
+    return GameController::CurrentPhase() == GamePhase::Playing;
+}
 
-bool MayRespawn() { return IsPlaying() || GameController::CurrentPhase() == GamePhase::TestPlaying; }
+bool MayRespawn() {
+    return IsPlaying() || GameController::CurrentPhase() == GamePhase::TestPlaying;
+}
 
 }  // namespace
 

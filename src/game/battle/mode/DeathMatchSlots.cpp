@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/battle/GameController.h"
 #include "game/battle/Sides.h"
 #include "game/battle/mode/DeathMatchGameMode.h"

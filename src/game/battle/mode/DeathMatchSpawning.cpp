@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/GameController.h"
 #include "game/battle/IBattleTank.h"
@@ -33,9 +34,13 @@ constexpr float SearchSpacing = 5;
 constexpr float Lift = 0.5f;
 constexpr float DeepestGround = 10'000;
 
-const Net::Properties& OurProperties() { return Use<Network>().LocalPlayer().properties; }
+const Net::Properties& OurProperties() {
+    return Use<Network>().LocalPlayer().properties;
+}
 
-int ChosenTank() { return OurProperties().Get<int>(PlayerKey::CurrentTank); }
+int ChosenTank() {
+    return OurProperties().Get<int>(PlayerKey::CurrentTank);
+}
 
 bool MayHaveTanks() {
     const GamePhase phase = GameController::CurrentPhase();
@@ -69,7 +74,8 @@ Routine DeathMatchGameMode::WaitForPlayerTank() {
     if (std::exchange(_waitingForPlayerTank, true)) co_return;
     co_await Until([this] {
         const PlayerGameInfoPtr ours = OurGameInfo();
-        return MayHaveTanks() && ChosenTank() != 0 && OurTeam() >= 0 && ours && ours->team >= 0 && ours->spawnIndex >= 0;
+        return MayHaveTanks() && ChosenTank() != 0 && OurTeam() >= 0 && ours && ours->team >= 0 &&
+               ours->spawnIndex >= 0;
     });
     _waitingForPlayerTank = false;
     // The master may answer one handshake twice.
@@ -218,7 +224,8 @@ std::string DeathMatchGameMode::DrawBotName() const {
 }
 
 Vec3 DeathMatchGameMode::SpawnPosition(int team, int index) const {
-    return GetPositionOnGround(GetFreeSpawnPosition(rootSpawnPoints->GetPoint(team, index).Position()) + Axis::Up * Lift);
+    return GetPositionOnGround(GetFreeSpawnPosition(rootSpawnPoints->GetPoint(team, index).Position()) +
+                               Axis::Up * Lift);
 }
 
 bool DeathMatchGameMode::IsCorrectPosition(Vec3 point) const {
@@ -239,7 +246,8 @@ Vec3 DeathMatchGameMode::GetFreeSpawnPosition(Vec3 checkPosition) const {
 }
 
 Vec3 DeathMatchGameMode::GetPositionOnGround(Vec3 startPosition) {
-    const auto hit = Physics::Raycast({startPosition + Axis::Up, -Axis::Up}, DeepestGround, AllLayers, Triggers::Ignore);
+    const auto hit =
+        Physics::Raycast({startPosition + Axis::Up, -Axis::Up}, DeepestGround, AllLayers, Triggers::Ignore);
     return hit ? hit->point + Axis::Up * 0.1f : startPosition;
 }
 

@@ -10,11 +10,13 @@ namespace {
 /// Far beyond any honest figure, yet small enough for every sum and score to fit an int.
 constexpr int LargestFigure = 100'000;
 
-bool IsCount(auto figure) { return figure >= 0 && figure <= LargestFigure; }
+bool IsCount(auto figure) {
+    return figure >= 0 && figure <= LargestFigure;
+}
 
 bool IsInRange(const PlayerGameInfo& info) {
-    const auto counts = {info.newId, info.lifeCount, info.killCount, info.deathCount, info.assistKillCount,
-                         info.pointCaptureCount, info.armorPoints};
+    const auto counts = {info.newId,           info.lifeCount,         info.killCount,  info.deathCount,
+                         info.assistKillCount, info.pointCaptureCount, info.armorPoints};
     const auto numbers = {info.id, info.team, info.spawnIndex};
     return info.id != 0 && std::ranges::all_of(counts, IsCount<int>) &&
            std::ranges::all_of(numbers, [](int number) { return number >= -LargestFigure && number <= LargestFigure; });
@@ -48,7 +50,9 @@ bool PlayerGameInfo::IsTankAlive(int idTankUpgrade) const {
     return tank != playerTankInfos.end() && !tank->isDead;
 }
 
-bool PlayerGameInfo::HasAnyAliveTank() const { return !std::ranges::all_of(playerTankInfos, &PlayerTankInfo::isDead); }
+bool PlayerGameInfo::HasAnyAliveTank() const {
+    return !std::ranges::all_of(playerTankInfos, &PlayerTankInfo::isDead);
+}
 
 Net::Array PlayerGameInfo::Serialize() const {
     const Net::Array tankIds(netViewTankIds.begin(), netViewTankIds.end());
@@ -61,9 +65,9 @@ bool PlayerGameInfo::Deserialize(const Net::Array& values) {
     PlayerGameInfo read = *this;
     Net::Array tankIds;
     std::optional<std::string> account;
-    if (!Net::Unpack(values, read.name, read.team, read.lifeCount, read.isBot, tankIds, read.killCount,
-                     read.deathCount, read.assistKillCount, read.pointCaptureCount, read.id, read.playerTankInfos,
-                     read.spawnIndex, account, read.newId, read.gearBelt, read.armorPoints) ||
+    if (!Net::Unpack(values, read.name, read.team, read.lifeCount, read.isBot, tankIds, read.killCount, read.deathCount,
+                     read.assistKillCount, read.pointCaptureCount, read.id, read.playerTankInfos, read.spawnIndex,
+                     account, read.newId, read.gearBelt, read.armorPoints) ||
         !IsInRange(read)) {
         return false;
     }

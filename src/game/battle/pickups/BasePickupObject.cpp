@@ -56,7 +56,8 @@ void BasePickupObject::OnDestroy() {
     if (_offer.IsRunning()) CloseOffer();
     if (const Ref<BasePickupSpawner> spawner = _gameService->GetBasePickupSpawner()) {
         std::erase(spawner->pickupObjects, this);
-        const bool isInPlay = !spawner->Self().IsBeingDestroyed() && GameController::CurrentPhase() == GamePhase::Playing;
+        const bool isInPlay =
+            !spawner->Self().IsBeingDestroyed() && GameController::CurrentPhase() == GamePhase::Playing;
         if (Content().kind == PickupObjectTypes::Box && isInPlay && Use<Network>().IsMaster()) ReleaseContent();
     }
     DINetBehaviour::OnDestroy();
@@ -111,7 +112,8 @@ void BasePickupObject::OnTriggerEnter(Collider& other) {
     if (!tank || !tank->IsControlledHere() || !tank->IsAlive() || isPickuped) return;
     const bool isTank = Content().kind == PickupObjectTypes::Tank;
     if (IsOfUseTo(*tank)) {
-        Rpc(&BasePickupObject::CanPickObjectRPC, Target::Master, tank->PlayerGameInfoId(), isTank ? Content().variant : 0);
+        Rpc(&BasePickupObject::CanPickObjectRPC, Target::Master, tank->PlayerGameInfoId(),
+            isTank ? Content().variant : 0);
     } else if (isTank && !_offer.IsRunning()) {
         Offer(*tank);
     }
@@ -139,8 +141,11 @@ void BasePickupObject::DrawOfferedTanks() {
 void BasePickupObject::Offer(IBattleTank& tank) {
     if (_idTank == 0) DrawOfferedTanks();
     _offeredTo = tank;
-    const auto onAnswer = [this](AlertCloseResult result, const Payload&, int idTank) { OnDialogResult(result, idTank); };
-    const ShowPickupTankInfoNotificationParams offer{true, _idTank, _idTank2, WhileAlive(*this, onAnswer), tank.TankObject()};
+    const auto onAnswer = [this](AlertCloseResult result, const Payload&, int idTank) {
+        OnDialogResult(result, idTank);
+    };
+    const ShowPickupTankInfoNotificationParams offer{true, _idTank, _idTank2, WhileAlive(*this, onAnswer),
+                                                     tank.TankObject()};
     _offer = Run(TankTracker(std::sqrt(OfferSlack) * glm::distance(tank.TankObject().Position(), Self().Position())));
     dispatch(NotificationType::PickupTankInfoWidget, offer);
 }

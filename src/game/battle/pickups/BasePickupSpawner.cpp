@@ -1,6 +1,7 @@
 #include "game/battle/pickups/BasePickupSpawner.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "game/battle/IBattleTank.h"
@@ -78,12 +79,14 @@ void BasePickupSpawner::SpawnCategory(PickupSpawnCategory& category) {
 
 std::optional<int> BasePickupSpawner::DrawTank(ItemRarity rarity) const {
     auto tanks = _dbDataService->GetTankList(TankPlaceTypes::Arsenal);
-    std::erase_if(tanks, [&](const TankRecord* tank) { return _dbDataService->GetItemRarityByItemId(tank->idItem) != rarity; });
+    std::erase_if(
+        tanks, [&](const TankRecord* tank) { return _dbDataService->GetItemRarityByItemId(tank->idItem) != rarity; });
     return tanks.empty() ? std::nullopt : std::optional(URandom::gameplay().Pick(tanks)->id);
 }
 
 Object* BasePickupSpawner::SpawnObject(PickupObjectTypes pickupObjectType, Vec3 position, Vec3 targetPosition,
-                                       Quat rotation, ItemRarity rarity, bool autoGenerateGear, GearTypes autoGearType) {
+                                       Quat rotation, ItemRarity rarity, bool autoGenerateGear,
+                                       GearTypes autoGearType) {
     Pickup pickup{pickupObjectType, rarity};
     if (pickupObjectType == PickupObjectTypes::Tank) {
         const std::optional<int> idTank = DrawTank(rarity);
@@ -108,7 +111,8 @@ void BasePickupSpawner::SendPickupOkRPC(PickupGrant grant) {
         case PickupObjectTypes::Tank: return ApplyPickupTank(taker, pickup.variant);
         case PickupObjectTypes::RepairKit: return ApplyPickupRepairKit(taker, pickup.rarity);
         case PickupObjectTypes::Gear:
-            if (const auto effect = GearEffect(pickup.rarity)) dispatch(NotificationType::PlayFXFromPickup, *effect, taker);
+            if (const auto effect = GearEffect(pickup.rarity))
+                dispatch(NotificationType::PlayFXFromPickup, *effect, taker);
             return ApplyPickupGear(taker, pickup.GearType(), pickup.rarity);
         case PickupObjectTypes::Box: return;
     }
@@ -118,7 +122,8 @@ void BasePickupSpawner::Announce(const Pickup& pickup) {
     const Color color = rarityTextColors.at(static_cast<std::size_t>(pickup.rarity));
     const auto* kit = _gameSettings->battleRoyaleSettings.GetRepairKitSettingByRarity(pickup.rarity);
     if (pickup.kind == PickupObjectTypes::Gear) {
-        dispatch(NotificationType::UniversalNotification, _localeService->GetString(GearMessages.at(pickup.variant)), color);
+        dispatch(NotificationType::UniversalNotification, _localeService->GetString(GearMessages.at(pickup.variant)),
+                 color);
     } else if (pickup.kind == PickupObjectTypes::RepairKit && kit) {
         dispatch(NotificationType::UniversalNotification, Format("+{0} HP", RoundToInt(kit->value)), color);
     }

@@ -29,11 +29,14 @@ Net::Array PickupSpawnData::Serialize() const {
 std::optional<PickupSpawnData> PickupSpawnData::Deserialize(const Net::Array& values) {
     PickupSpawnData data;
     Pickup& pickup = data.pickup;
-    const bool isRead = Net::Unpack(values, pickup.kind, pickup.rarity, data.spawnerViewId, pickup.variant, data.targetPosition);
+    const bool isRead =
+        Net::Unpack(values, pickup.kind, pickup.rarity, data.spawnerViewId, pickup.variant, data.targetPosition);
     return isRead && pickup.IsSound() ? std::optional(data) : std::nullopt;
 }
 
-Net::Value PickupGrant::ToValue() const { return Net::Pack(pickup.kind, pickup.rarity, playerGameInfoId, pickup.variant); }
+Net::Value PickupGrant::ToValue() const {
+    return Net::Pack(pickup.kind, pickup.rarity, playerGameInfoId, pickup.variant);
+}
 
 std::optional<PickupGrant> PickupGrant::FromValue(const Net::Value& value) {
     PickupGrant grant;

@@ -39,7 +39,9 @@ void PickupSpawnObject::Describe(Fields& fields) {
     fields.Required("count", count);
 }
 
-int PickupSpawnObject::GetTotalCount() const { return Total(count, &PickupSpawnObjectCounter::count); }
+int PickupSpawnObject::GetTotalCount() const {
+    return Total(count, &PickupSpawnObjectCounter::count);
+}
 
 const PickupSpawnObjectCounter* PickupSpawnObject::GetCounter() {
     PickupSpawnObjectCounter* counter = Draw(count, &PickupSpawnObjectCounter::count);
@@ -52,7 +54,9 @@ void PickupSpawnCategory::Describe(Fields& fields) {
     fields.Required("parentPoint", parentPoint);
 }
 
-int PickupSpawnCategory::GetTotalCount() const { return Total(pickupSpawnObject, &PickupSpawnObject::GetTotalCount); }
+int PickupSpawnCategory::GetTotalCount() const {
+    return Total(pickupSpawnObject, &PickupSpawnObject::GetTotalCount);
+}
 
 std::optional<PickupResult> PickupSpawnCategory::GetObject() {
     PickupSpawnObject* stock = Draw(pickupSpawnObject, &PickupSpawnObject::GetTotalCount);

@@ -15,7 +15,9 @@ const Registered<BattleZone> registered;
 constexpr int SegmentDegrees = 5;
 constexpr float AskInterval = 3;
 
-bool IsScale(Vec3 scale) { return scale.x > 0 && scale.x <= 1 && scale == Vec3{scale.x}; }
+bool IsScale(Vec3 scale) {
+    return scale.x > 0 && scale.x <= 1 && scale == Vec3{scale.x};
+}
 
 }  // namespace
 
@@ -59,8 +61,9 @@ Vec3 BattleZone::CentreAt(float scale) const {
 }
 
 void BattleZone::ChooseCentre() {
-    if (_startPivots.empty()) return;
-    const Vec3 chosen = Self().PointToLocal(URandom::gameplay().Pick(_startPivots)->Position());
+    const std::vector<Object*> places = _startPivots->Children();
+    if (places.empty()) return;
+    const Vec3 chosen = Self().PointToLocal(URandom::gameplay().Pick(places)->Position());
     const Vec3 offsetPosition = Pivot->LocalPosition() - chosen;
     Pivot->SetLocalPosition(chosen);
     ZoneContainer->SetLocalPosition(ZoneContainer->LocalPosition() + offsetPosition);
@@ -95,9 +98,8 @@ Routine BattleZone::AskMaster() {
 
 Routine BattleZone::RunSteps() {
     co_await AskMaster();
-    co_await Until([this] {
-        return GameController::CurrentPhase() >= GamePhase::Playing && !_tutorialService->IsTutorialRun;
-    });
+    co_await Until(
+        [this] { return GameController::CurrentPhase() >= GamePhase::Playing && !_tutorialService->IsTutorialRun; });
     while (!_steps.empty()) {
         _isWait = true;
         co_await Until([this] { return !_announced.empty() || Use<Network>().IsMaster(); });

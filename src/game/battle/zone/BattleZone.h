@@ -82,8 +82,8 @@ private:
     Inject<IGameService> _gameService{this};
     Inject<ITutorialService> _tutorialService{this};
     Asset<Template> _zoneSegmentPrefab;
-    /// Siblings of the pivot, one of which it moves to.
-    std::vector<Ref<Object>> _startPivots;
+    /// Its children are the places that the pivot may move to.
+    Ref<Object> _startPivots;
     /// Those still to come.
     std::vector<ZoneSteps> _steps;
     float _radius = 229.01f;

@@ -20,6 +20,8 @@ struct PlayerRankRecord : DBRecord {
     int tankCardShopSlotCount = 0;
     /// The capture score that wins in a room created by a player of this rank.
     int victoryPoints = 0;
+    /// The epic tanks that one bot may have. No asset sets it.
+    int maxEpicCount = 0;
 
     void Describe(Fields& fields);
     /// The picture under "Ranks/": the rank's own, or that of the nearest lower rank that has one.
