@@ -104,9 +104,9 @@ uniform highp sampler2DShadow shadowMap;
 
 // The shadow map near its middle, fading into the baked shadows at its edge.
 float SunVisibility(float baked) {
-    vec2 step = vec2(shadowStep.x * 0.7, shadowStep.x * -0.7);
-    float live = texture(shadowMap, shadowPoint + vec3(step.xx, 0.0)) + texture(shadowMap, shadowPoint + vec3(step.xy, 0.0)) +
-                 texture(shadowMap, shadowPoint + vec3(step.yx, 0.0)) + texture(shadowMap, shadowPoint + vec3(step.yy, 0.0));
+    vec3 tap = vec3(shadowStep.x * 0.7, shadowStep.x * -0.7, 0.0);
+    float live = texture(shadowMap, shadowPoint + tap.xxz) + texture(shadowMap, shadowPoint + tap.xyz) +
+                 texture(shadowMap, shadowPoint + tap.yxz) + texture(shadowMap, shadowPoint + tap.yyz);
     vec3 edge = abs(shadowPoint - 0.5);
     return mix(live * 0.25, baked, smoothstep(0.4, 0.49, max(max(edge.x, edge.y), edge.z)));
 }

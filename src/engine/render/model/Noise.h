@@ -14,14 +14,10 @@ inline float Hash(int x, int y, int seed) {
     return float((bits ^ bits >> 15) >> 8) / float(1 << 23) - 1;
 }
 
-/// Smooth hills in -1..1, about one unit apart. With a `period` they repeat after that many units.
-inline float Noise(Vec2 point, int seed, int period = 0) {
+/// Smooth hills in -1..1, about one unit apart.
+inline float Noise(Vec2 point, int seed) {
     const float left = std::floor(point.x), bottom = std::floor(point.y);
-    const auto corner = [&](int x, int y) {
-        x += int(left);
-        y += int(bottom);
-        return period > 0 ? Hash(x % period, y % period, seed) : Hash(x, y, seed);
-    };
+    const auto corner = [&](int x, int y) { return Hash(int(left) + x, int(bottom) + y, seed); };
     const auto ease = [](float t) { return t * t * (3 - 2 * t); };
     const float across = ease(point.x - left);
     return glm::mix(glm::mix(corner(0, 0), corner(1, 0), across), glm::mix(corner(0, 1), corner(1, 1), across),

@@ -49,7 +49,8 @@ struct Landscape {
     /// For Resources; null when no terrain has that path.
     static std::shared_ptr<const Landscape> Load(const std::string& path);
 
-    /// The solids that stop vehicles and shots, each a closed mesh: the props' colliders and the fence.
+    /// The solids that stop vehicles and shots, each a closed mesh: the props' colliders, then one for each
+    /// side of the fence.
     std::vector<Mesh> Obstacles() const;
 };
 
