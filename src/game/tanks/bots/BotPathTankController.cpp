@@ -6,7 +6,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Fields.h"
+#include "game/battle/GameController.h"
+#include "game/battle/IBattleTank.h"
 #include "game/battle/IGameService.h"
+#include "game/battle/Sides.h"
+#include "game/battle/capture/CapturePoint.h"
+#include "game/battle/pickups/BasePickupSpawner.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/framework/utility/MathExt.h"
 #include "game/framework/utility/URandom.h"
@@ -69,7 +74,8 @@ void BotPathTankController::ReInitPathController() {
 }
 
 Object* BotPathTankController::GetRandomPointOnMap() {
-    return nullptr;  //@ the pickup spawner's GetRandomPoint(*this)
+    const Ref<BasePickupSpawner> spawner = _gameService->GetBasePickupSpawner();
+    return spawner ? spawner->GetRandomPoint(Self().Require<IBattleTank>()) : nullptr;
 }
 
 void BotPathTankController::PlanPath() {
@@ -79,8 +85,8 @@ void BotPathTankController::PlanPath() {
     } else if (const Object* target = GetRandomPointOnMap()) {
         corners = _navMeshAgent->FindPath(target->Position());
     }
-    Object* holder = nullptr;  //@ the game controller's object
-    pathController->InitFromNavMeshPath(BotRoute::Evened(corners), holder);
+    const Ref<GameController> match = _gameService->GetGameController();
+    pathController->InitFromNavMeshPath(BotRoute::Evened(corners), match ? &match->Self() : nullptr);
     pathController->CalcLength();
     BeginPath();
     lastPlanTime = Clock::Time();
@@ -165,9 +171,13 @@ void BotPathTankController::SetWaitTimer() {
     _waitTimer = Random::Shared().Range(4.f, 19.f) + (_tutorialService->IsTutorialRun ? 2 : 0);
 }
 
-void BotPathTankController::OnTriggerEnter([[maybe_unused]] Collider& other) {
-    if (_tutorialService->IsTutorialRun) return;
-    //@ capture points
+void BotPathTankController::OnTriggerEnter(Collider& other) {
+    const CapturePoint* point = other.Self().GetAbove<CapturePoint>();
+    if (!point || !IsMine() || _tutorialService->IsTutorialRun || point->OwnerId() == Sides::Of(team)) return;
+    if (URandom::gameplay().value() > gameSettings->CurrentBotDifficultSetting().capturePoint) return;
+    _moveTimer = 0;
+    _waitTimer = static_cast<float>(point->maxProgress) / static_cast<float>(point->pointsPerSecond) + 1;
+    SimpleTankAiState = SimpleTankAiStates::Waiting;
 }
 
 }  // namespace Quorval

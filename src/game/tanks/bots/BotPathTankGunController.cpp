@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
+#include "game/battle/Sides.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/framework/utility/URandom.h"
 #include "game/tanks/Match.h"
@@ -42,7 +43,7 @@ Object* BotPathTankGunController::FindNewTarget() const {
     Object* nearest = nullptr;
     float nearestDistance = 0;
     for (Object* other : Match::Tanks()) {
-        if (!Match::IsAlive(*other) || other->Require<PathTankController>().team == _botPathTankController->team)
+        if (!Match::IsAlive(*other) || !Sides::AreEnemies(other->Require<PathTankController>().team, _botPathTankController->team))
             continue;
         const float distance = glm::distance(other->Position(), Self().Position());
         if (nearest && distance >= nearestDistance) continue;

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "game/battle/Sides.h"
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTable.h"
 #include "game/framework/dialogs/Dialogs.h"
@@ -297,7 +298,7 @@ void Brask_MainCamera::Spectate() {
 Object* Brask_MainCamera::FindAllyTank(const Object* last, bool forward) {
     std::vector<Object*> allies = Match::Tanks();
     std::erase_if(allies, [](const Object* tank) {
-        return tank == Match::OurTank() || tank->Require<PathTankController>().team != Match::OurTeam();
+        return tank == Match::OurTank() || Sides::AreEnemies(tank->Require<PathTankController>().team, Match::OurTeam());
     });
     _findAllyDelay = FindAllyDelay;
     if (allies.empty()) return nullptr;

@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "game/battle/Sides.h"
 #include "game/tanks/Match.h"
 #include "game/tanks/ShotLayers.h"
 #include "game/tanks/chassis/PathTankController.h"
@@ -25,7 +26,7 @@ void EnemyFinder::OnLateUpdate() {
         BaseTankAnimation* looks = hit.object->GetAbove<BaseTankAnimation>();
         if (!looks) return;
         const Object& tank = looks->Self();
-        if (&tank == Match::OurTank() || tank.Require<PathTankController>().team == Match::OurTeam()) continue;
+        if (&tank == Match::OurTank() || !Sides::AreEnemies(tank.Require<PathTankController>().team, Match::OurTeam())) continue;
 
         // The magnet holds the spot that the player last aimed at by hand.
         const bool byHand = Brask_UIDragController::fingerPress() || !looks->Selected();
