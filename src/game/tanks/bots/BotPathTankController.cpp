@@ -176,7 +176,9 @@ void BotPathTankController::OnTriggerEnter(Collider& other) {
     if (!point || !IsMine() || _tutorialService->IsTutorialRun || point->OwnerId() == Sides::Of(team)) return;
     if (URandom::gameplay().value() > gameSettings->CurrentBotDifficultSetting().capturePoint) return;
     _moveTimer = 0;
-    _waitTimer = static_cast<float>(point->maxProgress) / static_cast<float>(point->pointsPerSecond) + 1;
+    _waitTimer = static_cast<float>(point->maxProgress) /
+                     static_cast<float>(gameSettings->PointCaptureSettings.pointsPerSecond) +
+                 1;
     SimpleTankAiState = SimpleTankAiStates::Waiting;
 }
 

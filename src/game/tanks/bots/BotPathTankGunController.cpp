@@ -43,7 +43,8 @@ Object* BotPathTankGunController::FindNewTarget() const {
     Object* nearest = nullptr;
     float nearestDistance = 0;
     for (Object* other : Match::Tanks()) {
-        if (!Match::IsAlive(*other) || !Sides::AreEnemies(other->Require<PathTankController>().team, _botPathTankController->team))
+        if (!Match::IsAlive(*other) ||
+            !Sides::AreEnemies(other->Require<PathTankController>().team, _botPathTankController->team))
             continue;
         const float distance = glm::distance(other->Position(), Self().Position());
         if (nearest && distance >= nearestDistance) continue;

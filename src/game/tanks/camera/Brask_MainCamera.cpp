@@ -298,7 +298,8 @@ void Brask_MainCamera::Spectate() {
 Object* Brask_MainCamera::FindAllyTank(const Object* last, bool forward) {
     std::vector<Object*> allies = Match::Tanks();
     std::erase_if(allies, [](const Object* tank) {
-        return tank == Match::OurTank() || Sides::AreEnemies(tank->Require<PathTankController>().team, Match::OurTeam());
+        return tank == Match::OurTank() ||
+               Sides::AreEnemies(tank->Require<PathTankController>().team, Match::OurTeam());
     });
     _findAllyDelay = FindAllyDelay;
     if (allies.empty()) return nullptr;

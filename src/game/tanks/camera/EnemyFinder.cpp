@@ -26,7 +26,8 @@ void EnemyFinder::OnLateUpdate() {
         BaseTankAnimation* looks = hit.object->GetAbove<BaseTankAnimation>();
         if (!looks) return;
         const Object& tank = looks->Self();
-        if (&tank == Match::OurTank() || !Sides::AreEnemies(tank.Require<PathTankController>().team, Match::OurTeam())) continue;
+        if (&tank == Match::OurTank() || !Sides::AreEnemies(tank.Require<PathTankController>().team, Match::OurTeam()))
+            continue;
 
         // The magnet holds the spot that the player last aimed at by hand.
         const bool byHand = Brask_UIDragController::fingerPress() || !looks->Selected();
