@@ -48,12 +48,13 @@ protected:
 
 private:
     Routine RunCycle();
+    void EndEffect();
     float SecondsLeftOf(float period) const;
 
     bool _inited = false;
     std::optional<double> _activateTime;
-    /// Activations that are not yet undone; they overlap when the reload is shorter than the duration.
-    int activeCount = 0;
+    bool isActive = false;
+    RoutineHandle cycle;
 };
 
 }  // namespace Quorval

@@ -106,6 +106,7 @@ private:
     void SetInvulnerabiltyRPC(float startTime, float endTime);
     void SyncSimplyRemoveRPC(bool value) { _simplyRemove = value; }
 
+    void OnMasterChanged(const Net::Player& master) override;
     void OnTriggerEnter(Collider& other) override;
     void OnContact(const Contact& contact) override;
     void GetDamageFromObstacle(Object& obstacle);

@@ -5,7 +5,6 @@
 namespace Quorval {
 
 class ITutorialService;
-struct TutorialSettings;
 
 /// The health of a bot, which is frailer during the tutorial.
 class BotTankDamageHandler : public TankDamageHandler {
@@ -15,7 +14,7 @@ public:
 
 private:
     void onAppInitialized() override;
-    void Init() override;
+    int FullHitPoints(const TankSpawnData& data) const override;
     void Die() override;
 
     Inject<ITutorialService> _tutorialService{this};

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "game/data/types/EconomyTypes.h"
+#include "game/data/types/PickupTypes.h"
 #include "game/tanks/damage/BaseDamageHandler.h"
 
 namespace Quorval {
@@ -18,6 +20,9 @@ struct TankSpawnData;
 /// (team, upgrade id, whether the local player killed it) and `PlayerTankDestroyed` (team, upgrade id).
 class TankDamageHandler : public BaseDamageHandler {
 public:
+    /// The tank with that view, if there is one.
+    static PathTankController* TankOf(int viewId);
+
     void OnUpdate() override;
 
     /// The owner's record in the match; null until that is known here.
@@ -34,25 +39,22 @@ public:
 protected:
     void onAppInitialized() override;
     void DescribeRpcs(RpcTable& rpcs) override;
-    void Init() override;
+    virtual int FullHitPoints(const TankSpawnData& data) const;
     void Die() override;
 
 private:
+    void Init() override;
     int PreDamage(int damage) override;
     void SendHealthTo(Recipient asker) override;
     void OnCustomDestroy() override;
 
     void ApplyArmorRPC(int newArmorPoints, int source, int deltaArmorPoints);
-    void OnUpdateGearBelt(const Payload& payload);
+    void OnUpdateGearBelt(std::shared_ptr<PlayerGameInfo> info, GearTypes gearType, ItemRarity rarity);
     void AddWheelZones();
-    void ArmZones(const TankSpawnData& data);
     Routine SufferOutside(Ref<BattleZone> battleZone);
 
-    /// The tank with that view, if there is one.
-    static PathTankController* TankOf(int viewId);
-    /// The record of another player whose tank has that view; nobody earns anything by their own death.
-    PlayerGameInfo* Earner(int viewId) const;
-    void AddKillCount();
+    /// Counts one for the player whose tank has that view. Nobody earns anything by their own death.
+    void Credit(int viewId, int PlayerGameInfo::*counter);
     void AddAssistCount();
     void SendKillMessage();
     void AnnounceDestruction();

@@ -48,6 +48,8 @@ private:
 
     void onAppInitialized() override;
     void DescribeRpcs(RpcTable& rpcs) override;
+    void OnMasterChanged(const Net::Player& master) override;
+    void GetWeapon();
     void LoadWeapon(Recipient recipient);
     void GetWeaponRPC(const Net::Player& sender);
     void LoadWeaponRPC(Net::Array objects);

@@ -18,6 +18,7 @@ class ISoundService;
 namespace Quorval {
 
 class BaseWeaponController;
+class PathTankController;
 struct GameSettings;
 struct ShotSpawnData;
 struct SpecialBulletParams;
@@ -31,7 +32,6 @@ public:
     static void CacheBullet(std::string_view fullName);
 
     void Describe(Fields& fields) override;
-    void OnStart() override;
     void OnUpdate() override;
     void OnLateUpdate() override { UpdateMuzzlePosition(); }
 
@@ -59,23 +59,23 @@ public:
     std::shared_ptr<SpecialBulletParams> specialBullet;
 
 private:
-    /// Muzzles that fire in turn.
+    /// Muzzles that fire in turn. Where the template names none, it is the single `muzzle`.
     struct MuzzleCycle {
         std::vector<Ref<Object>> objects;
         std::size_t index = 0;
 
-        void Next() { index = objects.empty() ? 0 : (index + 1) % objects.size(); }
+        void Next() { index = (index + 1) % objects.size(); }
     };
 
     void onAppInitialized() override;
     const SpecialBulletParams* PendingSpecial() const;
     void UseRound();
     float GearMul(GearTypes gear) const;
-    ShotSpawnData RollShot() const;
+    ShotSpawnData RollShot(const PathTankController& tank) const;
     void CreateBullet(bool mainWeapon);
 
     void UpdateMuzzlePosition();
-    /// The point at which the bore, followed from the breech, meets something short of `tip`; otherwise `tip`.
+    /// In the weapon's own frame: the point at which the bore, followed from the breech, meets something short of `tip`; otherwise `tip`.
     Vec3 CheckMuzzleForObstacle(Vec3 tip) const;
 
     Inject<ISoundService> _soundService{this};

@@ -41,6 +41,8 @@ struct WeaponSlot {
 
 private:
     BaseWeaponMotor* CreateWeapon() const;
+    /// Tells the turret what to pitch, and which muzzle is next.
+    void HandToGunController() const;
 
     Ref<BaseWeaponController> _baseWeaponController;
 };

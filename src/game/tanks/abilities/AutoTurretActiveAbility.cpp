@@ -1,0 +1,23 @@
+#include "game/tanks/abilities/AutoTurretActiveAbility.h"
+
+#include "game/framework/network/Network.h"
+#include "game/tanks/chassis/PathTankController.h"
+#include "game/tanks/weapons/BaseWeaponController.h"
+
+namespace Quorval {
+namespace {
+constexpr float TurretHeight = 3;
+}
+
+void AutoTurretActiveAbility::OnAbilityActivate() {
+    const std::string path = fmt::format("Modules/{0}/{0}", settings.turretPrefab);
+    const Vec3 position = Self().Position() + Axis::Up * TurretHeight;
+    turret = Use<Network>().Instantiate(path, position, Quat{}, Tank().Require<NetView>().SpawnData());
+    if (turret) turret->Require<BaseWeaponController>().tank = Tank().Require<PathTankController>();
+}
+
+void AutoTurretActiveAbility::OnAbilityDeactivate() {
+    if (turret && !turret->IsBeingDestroyed()) Use<Network>().Destroy(*turret);
+}
+
+}  // namespace Quorval
