@@ -1,28 +1,50 @@
 #include "game/tanks/Match.h"
 
+#include "engine/scene/Runtime.h"
+#include "game/battle/GameController.h"
+#include "game/battle/IBattleTank.h"
 #include "game/battle/IGameService.h"
+#include "game/battle/mode/BaseGameMode.h"
 #include "game/framework/core/App.h"
 
 namespace Quorval::Match {
+namespace {
 
-//@ wired when BaseGameMode, GameController and the damage handlers land
-bool HasGameMode() {
-    return true;
+Ref<BaseGameMode> Mode() {
+    const auto* service = App::IsRunning() ? App::getInjectionBinding<IGameService>() : nullptr;
+    return service ? service->GetGameMode() : nullptr;
 }
-GamePhase Phase() {
-    return GamePhase::Playing;
+
+}  // namespace
+
+bool HasGameMode() { return Mode() != nullptr; }
+
+bool IsOnStage() {
+    const Ref<BaseGameMode> mode = Runtime::IsQuitting() ? nullptr : Mode();
+    return mode && !mode->Self().IsBeingDestroyed();
 }
-int OurTeam() {
-    return 0;
-}
+
+GamePhase Phase() { return GameController::CurrentPhase(); }
+
+bool IsUnderWay() { return Phase() > GamePhase::NotStarted && Phase() < GamePhase::GameEnd; }
+
+int OurTeam() { return HasGameMode() ? BaseGameMode::OurTeam() : BaseGameMode::NoTeam; }
+
 Object* OurTank() {
-    return nullptr;
+    const IBattleTank* tank = HasGameMode() ? Mode()->OurTank() : nullptr;
+    return tank ? &tank->TankObject() : nullptr;
 }
+
 std::vector<Object*> Tanks() {
-    return {};
+    std::vector<Object*> objects;
+    if (!HasGameMode()) return objects;
+    for (const IBattleTank* tank : Mode()->Tanks()) objects.push_back(&tank->TankObject());
+    return objects;
 }
-bool IsAlive(const Object&) {
-    return true;
+
+bool IsAlive(const Object& tank) {
+    const auto* fighter = tank.Get<IBattleTank>();
+    return fighter && fighter->IsAlive();
 }
 
 }  // namespace Quorval::Match

@@ -10,7 +10,11 @@
 namespace Quorval::Match {
 
 bool HasGameMode();
+/// There is a match, and its arena is not being unloaded.
+bool IsOnStage();
 GamePhase Phase();
+/// It has started and is not over.
+bool IsUnderWay();
 /// -1 until the local player has one.
 int OurTeam();
 Object* OurTank();

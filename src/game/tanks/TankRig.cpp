@@ -115,6 +115,17 @@ void TankRig::SeatTurret() const {
     Part("SeenTop").SetLocalPosition({0, box.max.y * 0.8f, 0});
 }
 
+void TankRig::FitWeapon(Object& weapon) const {
+    for (Object* part : weapon.Children()) {
+        if (auto* barrel = part->Get<ModelRenderer>()) {
+            barrel->model = model;
+            barrel->piece = "gun";
+        } else {
+            part->SetLocalPosition({part->LocalPosition().x, 0, model->GetBounds("gun").max.z});
+        }
+    }
+}
+
 void TankRig::FitHull() const {
     Bounds hull = model->GetBounds(Model::Body);
     for (const Mat4& place : Places("track")) hull.Add(model->GetBounds("track").Transformed(place));

@@ -16,6 +16,9 @@ public:
     void OnCreate() override;
     int Order() const override { return -200; }
 
+    /// Gives a weapon that is about to be created the tank's own barrel, and puts its muzzles at the end of that.
+    void FitWeapon(Object& weapon) const;
+
 private:
     Object& Part(std::string_view name) const;
     std::vector<Mat4> Places(std::string_view piece) const;

@@ -61,10 +61,7 @@ void XrayActiveAbility::SetOutlines(bool on) {
     }
 }
 
-bool RepairActiveAbility::IsDamaged() const {
-    const auto& health = Tank().Require<TankDamageHandler>();
-    return health.HitPoints() < health.startHitPoints;
-}
+bool RepairActiveAbility::IsDamaged() const { return Tank().Require<TankDamageHandler>().IsHurt(); }
 
 void RepairActiveAbility::OnAbilityActivate() {
     Tank().Require<PathTankController>().AddBlockController(durationTime, true, settings.effectType);

@@ -1,6 +1,7 @@
 #include "game/tanks/chassis/EffectTimers.h"
 
 #include "game/framework/network/NetView.h"
+#include "game/tanks/effects/ManagerFX.h"
 
 namespace Quorval {
 
@@ -9,9 +10,9 @@ void EffectTimers::Start(EffectTimer entry, [[maybe_unused]] const Object& tank)
     if (running == entries.end()) {
         running = entries.insert(running, entry);
     } else {
-        //@ ManagerFX::StopEffect(running->idEffect, 0);
+        ManagerFX::StopEffect(running->idEffect);
     }
-    //@ entry.idEffect = ManagerFX::PlayEffect(entry.type, tank.Position(), tank.Euler(), NetView::IdOf(&tank), loop);
+    entry.idEffect = ManagerFX::PlayEffect(entry.type, tank.Position(), tank.Euler(), {.follow = NetView::IdOf(&tank), .loop = true});
     *running = entry;
 }
 
@@ -21,14 +22,14 @@ std::vector<EffectTimer> EffectTimers::Advance(float seconds) {
         const int before = RoundToInt(entry.timer);
         entry.timer -= seconds;
         if (RoundToInt(entry.timer) != before) ticking.push_back(entry);
-        //@ if (entry.timer <= 0) ManagerFX::StopEffect(entry.idEffect, 0);
+        if (entry.timer <= 0) ManagerFX::StopEffect(entry.idEffect);
     }
     std::erase_if(entries, [](const EffectTimer& entry) { return entry.timer <= 0; });
     return ticking;
 }
 
 void EffectTimers::StopAll() {
-    //@ for (const EffectTimer& entry : entries) ManagerFX::StopEffect(entry.idEffect, 0);
+    for (const EffectTimer& entry : entries) ManagerFX::StopEffect(entry.idEffect);
     entries.clear();
 }
 

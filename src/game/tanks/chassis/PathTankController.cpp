@@ -9,6 +9,8 @@
 #include "game/data/gamedb/TankUpgradeTable.h"
 #include "game/tanks/Match.h"
 #include "game/tanks/chassis/PlayerPathTankController.h"
+#include "game/battle/mode/BaseGameMode.h"
+#include "game/tanks/damage/BaseDamageHandler.h"
 
 namespace Quorval {
 namespace {
@@ -64,9 +66,9 @@ Routine PathTankController::SetUpWhenBattleExists() {
 }
 
 Routine PathTankController::FindPlayerGameInfo() {
-    //@ while (!Match::HasGameMode() || !(playerGameInfo =
-    //_gameService->GetGameMode()->GetGameInfoById(playerGameInfoId)))
-    co_await NextFrame();
+    while (Match::HasGameMode() && !(playerGameInfo = _gameService->GetGameMode()->GetGameInfoById(playerGameInfoId))) {
+        co_await NextFrame();
+    }
 }
 
 void PathTankController::InitPathController() {
@@ -82,7 +84,7 @@ void PathTankController::OnDestroy() {
 }
 
 float PathTankController::GetSpeedMul() const {
-    const float gear = 0;  //@ playerGameInfo ? playerGameInfo->gearBelt[GearTypes::Speed] : 0;
+    const float gear = playerGameInfo ? playerGameInfo->gearBelt[GearTypes::Speed] : 0;
     return gear > 0 ? gear : 1;
 }
 
@@ -129,7 +131,7 @@ bool PathTankController::ShowEnemyState([[maybe_unused]] std::string_view icon, 
 }
 
 void PathTankController::DealTick(const EffectTimer& burn) {
-    //@ Self().Require<BaseDamageHandler>().Damage({damage = burn.damage, damageMod = 1, source = burn.owner});
+    Self().Require<BaseDamageHandler>().Damage({.damage = burn.damage, .sourceNetViewId = burn.owner});
     if (const NetView* source = NetView::Find(burn.owner)) {
         dispatch(NotificationType::DamageTarget, source->Self(), Self(), burn.damage, Self().Position(), false);
     }

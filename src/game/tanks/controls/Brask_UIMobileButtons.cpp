@@ -95,7 +95,6 @@ void Brask_UIMobileButtons::KeyboardInput() {
     // A click can come and go within one frame.
     const bool firing = input.IsHeld(Key::MouseMiddle) || input.WasPressed(Key::MouseMiddle);
     if (PathTankGunController* gun = TankGunController(); gun && firing) gun->Fire();
-    //@ 1, 2, 3: the abilities
     if (input.WasPressed(Key::Z)) mainCamera->ChangeCamera();
 }
 

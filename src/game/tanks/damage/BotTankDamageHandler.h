@@ -9,6 +9,7 @@ class ITutorialService;
 /// The health of a bot, which is frailer during the tutorial.
 class BotTankDamageHandler : public TankDamageHandler {
 public:
+    bool IsBot() const override { return true; }
     /// For developers: takes nine tenths of the tank's full health, in the local player's name.
     void KillBotTank();
 

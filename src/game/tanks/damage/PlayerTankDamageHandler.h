@@ -9,6 +9,7 @@ class IAnalyticsService;
 /// The health of a tank that a person drives, on every client.
 class PlayerTankDamageHandler : public TankDamageHandler {
 public:
+    bool IsBot() const override { return false; }
     /// For developers: takes half of the tank's full health.
     void KillPlayerTank();
 

@@ -104,8 +104,7 @@ void TankDamageHandler::OnUpdate() {
 Routine TankDamageHandler::SufferOutside(Ref<BattleZone> battleZone) {
     while (battleZone) {
         co_await Seconds(battleZone->DamageTime());
-        if (!battleZone || !IsMine()) continue;
-        if (glm::distance(Self().Position(), battleZone->PivotPosition()) <= battleZone->Radius()) continue;
+        if (!battleZone || !IsMine() || battleZone->Contains(Self().Position())) continue;
         const int damage = RoundToInt(battleZone->DamageMultiple() * static_cast<float>(startHitPoints));
         Damage({.damage = std::max(damage, LeastZoneDamage), .sourceNetViewId = battleZone->ViewId()});
     }
@@ -113,25 +112,25 @@ Routine TankDamageHandler::SufferOutside(Ref<BattleZone> battleZone) {
 
 // Armour points
 
-PlayerGameInfo* TankDamageHandler::GetPlayerGameInfo() const {
+const PlayerGameInfoPtr& TankDamageHandler::GetPlayerGameInfo() const {
     if (!playerGameInfo && tank && Match::HasGameMode()) {
         playerGameInfo = _gameService->GetGameMode()->GetGameInfoById(tank->playerGameInfoId);
     }
-    return playerGameInfo.get();
+    return playerGameInfo;
 }
 
 int TankDamageHandler::ArmorPoints() const {
-    const PlayerGameInfo* info = GetPlayerGameInfo();
+    const PlayerGameInfoPtr& info = GetPlayerGameInfo();
     return info ? info->armorPoints : 0;
 }
 
 int TankDamageHandler::MaxArmorPoints() const {
-    const PlayerGameInfo* info = GetPlayerGameInfo();
-    return info ? std::max(RoundToInt(info->Gear(GearTypes::Armor)), 0) : 0;
+    const PlayerGameInfoPtr& info = GetPlayerGameInfo();
+    return info ? std::max(RoundToInt(info->gearBelt[GearTypes::Armor]), 0) : 0;
 }
 
 void TankDamageHandler::SetArmorPoints(int value) {
-    PlayerGameInfo* info = GetPlayerGameInfo();
+    const PlayerGameInfoPtr& info = GetPlayerGameInfo();
     if (!info || value == info->armorPoints) return;
     const int stored = std::clamp(value, 0, MaxArmorPoints());
     const int delta = stored - std::exchange(info->armorPoints, stored);
@@ -140,7 +139,7 @@ void TankDamageHandler::SetArmorPoints(int value) {
     const bool isMaster = Use<Network>().IsMaster();
     if (isMaster && delta != 0) Rpc(&TankDamageHandler::ApplyArmorRPC, Target::Others, stored, originalSourceNetViewId, delta);
     // Losses are the master's to announce: hearing of one ahead of its packet, the master would deduct it again.
-    if (IsMine() && (delta > 0 || (isMaster && delta < 0))) _gameService->GetGameMode()->SyncGameInfo(*info);
+    if (IsMine() && (delta > 0 || (isMaster && delta < 0))) _gameService->GetGameMode()->SyncGameInfo(info);
 }
 
 int TankDamageHandler::PreDamage(int damage) {
@@ -161,7 +160,7 @@ void TankDamageHandler::SendHealthTo(Recipient asker) {
 }
 
 void TankDamageHandler::OnUpdateGearBelt(std::shared_ptr<PlayerGameInfo> info, GearTypes gearType, ItemRarity rarity) {
-    if (info.get() != GetPlayerGameInfo() || gearType != GearTypes::Armor) return;
+    if (info != GetPlayerGameInfo() || gearType != GearTypes::Armor) return;
     const auto* gear = gameSettings->battleRoyaleSettings.GetGearSetting(rarity, gearType);
     if (gear) SetArmorPoints(ArmorPoints() + RoundToInt(gear->value));
 }
@@ -190,7 +189,7 @@ void TankDamageHandler::Credit(int viewId, int PlayerGameInfo::*counter) {
     const PathTankController* earner = TankOf(viewId);
     if (!earner || !earner->playerGameInfo || earner->playerGameInfoId == tank->playerGameInfoId) return;
     ++(*earner->playerGameInfo.*counter);
-    _gameService->GetGameMode()->SyncGameInfo(*earner->playerGameInfo);
+    _gameService->GetGameMode()->SyncGameInfo(earner->playerGameInfo);
 }
 
 void TankDamageHandler::AddAssistCount() {
@@ -205,7 +204,7 @@ void TankDamageHandler::SendKillMessage() {
     const PathTankController* killer = TankOf(originalSourceNetViewId);
     if (!killer) return;
     const int killerId = killer->playerGameInfoId, victimId = tank->playerGameInfoId;
-    if (PlayerGameInfo* info = GetPlayerGameInfo()) info->killerPlayerGameInfoId = killerId;
+    if (const PlayerGameInfoPtr& info = GetPlayerGameInfo()) info->killerPlayerGameInfoId = killerId;
     if (IsLocalPlayer(killerId) && killerId != victimId) {
         UserRecord& profile = UserDBManager::user().Current();
         profile.Change([&] { ++profile.destroyEnemyTankCount; });
@@ -238,12 +237,12 @@ void TankDamageHandler::AnnounceDestruction() {
 }
 
 void TankDamageHandler::SpawnPickupUpgrades() {
-    const PlayerGameInfo* info = GetPlayerGameInfo();
+    const PlayerGameInfoPtr& info = GetPlayerGameInfo();
     const Ref<BasePickupSpawner> spawner = _gameService->GetBasePickupSpawner();
     if (!info || !spawner || !Use<Network>().IsMaster()) return;
     for (const auto& [gear, offset] : GearDrops) {
-        if (info->Gear(gear) <= 1) continue;
-        const ItemRarity rarity = gameSettings->battleRoyaleSettings.GetRarityForGear(info->Gear(gear));
+        if (info->gearBelt[gear] <= 1) continue;
+        const ItemRarity rarity = gameSettings->battleRoyaleSettings.GetRarityForGear(info->gearBelt[gear]);
         const Vec3 position = Self().Position();
         spawner->SpawnObject(PickupObjectTypes::Gear, position, position + offset, Self().Rotation(), rarity, false, gear);
     }

@@ -5,6 +5,7 @@
 #include "game/data/types/EconomyTypes.h"
 #include "game/data/types/PickupTypes.h"
 #include "game/tanks/damage/BaseDamageHandler.h"
+#include "game/battle/IBattleTank.h"
 
 namespace Quorval {
 
@@ -18,7 +19,7 @@ struct TankSpawnData;
 ///
 /// It sends `TankCreated` (object), `KillMessage` (the killer's and the victim's game info ids), `EnemyTankDestroyed`
 /// (team, upgrade id, whether the local player killed it) and `PlayerTankDestroyed` (team, upgrade id).
-class TankDamageHandler : public BaseDamageHandler {
+class TankDamageHandler : public BaseDamageHandler, public IBattleTank {
 public:
     /// The tank with that view, if there is one.
     static PathTankController* TankOf(int viewId);
@@ -26,11 +27,24 @@ public:
     void OnUpdate() override;
 
     /// The owner's record in the match; null until that is known here.
-    PlayerGameInfo* GetPlayerGameInfo() const;
+    const std::shared_ptr<PlayerGameInfo>& GetPlayerGameInfo() const;
     /// They absorb damage ahead of the hit points, and live in that record.
     int ArmorPoints() const;
     int MaxArmorPoints() const;
     void SetArmorPoints(int value);
+
+    Object& TankObject() const override { return Self(); }
+    TankDamageHandler& DamageHandler() override { return *this; }
+    int Team() const override;
+    int PlayerGameInfoId() const override;
+    bool IsAlive() const override { return !IsDead(); }
+    bool IsHurt() const override { return hitPoints < startHitPoints; }
+    bool HasLostArmor() const override { return ArmorPoints() < MaxArmorPoints(); }
+    Vec2 TurretPose() const override;
+    void SetPointCapturing(bool capturing) override;
+    void Repair(int amount) override;
+    void SwapFor(int idTankUpgrade) override;
+    std::optional<int> SwapTarget() const override;
 
     /// The tank level that replaces this one after a swap; otherwise 0.
     int autoReinitIdTankUpgrade = 0;

@@ -4,12 +4,13 @@
 #include "game/data/gamedb/TankUpgradeTable.h"
 #include "game/tanks/Match.h"
 #include "game/tanks/TankSpawnData.h"
+#include "game/tanks/weapons/BaseWeaponController.h"
 
 namespace Quorval {
 
 void PathTankGunController::onAppInitialized() {
     Brask_TankGunController::onAppInitialized();
-    //@ weaponController = Self().Get<BaseWeaponController>();
+    weaponController = Self().Require<BaseWeaponController>();
     if (const auto data = TankSpawnData::Of(Self())) rotationTorque = data->Upgrade().towerRotationSpeed;
 }
 
@@ -58,14 +59,14 @@ void PathTankGunController::MoveDirectedTarget(Vec3 point, float share) {
 }
 
 float PathTankGunController::SpreadAngle() const {
-    return 0;  //@ weaponController ? weaponController->CurrentSpreadAngle() : 0;
+    return weaponController->GetCurrentSpread();
 }
 
 bool PathTankGunController::Fire() {
     if (!IsMine() || !barrelOut) return false;
-    //@ if (!weaponController || weaponController->IsReloading(Primary)) return false;
+    if (weaponController->IsReloading(WeaponActivationTypes::Primary)) return false;
     GetRandomTargetPoint();
-    //@ weaponController->Fire(Primary, false);
+    weaponController->Fire(WeaponActivationTypes::Primary, false);
     return true;
 }
 

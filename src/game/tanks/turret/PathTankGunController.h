@@ -37,7 +37,7 @@ protected:
 private:
     void HoldHeading();
 
-    //@ Ref<BaseWeaponController> weaponController;
+    Ref<BaseWeaponController> weaponController;
     std::optional<float> _lastBodyRotation;
     /// The turret's yaw and the barrel's pitch as the weapon last heard of them.
     float _steerAngle = 0;

@@ -18,6 +18,10 @@
 #include "game/tanks/ShotLayers.h"
 #include "game/tanks/chassis/PathTankController.h"
 #include "game/tanks/settings/Brask_GroundMaterials.h"
+#include "game/battle/mode/PlayerGameInfo.h"
+#include "game/data/services/IDBDataService.h"
+#include "game/tanks/effects/ManagerFX.h"
+#include "engine/core/EnumName.h"
 
 namespace Quorval {
 namespace {
@@ -97,12 +101,16 @@ void BaseTankAnimation::OnLateUpdate() {
 
 Routine BaseTankAnimation::PlayTankChangeEffect() {
     while (!_pathTankController->playerGameInfo) co_await NextFrame();
-    //@ tank change effect
+    const auto& tables = App::Get<IDBDataService>();
+    const TankRecord* tank = tables.GetTankRecordByUpgradeId(_pathTankController->playerGameInfo->idTankUpgradeForReinit);
+    if (!tank) co_return;
+    const auto effect = EnumFromName<EffectTypes>(fmt::format("ChangeTank{}", EnumName(tables.GetItemRarityByItemId(tank->idItem))));
+    if (effect) ManagerFX::PlayEffect(*effect, Self().Position(), Self().Euler());
 }
 
-void BaseTankAnimation::OnPlayFXFromPickup([[maybe_unused]] EffectTypes effect, int playerGameInfoId) {
+void BaseTankAnimation::OnPlayFXFromPickup(EffectTypes effect, int playerGameInfoId) {
     if (!_pathTankController->playerGameInfo || _pathTankController->playerGameInfoId != playerGameInfoId) return;
-    //@ ManagerFX::PlayEffect, attached
+    ManagerFX::PlayEffect(effect, Self().Position(), Self().Euler(), {.follow = ViewId()});
 }
 
 Outline& BaseTankAnimation::OutlinedObject() const {
@@ -151,6 +159,9 @@ void BaseTankAnimation::ChangeHideCountRPC(int value) {
     if (value != 1 && value != -1) return Log::Warning("Dropped a malformed ChangeHideCountRPC for view {}", ViewId());
     // A player who joins while the tank is hidden hears only of the end.
     _hideCount = std::max(_hideCount + value, 0);
+    // Its own driver still has to see where it is.
+    const float opacity = _hideCount == 0 ? 1 : IsMine() ? 0.4f : 0.12f;
+    for (ModelRenderer* renderer : Self().GetAllBelow<ModelRenderer>()) renderer->tint.a = opacity;
 }
 
 bool BaseTankAnimation::IsVisible() {

@@ -112,7 +112,7 @@ void BaseWeaponMotor::SpreadAfterShot() {
 
 float BaseWeaponMotor::GearMul(GearTypes gear) const {
     const Ref<PathTankController> tank = _baseWeaponController->tank;
-    const float value = tank && tank->playerGameInfo ? tank->playerGameInfo->Gear(gear) : 0;
+    const float value = tank && tank->playerGameInfo ? tank->playerGameInfo->gearBelt[gear] : 0;
     return value > 0 ? value : 1;
 }
 

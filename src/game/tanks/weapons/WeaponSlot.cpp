@@ -9,6 +9,7 @@
 #include "game/tanks/turret/PathTankGunController.h"
 #include "game/tanks/weapons/BaseWeaponController.h"
 #include "game/tanks/weapons/BaseWeaponMotor.h"
+#include "game/tanks/TankRig.h"
 
 namespace Quorval {
 
@@ -22,7 +23,10 @@ BaseWeaponMotor* WeaponSlot::CreateWeapon() const {
     // The name may come from another player, and the resource cache would remember every one that was made up.
     const std::string path = fmt::format("Weapons/{0}/{0}", weaponPrefab);
     if (Resources::Locate(path, Template::Extension)) {
-        Object& weapon = Instantiate(path, anchor.Get());
+        const auto fit = [rig = anchor->GetAbove<TankRig>()](Object& weapon) {
+            if (rig) rig->FitWeapon(weapon);
+        };
+        Object& weapon = Instantiate(path, {.parent = anchor.Get(), .prepare = fit});
         weapon.SetLocalScale(Vec3{1});
         if (auto* motor = weapon.Get<BaseWeaponMotor>()) return motor;
         weapon.Destroy();
