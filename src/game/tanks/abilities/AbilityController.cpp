@@ -11,6 +11,7 @@
 #include "game/tanks/abilities/StatusAbilities.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/tutorial/TutorialSettings.h"
+#include "engine/scene/Fields.h"
 
 namespace Quorval {
 namespace {

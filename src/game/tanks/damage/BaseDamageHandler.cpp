@@ -12,6 +12,8 @@
 #include "game/tanks/damage/BaseDamageZone.h"
 #include "game/tanks/damage/PlayerTankDamageHandler.h"
 #include "game/tanks/effects/ManagerFX.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
 
 namespace Quorval {
 namespace {
@@ -29,7 +31,7 @@ bool IsLocalPlayersTank(const Object* object) {
 
 /// Below the object or, failing that, above it.
 std::optional<CastHit> FindGround(const Object& object) {
-    for (const Vec3 way : {-Axis::Up, Axis::Up}) {
+    for (const Vec3& way : {-Axis::Up, Axis::Up}) {
         for (const CastHit& hit : Physics::RaycastAll({object.Position() + Axis::Up, way}, GroundSearchLength, ShotLayers)) {
             if (!hit.object->IsWithin(object)) return hit;
         }

@@ -25,7 +25,8 @@ void TankDamageHandler::SetPointCapturing(bool capturing) { tank->SetPointCaptur
 
 void TankDamageHandler::Repair(int amount) {
     Heal({.damage = amount, .sourceNetViewId = ViewId()});
-    const int id = ManagerFX::PlayEffect(EffectTypes::Repair, Self().Position(), Vec3{0}, {.follow = ViewId()});
+    // Not as a loop, so that it ends by itself should the tank be gone before then.
+    const int id = ManagerFX::PlayEffect(EffectTypes::Repair, Self().Position(), Self().Euler(), {.follow = ViewId()});
     After(RepairEffectSeconds, [id] { ManagerFX::StopEffect(id); });
 }
 

@@ -7,6 +7,8 @@
 #include "game/framework/utility/URandom.h"
 #include "game/tanks/effects/ManagerFXPoolSettings.h"
 #include "game/tanks/effects/SyncObjectToNetView.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
 
 namespace Quorval {
 namespace {

@@ -11,6 +11,8 @@
 #include "game/tanks/damage/TankDamageHandler.h"
 #include "game/tanks/shots/BaseBulletAnimation.h"
 #include "game/tanks/shots/NetSync.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
 
 namespace Quorval {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
+#include "engine/core/Log.h"
 
 namespace Quorval {
 namespace {

@@ -8,6 +8,8 @@
 #include "game/tanks/chassis/PathTankController.h"
 #include "game/tanks/visuals/BaseTankAnimation.h"
 #include "game/tanks/weapons/BaseWeaponMotor.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
 
 namespace Quorval {
 namespace {

@@ -20,6 +20,7 @@
 #include "game/tanks/shots/ShotSpawnData.h"
 #include "game/tanks/weapons/BaseWeaponAnimation.h"
 #include "game/tanks/weapons/BaseWeaponController.h"
+#include "engine/scene/Fields.h"
 
 namespace Quorval {
 namespace {

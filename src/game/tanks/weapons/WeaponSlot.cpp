@@ -10,6 +10,8 @@
 #include "game/tanks/weapons/BaseWeaponController.h"
 #include "game/tanks/weapons/BaseWeaponMotor.h"
 #include "game/tanks/TankRig.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
 
 namespace Quorval {
 
