@@ -17,18 +17,26 @@ Ref<BaseGameMode> Mode() {
 
 }  // namespace
 
-bool HasGameMode() { return Mode() != nullptr; }
+bool HasGameMode() {
+    return Mode() != nullptr;
+}
 
 bool IsOnStage() {
     const Ref<BaseGameMode> mode = Runtime::IsQuitting() ? nullptr : Mode();
     return mode && !mode->Self().IsBeingDestroyed();
 }
 
-GamePhase Phase() { return GameController::CurrentPhase(); }
+GamePhase Phase() {
+    return GameController::CurrentPhase();
+}
 
-bool IsUnderWay() { return Phase() > GamePhase::NotStarted && Phase() < GamePhase::GameEnd; }
+bool IsUnderWay() {
+    return Phase() > GamePhase::NotStarted && Phase() < GamePhase::GameEnd;
+}
 
-int OurTeam() { return HasGameMode() ? BaseGameMode::OurTeam() : BaseGameMode::NoTeam; }
+int OurTeam() {
+    return HasGameMode() ? BaseGameMode::OurTeam() : BaseGameMode::NoTeam;
+}
 
 Object* OurTank() {
     const IBattleTank* tank = HasGameMode() ? Mode()->OurTank() : nullptr;

@@ -1,6 +1,7 @@
 #include "game/tanks/abilities/AbilityController.h"
 
 #include "engine/core/EnumName.h"
+#include "engine/scene/Fields.h"
 #include "game/data/gamedb/AbilityTable.h"
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/gamedb/TankUpgradeTable.h"
@@ -11,7 +12,6 @@
 #include "game/tanks/abilities/StatusAbilities.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/tutorial/TutorialSettings.h"
-#include "engine/scene/Fields.h"
 
 namespace Quorval {
 namespace {
@@ -36,7 +36,8 @@ void AbilityController::ClearActiveAbilities() {
 }
 
 void AbilityController::CreateActiveAbility(const ActiveAbilitySettings& settings) {
-    BaseActiveAbility& ability = AddAbilityComponent(Object::Create("Ability" + settings.code, &Self()), settings.abilityType);
+    BaseActiveAbility& ability =
+        AddAbilityComponent(Object::Create("Ability" + settings.code, &Self()), settings.abilityType);
     ability.InitSettings(settings);
     if (_tutorialService->IsTutorialRun) ability.reloadTime = App::Get<TutorialSettings>().abilityReloadTime;
     ability.index = static_cast<int>(_activeAbilities.size());

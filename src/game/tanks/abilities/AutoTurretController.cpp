@@ -33,7 +33,8 @@ private:
     static constexpr float AimTolerance = 1;
 
     void onAppInitialized() override {
-        settings = std::dynamic_pointer_cast<const AutoTurretActiveSettings>(ActiveAbilitySettings::OfKind(AbilityTypes::AutoTurret));
+        settings = std::dynamic_pointer_cast<const AutoTurretActiveSettings>(
+            ActiveAbilitySettings::OfKind(AbilityTypes::AutoTurret));
         rounds = std::make_shared<SpecialBulletParams>(settings->specialBullet);
         rounds->count = std::numeric_limits<int>::max();
         weapons = Self().Require<BaseWeaponController>();
@@ -45,7 +46,9 @@ private:
         float range = rounds->speed * rounds->lifeTime;
         for (const Object* tank : Match::Tanks()) {
             const float distance = glm::distance(tank->Position(), Self().Position());
-            if (distance >= range || !Match::IsAlive(*tank) || tank->Require<PathTankController>().team == weapons->Team()) continue;
+            if (distance >= range || !Match::IsAlive(*tank) ||
+                tank->Require<PathTankController>().team == weapons->Team())
+                continue;
             nearest = tank;
             range = distance;
         }

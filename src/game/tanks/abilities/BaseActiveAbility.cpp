@@ -16,7 +16,9 @@ void BaseActiveAbility::InitSettings(const ActiveAbilitySettings& settings) {
     _inited = true;
 }
 
-bool BaseActiveAbility::CanActivateAbility() const { return Match::IsUnderWay(); }
+bool BaseActiveAbility::CanActivateAbility() const {
+    return Match::IsUnderWay();
+}
 
 float BaseActiveAbility::SecondsLeftOf(float period) const {
     return _activateTime ? std::max(period - static_cast<float>(Clock::PreciseTime() - *_activateTime), 0.f) : 0;

@@ -17,8 +17,9 @@ void AutoAimBulletActiveAbility::PrepareShot(const ActiveAbilitySettings& settin
 void ArtilleryActiveAbility::PrepareShot(const ActiveAbilitySettings& settings, SpecialBulletParams& shot) {
     const auto& strike = dynamic_cast<const ArtilleryActiveSettings&>(settings);
     shot.lifeTime = strike.maxDelayTime + 1;
-    shot.data = Net::Pack(strike.damageRadius, strike.minDamageMod, strike.strikeRadius, strike.minDelayTime, strike.maxDelayTime,
-                          strike.strikeCount, strike.artilleryBulletPrefab, strike.artilleryBulletSpeed, strike.markerEffect);
+    shot.data = Net::Pack(strike.damageRadius, strike.minDamageMod, strike.strikeRadius, strike.minDelayTime,
+                          strike.maxDelayTime, strike.strikeCount, strike.artilleryBulletPrefab,
+                          strike.artilleryBulletSpeed, strike.markerEffect);
     BaseWeaponMotor::CacheBullet(BaseWeaponMotor::GetFullBulletName(strike.artilleryBulletPrefab));
 }
 
@@ -35,7 +36,8 @@ void StunShotActiveAbility::PrepareShot(const ActiveAbilitySettings& settings, S
 
 void IncendiaryShotActiveAbility::PrepareShot(const ActiveAbilitySettings& settings, SpecialBulletParams& shot) {
     const auto& fire = dynamic_cast<const IncendiaryShotActiveSettings&>(settings);
-    shot.data = Net::Pack(std::exchange(durationTime, 0), fire.damageModOverTime, fire.effectOnTankHit, fire.effectIncendiary);
+    shot.data =
+        Net::Pack(std::exchange(durationTime, 0), fire.damageModOverTime, fire.effectOnTankHit, fire.effectIncendiary);
 }
 
 }  // namespace Quorval

@@ -17,7 +17,8 @@ constexpr int UsualColorIndex = 0;
 constexpr int ShaderColorIndex = 1;
 
 int PlayOn(const Object& tank, EffectTypes effectType) {
-    return ManagerFX::PlayEffect(effectType, tank.Position(), tank.Euler(), {.follow = NetView::IdOf(&tank), .loop = true});
+    return ManagerFX::PlayEffect(effectType, tank.Position(), tank.Euler(),
+                                 {.follow = NetView::IdOf(&tank), .loop = true});
 }
 
 }  // namespace
@@ -61,7 +62,9 @@ void XrayActiveAbility::SetOutlines(bool on) {
     }
 }
 
-bool RepairActiveAbility::IsDamaged() const { return Tank().Require<TankDamageHandler>().IsHurt(); }
+bool RepairActiveAbility::IsDamaged() const {
+    return Tank().Require<TankDamageHandler>().IsHurt();
+}
 
 void RepairActiveAbility::OnAbilityActivate() {
     Tank().Require<PathTankController>().AddBlockController(durationTime, true, settings.effectType);
@@ -92,10 +95,16 @@ void StationaryModeActiveAbility::OnAbilityActivate() {
     Tank().Require<BaseWeaponController>().globalDamageMod = settings.damageMod;
 }
 
-void StationaryModeActiveAbility::OnAbilityDeactivate() { Tank().Require<BaseWeaponController>().globalDamageMod = 1; }
+void StationaryModeActiveAbility::OnAbilityDeactivate() {
+    Tank().Require<BaseWeaponController>().globalDamageMod = 1;
+}
 
-void HideActiveAbility::OnAbilityActivate() { Tank().Require<BaseTankAnimation>().ChangeHideCount(1); }
+void HideActiveAbility::OnAbilityActivate() {
+    Tank().Require<BaseTankAnimation>().ChangeHideCount(1);
+}
 
-void HideActiveAbility::OnAbilityDeactivate() { Tank().Require<BaseTankAnimation>().ChangeHideCount(-1); }
+void HideActiveAbility::OnAbilityDeactivate() {
+    Tank().Require<BaseTankAnimation>().ChangeHideCount(-1);
+}
 
 }  // namespace Quorval

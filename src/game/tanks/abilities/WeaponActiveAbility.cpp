@@ -12,14 +12,19 @@ constexpr auto Primary = WeaponActivationTypes::Primary;
 void WeaponActiveAbility::InitSettings(const ActiveAbilitySettings& settings) {
     BaseActiveAbility::InitSettings(settings);
     _baseWeaponController = Tank().Require<BaseWeaponController>();
-    _specialBullet = std::make_shared<SpecialBulletParams>(dynamic_cast<const ShotActiveSettings&>(settings).specialBullet);
+    _specialBullet =
+        std::make_shared<SpecialBulletParams>(dynamic_cast<const ShotActiveSettings&>(settings).specialBullet);
     PrepareShot(settings, *_specialBullet);
     BaseWeaponMotor::CacheBullet(BaseWeaponMotor::GetFullBulletName(_specialBullet->bulletPrefab));
 }
 
-bool WeaponActiveAbility::WaitsForGun() const { return _specialBullet->useMainReload && _baseWeaponController->IsReloading(Primary); }
+bool WeaponActiveAbility::WaitsForGun() const {
+    return _specialBullet->useMainReload && _baseWeaponController->IsReloading(Primary);
+}
 
-bool WeaponActiveAbility::CanActivateAbility() const { return BaseActiveAbility::CanActivateAbility() && !WaitsForGun(); }
+bool WeaponActiveAbility::CanActivateAbility() const {
+    return BaseActiveAbility::CanActivateAbility() && !WaitsForGun();
+}
 
 float WeaponActiveAbility::GetReloadingProgress() const {
     if (WaitsForGun() && GetReloadingRemainedTime() <= _baseWeaponController->GetRemainedTime(Primary)) {

@@ -12,7 +12,8 @@ void EffectTimers::Start(EffectTimer entry, [[maybe_unused]] const Object& tank)
     } else {
         ManagerFX::StopEffect(running->idEffect);
     }
-    entry.idEffect = ManagerFX::PlayEffect(entry.type, tank.Position(), tank.Euler(), {.follow = NetView::IdOf(&tank), .loop = true});
+    entry.idEffect = ManagerFX::PlayEffect(entry.type, tank.Position(), tank.Euler(),
+                                           {.follow = NetView::IdOf(&tank), .loop = true});
     *running = entry;
 }
 

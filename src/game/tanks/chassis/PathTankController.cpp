@@ -4,12 +4,12 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/IGameService.h"
+#include "game/battle/mode/BaseGameMode.h"
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/gamedb/TankTable.h"
 #include "game/data/gamedb/TankUpgradeTable.h"
 #include "game/tanks/Match.h"
 #include "game/tanks/chassis/PlayerPathTankController.h"
-#include "game/battle/mode/BaseGameMode.h"
 #include "game/tanks/damage/BaseDamageHandler.h"
 
 namespace Quorval {

@@ -1,8 +1,10 @@
 #include "game/tanks/damage/BaseDamageHandler.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Fields.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/framework/audio/ISoundService.h"
 #include "game/framework/audio/Sounds.h"
@@ -12,8 +14,6 @@
 #include "game/tanks/damage/BaseDamageZone.h"
 #include "game/tanks/damage/PlayerTankDamageHandler.h"
 #include "game/tanks/effects/ManagerFX.h"
-#include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
 
 namespace Quorval {
 namespace {
@@ -32,7 +32,8 @@ bool IsLocalPlayersTank(const Object* object) {
 /// Below the object or, failing that, above it.
 std::optional<CastHit> FindGround(const Object& object) {
     for (const Vec3& way : {-Axis::Up, Axis::Up}) {
-        for (const CastHit& hit : Physics::RaycastAll({object.Position() + Axis::Up, way}, GroundSearchLength, ShotLayers)) {
+        for (const CastHit& hit :
+             Physics::RaycastAll({object.Position() + Axis::Up, way}, GroundSearchLength, ShotLayers)) {
             if (!hit.object->IsWithin(object)) return hit;
         }
     }
@@ -61,7 +62,9 @@ void BaseDamageHandler::DescribeRpcs(RpcTable& rpcs) {
 
 // Joining the battle
 
-void BaseDamageHandler::onAppInitialized() { Run(InitWhenBattleExists()); }
+void BaseDamageHandler::onAppInitialized() {
+    Run(InitWhenBattleExists());
+}
 
 Routine BaseDamageHandler::InitWhenBattleExists() {
     co_await NextFrame();
@@ -101,8 +104,8 @@ void BaseDamageHandler::OnMasterChanged(const Net::Player&) {
 }
 
 void BaseDamageHandler::CheckDamageZone() {
-    if (Self().GetBelow<BaseDamageZone>()) return;
-    for (const Collider* collider : Self().GetAllBelow<Collider>()) {
+    if (Self().GetBelow<BaseDamageZone>(true)) return;
+    for (const Collider* collider : Self().GetAllBelow<Collider>(true)) {
         if (!collider->Self().Get<BaseDamageZone>()) collider->Self().Add<BaseDamageZone>();
     }
 }
@@ -191,7 +194,9 @@ void BaseDamageHandler::OnHealthChange(int deltaHitPoints) {
 
 // Protection
 
-void BaseDamageHandler::SetArmorMod(float value) { Rpc(&BaseDamageHandler::SetArmorModRPC, Target::All, value); }
+void BaseDamageHandler::SetArmorMod(float value) {
+    Rpc(&BaseDamageHandler::SetArmorModRPC, Target::All, value);
+}
 
 void BaseDamageHandler::SetArmorModRPC(float value) {
     if (value < 0) return Log::Warning("Dropped a negative armour multiplier for view {}", ViewId());
@@ -215,7 +220,8 @@ void BaseDamageHandler::SetInvulnerabiltyRPC(float startTime, float endTime) {
 
 Routine BaseDamageHandler::ShowInvulnerability() {
     const EffectOptions options{.follow = ViewId(), .local = true, .loop = true};
-    idEffectInvulnerability = ManagerFX::PlayEffect(EffectTypes::InvulnerabilityShield, Self().Position(), Vec3{0}, options);
+    idEffectInvulnerability =
+        ManagerFX::PlayEffect(EffectTypes::InvulnerabilityShield, Self().Position(), Vec3{0}, options);
     while (Use<Network>().Time() < endInvulnerabilityTime) co_await NextFrame();
     StopInvulnerabilityEffect();
 }
@@ -226,7 +232,9 @@ void BaseDamageHandler::StopInvulnerabilityEffect() {
 
 // Contacts
 
-void BaseDamageHandler::OnContact(const Contact& contact) { OnTriggerEnter(contact.other); }
+void BaseDamageHandler::OnContact(const Contact& contact) {
+    OnTriggerEnter(contact.other);
+}
 
 void BaseDamageHandler::OnTriggerEnter(Collider& other) {
     if (other.Self().Layer() == CustomLayers::DeathZone) DestroySelf();
@@ -235,10 +243,12 @@ void BaseDamageHandler::OnTriggerEnter(Collider& other) {
 
 void BaseDamageHandler::GetDamageFromObstacle(Object& obstacle) {
     auto* victim = obstacle.GetAbove<BaseDamageHandler>();
-    const bool tooSoon = _lastTimeDamageFromObstacle && Clock::Time() - *_lastTimeDamageFromObstacle < ObstacleDamagePause;
+    const bool tooSoon =
+        _lastTimeDamageFromObstacle && Clock::Time() - *_lastTimeDamageFromObstacle < ObstacleDamagePause;
     if (!victim || tooSoon) return;
     _lastTimeDamageFromObstacle = Clock::Time();
-    victim->Damage({.damage = gameSettings->damageFromObstacle, .sourceNetViewId = NetView::IdOf(&obstacle), .ignoreArmor = 1});
+    victim->Damage(
+        {.damage = gameSettings->damageFromObstacle, .sourceNetViewId = NetView::IdOf(&obstacle), .ignoreArmor = 1});
 }
 
 void BaseDamageHandler::DestroySelf() {
@@ -276,7 +286,8 @@ Routine BaseDamageHandler::Removal() {
 }
 
 void BaseDamageHandler::InstantiateOnDestroy() {
-    for (const auto& remains : instantiateOnDestroy) Instantiate(remains, {.position = Self().Position(), .rotation = Self().Rotation()});
+    for (const auto& remains : instantiateOnDestroy)
+        Instantiate(remains, {.position = Self().Position(), .rotation = Self().Rotation()});
     const auto ground = projectToGroundOnDestroy.empty() ? std::nullopt : FindGround(Self());
     if (!ground) return;
     for (const auto& mark : projectToGroundOnDestroy) {
@@ -291,7 +302,9 @@ void BaseDamageHandler::Leave() {
     OnCustomDestroy();
 }
 
-void BaseDamageHandler::OnCustomDestroy() { StopInvulnerabilityEffect(); }
+void BaseDamageHandler::OnCustomDestroy() {
+    StopInvulnerabilityEffect();
+}
 
 void BaseDamageHandler::OnDestroy() {
     DINetBehaviour::OnDestroy();

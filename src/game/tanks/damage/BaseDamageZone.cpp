@@ -13,7 +13,9 @@ void BaseDamageZone::Describe(Fields& fields) {
     fields.Optional("damageZoneType", damageZoneType);
 }
 
-BaseDamageHandler* BaseDamageZone::Handler() const { return Self().GetAbove<BaseDamageHandler>(); }
+BaseDamageHandler* BaseDamageZone::Handler() const {
+    return Self().GetAbove<BaseDamageHandler>();
+}
 
 std::optional<DamageParams> BaseDamageZone::Damage(DamageParams packet) {
     BaseDamageHandler* handler = Handler();

@@ -32,7 +32,8 @@ void BotTankDamageHandler::KillBotTank() {
     const Ref<BaseGameMode> mode = _gameService->GetGameMode();
     const auto player = mode ? mode->GetGameInfoById(Use<Network>().LocalPlayer().id) : nullptr;
     if (!player || player->netViewTankIds.empty()) return;
-    Damage({.damage = RoundToInt(0.9f * static_cast<float>(startHitPoints)), .sourceNetViewId = player->netViewTankIds.back()});
+    Damage({.damage = RoundToInt(0.9f * static_cast<float>(startHitPoints)),
+            .sourceNetViewId = player->netViewTankIds.back()});
 }
 
 void BotTankDamageHandler::Die() {

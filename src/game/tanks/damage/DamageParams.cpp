@@ -17,7 +17,8 @@ Net::Array DamageParams::Serialize() const {
 std::optional<DamageParams> DamageParams::Deserialize(const Net::Array& values) {
     const Net::Array known(values.begin(), values.begin() + std::min(values.size(), ParamCount));
     DamageParams p;
-    if (Net::Unpack(known, p.damage, p.damageBonus, p.damageMod, p.armorMod, p.sourceNetViewId, p.ignoreArmor)) return p;
+    if (Net::Unpack(known, p.damage, p.damageBonus, p.damageMod, p.armorMod, p.sourceNetViewId, p.ignoreArmor))
+        return p;
     Log::Error("DamageParams deserialization error");
     return std::nullopt;
 }

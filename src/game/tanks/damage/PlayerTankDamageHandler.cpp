@@ -14,7 +14,9 @@ void PlayerTankDamageHandler::onAppInitialized() {
     subscribe(NotificationType::KillPlayerTankCheat, &PlayerTankDamageHandler::KillPlayerTank);
 }
 
-void PlayerTankDamageHandler::KillPlayerTank() { Damage({.damage = startHitPoints / 2, .sourceNetViewId = ViewId()}); }
+void PlayerTankDamageHandler::KillPlayerTank() {
+    Damage({.damage = startHitPoints / 2, .sourceNetViewId = ViewId()});
+}
 
 void PlayerTankDamageHandler::Die() {
     TankDamageHandler::Die();

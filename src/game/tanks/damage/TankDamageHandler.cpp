@@ -48,7 +48,9 @@ float ArmorOf(const TankUpgradeRecord& level, DamageZoneTypes zone) {
     return 1;
 }
 
-bool IsLocalPlayer(int playerGameInfoId) { return playerGameInfoId == Use<Network>().LocalPlayer().id; }
+bool IsLocalPlayer(int playerGameInfoId) {
+    return playerGameInfoId == Use<Network>().LocalPlayer().id;
+}
 
 }  // namespace
 
@@ -137,7 +139,8 @@ void TankDamageHandler::SetArmorPoints(int value) {
     OnHealthChange(delta);
 
     const bool isMaster = Use<Network>().IsMaster();
-    if (isMaster && delta != 0) Rpc(&TankDamageHandler::ApplyArmorRPC, Target::Others, stored, originalSourceNetViewId, delta);
+    if (isMaster && delta != 0)
+        Rpc(&TankDamageHandler::ApplyArmorRPC, Target::Others, stored, originalSourceNetViewId, delta);
     // Losses are the master's to announce: hearing of one ahead of its packet, the master would deduct it again.
     if (IsMine() && (delta > 0 || (isMaster && delta < 0))) _gameService->GetGameMode()->SyncGameInfo(info);
 }
@@ -230,7 +233,8 @@ void TankDamageHandler::OnCustomDestroy() {
 void TankDamageHandler::AnnounceDestruction() {
     const PathTankController* killer = TankOf(originalSourceNetViewId);
     if (killer && killer->team != tank->team) {
-        dispatch(NotificationType::EnemyTankDestroyed, tank->team, tankUpgradeId, IsLocalPlayer(killer->playerGameInfoId));
+        dispatch(NotificationType::EnemyTankDestroyed, tank->team, tankUpgradeId,
+                 IsLocalPlayer(killer->playerGameInfoId));
     } else if (IsLocalPlayer(tank->playerGameInfoId)) {
         dispatch(NotificationType::PlayerTankDestroyed, tank->team, tankUpgradeId);
     }
@@ -244,7 +248,8 @@ void TankDamageHandler::SpawnPickupUpgrades() {
         if (info->gearBelt[gear] <= 1) continue;
         const ItemRarity rarity = gameSettings->battleRoyaleSettings.GetRarityForGear(info->gearBelt[gear]);
         const Vec3 position = Self().Position();
-        spawner->SpawnObject(PickupObjectTypes::Gear, position, position + offset, Self().Rotation(), rarity, false, gear);
+        spawner->SpawnObject(PickupObjectTypes::Gear, position, position + offset, Self().Rotation(), rarity, false,
+                             gear);
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "game/battle/IBattleTank.h"
 #include "game/data/types/EconomyTypes.h"
 #include "game/data/types/PickupTypes.h"
 #include "game/tanks/damage/BaseDamageHandler.h"
-#include "game/battle/IBattleTank.h"
 
 namespace Quorval {
 

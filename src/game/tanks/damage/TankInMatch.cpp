@@ -11,9 +11,13 @@ namespace {
 constexpr float RepairEffectSeconds = 1;
 }
 
-int TankDamageHandler::Team() const { return tank->team; }
+int TankDamageHandler::Team() const {
+    return tank->team;
+}
 
-int TankDamageHandler::PlayerGameInfoId() const { return tank->playerGameInfoId; }
+int TankDamageHandler::PlayerGameInfoId() const {
+    return tank->playerGameInfoId;
+}
 
 Vec2 TankDamageHandler::TurretPose() const {
     const auto& sync = Self().Require<NetTankSync>();
@@ -21,7 +25,9 @@ Vec2 TankDamageHandler::TurretPose() const {
     return {barrel ? barrel->LocalEuler().x : 0, sync.transformTowerRotationY->LocalEuler().y};
 }
 
-void TankDamageHandler::SetPointCapturing(bool capturing) { tank->SetPointCapturing(capturing); }
+void TankDamageHandler::SetPointCapturing(bool capturing) {
+    tank->SetPointCapturing(capturing);
+}
 
 void TankDamageHandler::Repair(int amount) {
     Heal({.damage = amount, .sourceNetViewId = ViewId()});

@@ -1,14 +1,14 @@
 #include "game/tanks/effects/ManagerFX.h"
 
 #include "engine/audio/SoundSource.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
 #include "game/framework/pools/GamePoolManager.h"
 #include "game/framework/pools/GamePoolTimer.h"
 #include "game/framework/utility/URandom.h"
 #include "game/tanks/effects/ManagerFXPoolSettings.h"
 #include "game/tanks/effects/SyncObjectToNetView.h"
-#include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
 
 namespace Quorval {
 namespace {
@@ -38,7 +38,9 @@ bool AddToPool(const Asset<Template>& effect) {
 
 }  // namespace
 
-void ManagerFX::Describe(Fields& fields) { fields.Required("effectList", effectList); }
+void ManagerFX::Describe(Fields& fields) {
+    fields.Required("effectList", effectList);
+}
 
 void ManagerFX::DescribeRpcs(RpcTable& rpcs) {
     rpcs.Add("PlayEffectRPC", &ManagerFX::PlayEffectRPC);
@@ -70,7 +72,8 @@ Routine ManagerFX::WarmUp() {
 }
 
 void ManagerFX::OnUpdate() {
-    std::erase_if(_currentEffectDict, [](const auto& entry) { return !entry.second.object || !entry.second.object->IsActive(); });
+    std::erase_if(_currentEffectDict,
+                  [](const auto& entry) { return !entry.second.object || !entry.second.object->IsActive(); });
 }
 
 int ManagerFX::GetUniqueIndex() const {
@@ -89,9 +92,11 @@ int ManagerFX::PlayEffect(EffectTypes type, Vec3 position, Vec3 direction, const
     const int id = instance->GetUniqueIndex();
     const auto& [follow, local, loop, target, mute] = options;
     if (local) {
-        instance->PlayEffectRPC(id, type, position, direction, follow, loop, target, mute, Use<Network>().LocalPlayer());
+        instance->PlayEffectRPC(id, type, position, direction, follow, loop, target, mute,
+                                Use<Network>().LocalPlayer());
     } else {
-        instance->Rpc(&ManagerFX::PlayEffectRPC, Target::All, id, type, position, direction, follow, loop, target, mute);
+        instance->Rpc(&ManagerFX::PlayEffectRPC, Target::All, id, type, position, direction, follow, loop, target,
+                      mute);
     }
     return id;
 }
@@ -130,7 +135,9 @@ void ManagerFX::PlayEffectRPC(int id, EffectTypes type, Vec3 position, Vec3 dire
         return Log::Warning("Dropped a malformed effect from player {}", sender.id);
     }
     const auto index = static_cast<std::size_t>(type);
-    Object* effect = index < effectList.size() ? GamePoolManager::GetGameObjectFromPool(GamePoolKeys::Fx, effectList[index]) : nullptr;
+    Object* effect = index < effectList.size()
+                         ? GamePoolManager::GetGameObjectFromPool(GamePoolKeys::Fx, effectList[index])
+                         : nullptr;
     if (!effect) return;
 
     effect->SetParent(nullptr);

@@ -15,7 +15,9 @@ Object* GetTransformByNetId(int viewId) {
 
 }  // namespace
 
-void SyncObjectToNetView::Describe(Fields& fields) { fields.Optional("syncRotation", syncRotation); }
+void SyncObjectToNetView::Describe(Fields& fields) {
+    fields.Optional("syncRotation", syncRotation);
+}
 
 void SyncObjectToNetView::OnPoolActivate(const Payload& value) {
     ClearTarget();

@@ -13,7 +13,8 @@ public:
     }
 
     void OnUpdate() override {
-        for (const Ref<Trail>& trail : _trailRenderers) trail->tint.a = MoveTowards(trail->tint.a, 0, FadeRate * Clock::Delta());
+        for (const Ref<Trail>& trail : _trailRenderers)
+            trail->tint.a = MoveTowards(trail->tint.a, 0, FadeRate * Clock::Delta());
     }
 
 private:

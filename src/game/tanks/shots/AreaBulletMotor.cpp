@@ -6,7 +6,9 @@ namespace Quorval {
 
 /// Hurts every enemy within a radius, less toward the edge.
 class AreaBulletMotor : public BaseBulletMotor {
-    bool ReadAbilityData(const Net::Array& values) override { return Net::Unpack(values, radius, minDamageMod) && radius > 0; }
+    bool ReadAbilityData(const Net::Array& values) override {
+        return Net::Unpack(values, radius, minDamageMod) && radius > 0;
+    }
 
     void Explose() override {
         for (const CastHit& hit : Around(_hitPosition, radius)) {

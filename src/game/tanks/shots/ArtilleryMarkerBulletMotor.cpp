@@ -9,8 +9,8 @@ namespace Quorval {
 /// Marks the place where it lands, and calls shells down around it.
 class ArtilleryMarkerBulletMotor : public BaseBulletMotor {
     bool ReadAbilityData(const Net::Array& values) override {
-        return Net::Unpack(values, _damageRadius, _minDamageMod, _strikeRadius, _minDelayTime, _maxDelayTime, _strikeCount,
-                           _artilleryBulletPrefab, _artilleryBulletSpeed, _markerEffect);
+        return Net::Unpack(values, _damageRadius, _minDamageMod, _strikeRadius, _minDelayTime, _maxDelayTime,
+                           _strikeCount, _artilleryBulletPrefab, _artilleryBulletSpeed, _markerEffect);
     }
 
     void Explose() override {
@@ -40,7 +40,8 @@ class ArtilleryMarkerBulletMotor : public BaseBulletMotor {
                                   .lifeTime = lifeTime + 1,
                                   .abilityData = Net::Pack(_damageRadius, _minDamageMod),
                                   .team = shot.team};
-        Use<Network>().Instantiate(BaseWeaponMotor::GetFullBulletName(_artilleryBulletPrefab), position, shell.spreadRotation, shell.Serialize());
+        Use<Network>().Instantiate(BaseWeaponMotor::GetFullBulletName(_artilleryBulletPrefab), position,
+                                   shell.spreadRotation, shell.Serialize());
     }
 
     float _damageRadius = 10;

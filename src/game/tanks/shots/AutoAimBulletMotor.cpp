@@ -44,7 +44,8 @@ class AutoAimBulletMotor : public BaseBulletMotor {
     }
 
     void TurnToward(Vec3 point) {
-        Self().SetRotation(RotateTowards(Self().Rotation(), LookRotation(point - Self().Position()), _rotateSpeed * Clock::Delta()));
+        Self().SetRotation(
+            RotateTowards(Self().Rotation(), LookRotation(point - Self().Position()), _rotateSpeed * Clock::Delta()));
     }
 
     float _forwardTimer = 2;

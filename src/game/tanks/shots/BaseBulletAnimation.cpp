@@ -16,9 +16,12 @@ void BaseBulletAnimation::Describe(Fields& fields) {
 }
 
 void BaseBulletAnimation::OnStart() {
-    if (useTrail) ManagerFX::PlayEffect(trailEffectType, Self().Position(), Vec3{0}, {.follow = ViewId(), .local = true});
+    if (useTrail)
+        ManagerFX::PlayEffect(trailEffectType, Self().Position(), Vec3{0}, {.follow = ViewId(), .local = true});
 }
 
-void BaseBulletAnimation::Explose(Vec3 position, EffectTypes effectType) { ManagerFX::PlayEffect(effectType, position, Vec3{0}); }
+void BaseBulletAnimation::Explose(Vec3 position, EffectTypes effectType) {
+    ManagerFX::PlayEffect(effectType, position, Vec3{0});
+}
 
 }  // namespace Quorval

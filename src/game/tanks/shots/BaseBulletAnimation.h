@@ -11,7 +11,9 @@ public:
     void Describe(Fields& fields) override;
     void OnStart() override;
 
-    void Explose(Vec3 position, bool isTank) const { Explose(position, isTank ? shotEffectTypeOnTank : shotEffectType); }
+    void Explose(Vec3 position, bool isTank) const {
+        Explose(position, isTank ? shotEffectTypeOnTank : shotEffectType);
+    }
     static void Explose(Vec3 position, EffectTypes effectType);
 
 private:

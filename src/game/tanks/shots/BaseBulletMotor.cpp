@@ -1,7 +1,9 @@
 #include "game/tanks/shots/BaseBulletMotor.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Fields.h"
 #include "game/data/settings/TankTypeDamageSetting.h"
 #include "game/framework/audio/ISoundService.h"
 #include "game/framework/audio/Sounds.h"
@@ -11,8 +13,6 @@
 #include "game/tanks/damage/TankDamageHandler.h"
 #include "game/tanks/shots/BaseBulletAnimation.h"
 #include "game/tanks/shots/NetSync.h"
-#include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
 
 namespace Quorval {
 namespace {
@@ -82,7 +82,9 @@ void BaseBulletMotor::Fly() {
     if (_exploseTimer && (*_exploseTimer -= Clock::Delta()) <= 0) Detonate();
 }
 
-float BaseBulletMotor::Reach() const { return shot.speed * Clock::LongestFrame; }
+float BaseBulletMotor::Reach() const {
+    return shot.speed * Clock::LongestFrame;
+}
 
 void BaseBulletMotor::CheckForTarget() {
     const auto hit = shot.speed > 0 ? Physics::Raycast(Course(), Reach(), ShotLayers) : std::nullopt;
@@ -130,14 +132,21 @@ Routine BaseBulletMotor::DestroyWithDelay() {
     DestroyForAll();
 }
 
-void BaseBulletMotor::DestroyForAll() const { Use<Network>().Destroy(Self()); }
+void BaseBulletMotor::DestroyForAll() const {
+    Use<Network>().Destroy(Self());
+}
 
 // Damage
 
-PathTankController* BaseBulletMotor::Shooter() const { return TankDamageHandler::TankOf(shot.ownerViewId); }
+PathTankController* BaseBulletMotor::Shooter() const {
+    return TankDamageHandler::TankOf(shot.ownerViewId);
+}
 
 DamageParams BaseBulletMotor::Packet(int damage) const {
-    return {.damage = damage, .damageBonus = shot.damageBonus, .damageMod = shot.damageMod, .sourceNetViewId = shot.ownerViewId};
+    return {.damage = damage,
+            .damageBonus = shot.damageBonus,
+            .damageMod = shot.damageMod,
+            .sourceNetViewId = shot.ownerViewId};
 }
 
 int BaseBulletMotor::AdjustForTank(int damage, const PathTankController& target) const {
@@ -152,15 +161,18 @@ int BaseBulletMotor::AdjustForTank(int damage, const PathTankController& target)
 void BaseBulletMotor::HitDirectly(BaseDamageZone& zone) {
     PathTankController* shooter = Shooter();
     auto* tank = zone.Self().GetAbove<PathTankController>();
-    const float falloff = TankTypeDamageSetting::CalcDamageMod(shot.damageModFromDistance, glm::distance(_startPosition, _hitPosition));
-    DamageParams packet = Packet(RoundToInt(falloff * static_cast<float>(tank ? AdjustForTank(shot.damage, *tank) : shot.damage)));
+    const float falloff =
+        TankTypeDamageSetting::CalcDamageMod(shot.damageModFromDistance, glm::distance(_startPosition, _hitPosition));
+    DamageParams packet =
+        Packet(RoundToInt(falloff * static_cast<float>(tank ? AdjustForTank(shot.damage, *tank) : shot.damage)));
     packet.ignoreArmor = SkillOf(shooter, SkillType::IgnoreArmor).add;
 
     const auto result = zone.Damage(packet);
     if (!result || !shooter) return;
     Object& target = zone.Handler()->Self();
     const int worth = BaseDamageHandler::CalculateDamage(*result, target);
-    dispatch(NotificationType::DamageTarget, shooter->Self(), target, worth, _hitPosition, shot.isCritical, falloff < 1);
+    dispatch(NotificationType::DamageTarget, shooter->Self(), target, worth, _hitPosition, shot.isCritical,
+             falloff < 1);
     if (tank && worth > 0) OnDamagedTarget(*tank, worth);
 }
 
@@ -169,7 +181,8 @@ void BaseBulletMotor::Strike(BaseDamageZone& zone, int damage, Vec3 point) const
     const PathTankController* shooter = Shooter();
     if (!result || !shooter) return;
     Object& target = zone.Handler()->Self();
-    dispatch(NotificationType::DamageTarget, shooter->Self(), target, BaseDamageHandler::CalculateDamage(*result, target), point, shot.isCritical);
+    dispatch(NotificationType::DamageTarget, shooter->Self(), target,
+             BaseDamageHandler::CalculateDamage(*result, target), point, shot.isCritical);
 }
 
 }  // namespace Quorval

@@ -7,7 +7,9 @@ namespace Quorval {
 
 /// Burns where it lands, and each second hurts all that stands in the fire: the shooter and allies too.
 class NapalmBulletMotor : public BaseBulletMotor {
-    bool ReadAbilityData(const Net::Array& values) override { return Net::Unpack(values, _radius, _count, _effectHit, _effectNapalm); }
+    bool ReadAbilityData(const Net::Array& values) override {
+        return Net::Unpack(values, _radius, _count, _effectHit, _effectNapalm);
+    }
 
     void Explose() override {
         BaseBulletAnimation::Explose(_hitPosition, _effectHit);
@@ -27,7 +29,8 @@ class NapalmBulletMotor : public BaseBulletMotor {
         BaseBulletAnimation::Explose(_hitPosition, _effectNapalm);
         HitList burnt;
         for (const CastHit& hit : Around(_hitPosition, _radius)) {
-            if (auto* zone = hit.object->GetAbove<BaseDamageZone>(); burnt.Add(zone)) Strike(*zone, shot.damage, _hitPosition);
+            if (auto* zone = hit.object->GetAbove<BaseDamageZone>(); burnt.Add(zone))
+                Strike(*zone, shot.damage, _hitPosition);
         }
     }
 

@@ -1,9 +1,9 @@
 #include "game/tanks/shots/NetSync.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Fields.h"
-#include "engine/core/Log.h"
 
 namespace Quorval {
 namespace {
@@ -69,7 +69,9 @@ void NetSync::OnUpdate() {
     if (IsMine()) return;
     const double time = Clock::PreciseTime() - RecordsOfDelay / Use<Network>().stateRate;
     // The two stamps differ even when records arrived together, as one of them is strictly later.
-    const auto brackets = [time](const auto& left, const auto& right) { return left.timestamp <= time && time < right.timestamp; };
+    const auto brackets = [time](const auto& left, const auto& right) {
+        return left.timestamp <= time && time < right.timestamp;
+    };
     if (const auto left = std::ranges::adjacent_find(_movementHistory, brackets); left != _movementHistory.end()) {
         Interpolate(left[0], left[1], time);
     } else {
@@ -102,8 +104,10 @@ void NetSync::Move() {
     const float speed = glm::length(_deltaPos);
     const auto isEased = [](float gap, float small) { return gap >= small && gap <= LargeGap; };
 
-    Vec3 next = isEased(glm::length(Flat(goal - now)), SmallGapSideways) ? MoveTowards(Flat(now), Flat(goal), speed) : goal;
-    next.y = isEased(std::abs(goal.y - now.y), SmallGapUpward) ? MoveTowards(now.y, goal.y, speed * Clock::Delta()) : goal.y;
+    Vec3 next =
+        isEased(glm::length(Flat(goal - now)), SmallGapSideways) ? MoveTowards(Flat(now), Flat(goal), speed) : goal;
+    next.y =
+        isEased(std::abs(goal.y - now.y), SmallGapUpward) ? MoveTowards(now.y, goal.y, speed * Clock::Delta()) : goal.y;
     position.Set(next);
 }
 

@@ -7,7 +7,9 @@ namespace Quorval {
 
 /// Stops the tank that it hits from driving for a while.
 class StunBulletMotor : public BaseBulletMotor {
-    bool ReadAbilityData(const Net::Array& values) override { return Net::Unpack(values, duration, effectOnTankHit, effectStun); }
+    bool ReadAbilityData(const Net::Array& values) override {
+        return Net::Unpack(values, duration, effectOnTankHit, effectStun);
+    }
 
     void OnDamagedTarget(PathTankController& target, int) override {
         BaseBulletAnimation::Explose(_hitPosition, effectOnTankHit);

@@ -1,6 +1,7 @@
 #include "game/tanks/visuals/BaseTankAnimation.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/EnumName.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DetailGroup.h"
@@ -8,20 +9,19 @@
 #include "engine/render/Outline.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Fields.h"
+#include "game/battle/mode/PlayerGameInfo.h"
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/gamedb/ItemTable.h"
 #include "game/data/gamedb/TankTable.h"
 #include "game/data/gamedb/TankUpgradeTable.h"
+#include "game/data/services/IDBDataService.h"
 #include "game/data/services/IGameOptionsService.h"
 #include "game/framework/utility/URandom.h"
 #include "game/tanks/Match.h"
 #include "game/tanks/ShotLayers.h"
 #include "game/tanks/chassis/PathTankController.h"
-#include "game/tanks/settings/Brask_GroundMaterials.h"
-#include "game/battle/mode/PlayerGameInfo.h"
-#include "game/data/services/IDBDataService.h"
 #include "game/tanks/effects/ManagerFX.h"
-#include "engine/core/EnumName.h"
+#include "game/tanks/settings/Brask_GroundMaterials.h"
 
 namespace Quorval {
 namespace {
@@ -102,9 +102,11 @@ void BaseTankAnimation::OnLateUpdate() {
 Routine BaseTankAnimation::PlayTankChangeEffect() {
     while (!_pathTankController->playerGameInfo) co_await NextFrame();
     const auto& tables = App::Get<IDBDataService>();
-    const TankRecord* tank = tables.GetTankRecordByUpgradeId(_pathTankController->playerGameInfo->idTankUpgradeForReinit);
+    const TankRecord* tank =
+        tables.GetTankRecordByUpgradeId(_pathTankController->playerGameInfo->idTankUpgradeForReinit);
     if (!tank) co_return;
-    const auto effect = EnumFromName<EffectTypes>(fmt::format("ChangeTank{}", EnumName(tables.GetItemRarityByItemId(tank->idItem))));
+    const auto effect =
+        EnumFromName<EffectTypes>(fmt::format("ChangeTank{}", EnumName(tables.GetItemRarityByItemId(tank->idItem))));
     if (effect) ManagerFX::PlayEffect(*effect, Self().Position(), Self().Euler());
 }
 

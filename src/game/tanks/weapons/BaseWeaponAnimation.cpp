@@ -16,7 +16,9 @@ void BaseWeaponAnimation::Describe(Fields& fields) {
     fields.Optional("recoilDuration", recoilDuration);
 }
 
-void BaseWeaponAnimation::OnCreate() { restPosition = barrel->LocalPosition(); }
+void BaseWeaponAnimation::OnCreate() {
+    restPosition = barrel->LocalPosition();
+}
 
 void BaseWeaponAnimation::Fire(const Object& muzzle) {
     ManagerFX::PlayEffect(shotEffectType, muzzle.Position(), muzzle.Euler(), {.local = true});

@@ -1,15 +1,15 @@
 #include "game/tanks/weapons/BaseWeaponController.h"
 
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
 #include "game/data/gamedb/WeaponTable.h"
-#include "game/data/settings/ActiveAbilitySettings.h"
 #include "game/data/services/IDBDataService.h"
+#include "game/data/settings/ActiveAbilitySettings.h"
 #include "game/tanks/Match.h"
 #include "game/tanks/camera/Brask_MainCamera.h"
 #include "game/tanks/chassis/PathTankController.h"
 #include "game/tanks/visuals/BaseTankAnimation.h"
 #include "game/tanks/weapons/BaseWeaponMotor.h"
-#include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
 
 namespace Quorval {
 namespace {
@@ -22,7 +22,9 @@ constexpr float SteadyAngle = 0.2f;
 
 }  // namespace
 
-void BaseWeaponController::Describe(Fields& fields) { fields.Required("weaponSlots", weaponSlots); }
+void BaseWeaponController::Describe(Fields& fields) {
+    fields.Required("weaponSlots", weaponSlots);
+}
 
 void BaseWeaponController::DescribeRpcs(RpcTable& rpcs) {
     rpcs.Add("LoadWeaponRPC", &BaseWeaponController::LoadWeaponRPC, RpcRule::FromController);
@@ -61,7 +63,9 @@ void BaseWeaponController::OnMasterChanged(const Net::Player&) {
     if (!weaponLoadComplete) OnStart();
 }
 
-void BaseWeaponController::GetWeapon() { Rpc(&BaseWeaponController::GetWeaponRPC, Target::All); }
+void BaseWeaponController::GetWeapon() {
+    Rpc(&BaseWeaponController::GetWeaponRPC, Target::All);
+}
 
 void BaseWeaponController::GetWeaponRPC(const Net::Player& sender) {
     if (IsMine()) LoadWeapon(sender);
@@ -82,7 +86,8 @@ std::optional<std::vector<WeaponSlot>> BaseWeaponController::ReadSlots(const Net
         int index = 0;
         std::string name;
         WeaponActivationTypes type{};
-        if (!Net::Unpack({triple, triple + ParamsInSlot}, index, name, type) || index < 0 || index >= std::ssize(slots)) {
+        if (!Net::Unpack({triple, triple + ParamsInSlot}, index, name, type) || index < 0 ||
+            index >= std::ssize(slots)) {
             return std::nullopt;
         }
         slots[index].weaponPrefab = name;
@@ -134,7 +139,9 @@ bool BaseWeaponController::FireSpecialBullet(const std::shared_ptr<SpecialBullet
 }
 
 bool BaseWeaponController::IsReloading(WeaponActivationTypes type) const {
-    const auto isReady = [type](const WeaponSlot& slot) { return slot.weaponActivationType == type && !slot.IsReloading(); };
+    const auto isReady = [type](const WeaponSlot& slot) {
+        return slot.weaponActivationType == type && !slot.IsReloading();
+    };
     return std::ranges::none_of(weaponSlots, isReady);
 }
 
@@ -150,9 +157,13 @@ float BaseWeaponController::GetReloadingProgress(WeaponActivationTypes type) con
     return Longest(type, &WeaponSlot::GetReloadingProgress);
 }
 
-float BaseWeaponController::GetRemainedTime(WeaponActivationTypes type) const { return Longest(type, &WeaponSlot::GetRemainedTime); }
+float BaseWeaponController::GetRemainedTime(WeaponActivationTypes type) const {
+    return Longest(type, &WeaponSlot::GetRemainedTime);
+}
 
-int BaseWeaponController::Team() const { return tank ? tank->team : -1; }
+int BaseWeaponController::Team() const {
+    return tank ? tank->team : -1;
+}
 
 // Spread
 

@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Fields.h"
 #include "game/battle/mode/PlayerGameInfo.h"
 #include "game/data/gamedb/WeaponTable.h"
 #include "game/data/settings/ActiveAbilitySettings.h"
@@ -20,7 +21,6 @@
 #include "game/tanks/shots/ShotSpawnData.h"
 #include "game/tanks/weapons/BaseWeaponAnimation.h"
 #include "game/tanks/weapons/BaseWeaponController.h"
-#include "engine/scene/Fields.h"
 
 namespace Quorval {
 namespace {
@@ -34,9 +34,13 @@ constexpr float MuzzleClearance = 0.1f;
 
 }  // namespace
 
-std::string BaseWeaponMotor::GetFullBulletName(std::string_view name) { return fmt::format("Bullets/{0}/{0}", name); }
+std::string BaseWeaponMotor::GetFullBulletName(std::string_view name) {
+    return fmt::format("Bullets/{0}/{0}", name);
+}
 
-void BaseWeaponMotor::CacheBullet(std::string_view fullName) { Use<Network>().CacheTemplate(fullName); }
+void BaseWeaponMotor::CacheBullet(std::string_view fullName) {
+    Use<Network>().CacheTemplate(fullName);
+}
 
 void BaseWeaponMotor::Describe(Fields& fields) {
     fields.Required("muzzle", muzzle);
@@ -50,7 +54,8 @@ void BaseWeaponMotor::onAppInitialized() {
     if (muzzles.objects.empty()) muzzles.objects = {muzzle};
     if (abilityMuzzles.objects.empty()) abilityMuzzles.objects = {muzzle};
     for (const Ref<Object>& each : muzzles.objects) _muzzlesStartPosition.push_back(each->LocalPosition());
-    subscribe(NotificationType::SetTargetSpreadRandomRotation, [this](Quat rotation) { _targetPointRotation = rotation; });
+    subscribe(NotificationType::SetTargetSpreadRandomRotation,
+              [this](Quat rotation) { _targetPointRotation = rotation; });
 }
 
 void BaseWeaponMotor::ApplySettings(BaseWeaponController& controller, const WeaponRecord& record) {
@@ -108,7 +113,8 @@ void BaseWeaponMotor::GrowSpread() {
 
 void BaseWeaponMotor::SpreadAfterShot() {
     isSpreadAngleDown = false;
-    currentSpreadAngle = std::max(currentSpreadAngle, stats.spreadAngleMin + stats.SpreadRange() * stats.spreadAngleShootFactor);
+    currentSpreadAngle =
+        std::max(currentSpreadAngle, stats.spreadAngleMin + stats.SpreadRange() * stats.spreadAngleShootFactor);
 }
 
 float BaseWeaponMotor::GearMul(GearTypes gear) const {
@@ -145,12 +151,14 @@ bool BaseWeaponMotor::Fire() {
 ShotSpawnData BaseWeaponMotor::RollShot(const PathTankController& tank) const {
     int damage = stats.damage;
     if (tank.PointCapturing() && tank.spawnData) {
-        damage = RoundToInt(tank.spawnData->Skill(SkillType::IncDamageDuringPointCapture).Raise(static_cast<float>(damage)));
+        damage =
+            RoundToInt(tank.spawnData->Skill(SkillType::IncDamageDuringPointCapture).Raise(static_cast<float>(damage)));
     }
     const bool critical = Random::Shared().Value() <= stats.criticalChanse;
 
     ShotSpawnData shot;
-    shot.damage = RoundToInt((critical ? stats.criticalMod : 1) * static_cast<float>(damage) * GearMul(GearTypes::FirePower));
+    shot.damage =
+        RoundToInt((critical ? stats.criticalMod : 1) * static_cast<float>(damage) * GearMul(GearTypes::FirePower));
     shot.damageBonus = stats.damageBonus;
     shot.damageMod = _baseWeaponController->globalDamageMod;
     shot.speed = stats.speed;
@@ -158,7 +166,8 @@ ShotSpawnData BaseWeaponMotor::RollShot(const PathTankController& tank) const {
     shot.spreadRotation = _targetPointRotation;
     shot.isCritical = critical;
     shot.team = tank.team;
-    if (const auto* falloff = _gameSettings->GetTankTypeDamageSetting(tank.tankType)) shot.damageModFromDistance = falloff->Serialize();
+    if (const auto* falloff = _gameSettings->GetTankTypeDamageSetting(tank.tankType))
+        shot.damageModFromDistance = falloff->Serialize();
     if (const SpecialBulletParams* special = PendingSpecial()) {
         shot.damageMod *= special->damageMod;
         shot.speed = special->speed;
@@ -198,7 +207,8 @@ Vec3 BaseWeaponMotor::CheckMuzzleForObstacle(Vec3 tip) const {
     const Ray bore{Self().PointToWorld({tip.x, tip.y, 0}), Self().Forward()};
     const float length = glm::distance(bore.origin, Self().PointToWorld(tip));
     for (const CastHit& hit : Physics::RaycastAll(bore, length, ShotLayers)) {
-        if (hit.body != &_baseWeaponController->Self()) return Self().PointToLocal(bore.At(hit.distance - MuzzleClearance));
+        if (hit.body != &_baseWeaponController->Self())
+            return Self().PointToLocal(bore.At(hit.distance - MuzzleClearance));
     }
     return tip;
 }

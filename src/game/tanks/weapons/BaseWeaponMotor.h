@@ -75,7 +75,8 @@ private:
     void CreateBullet(bool mainWeapon);
 
     void UpdateMuzzlePosition();
-    /// In the weapon's own frame: the point at which the bore, followed from the breech, meets something short of `tip`; otherwise `tip`.
+    /// In the weapon's own frame: the point at which the bore, followed from the breech, meets something short of
+    /// `tip`; otherwise `tip`.
     Vec3 CheckMuzzleForObstacle(Vec3 tip) const;
 
     Inject<ISoundService> _soundService{this};

@@ -1,17 +1,17 @@
 #include "game/tanks/weapons/WeaponSlot.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Fields.h"
 #include "game/data/gamedb/WeaponTable.h"
 #include "game/data/services/IDBDataService.h"
 #include "game/framework/utility/CustomLayers.h"
+#include "game/tanks/TankRig.h"
 #include "game/tanks/camera/Brask_MainCamera.h"
 #include "game/tanks/damage/PlayerTankDamageHandler.h"
 #include "game/tanks/turret/PathTankGunController.h"
 #include "game/tanks/weapons/BaseWeaponController.h"
 #include "game/tanks/weapons/BaseWeaponMotor.h"
-#include "game/tanks/TankRig.h"
-#include "engine/core/Log.h"
-#include "engine/scene/Fields.h"
 
 namespace Quorval {
 
@@ -79,9 +79,17 @@ void WeaponSlot::Fire() {
     }
 }
 
-bool WeaponSlot::IsReloading() const { return baseWeaponMotor && baseWeaponMotor->Reloading(); }
-float WeaponSlot::GetReloadingProgress() const { return baseWeaponMotor ? baseWeaponMotor->ReloadingProgress() : 0; }
-float WeaponSlot::GetRemainedTime() const { return baseWeaponMotor ? baseWeaponMotor->RemainedTime() : 0; }
-int WeaponSlot::GetAmmoCount() const { return baseWeaponMotor ? baseWeaponMotor->Capacity() : 0; }
+bool WeaponSlot::IsReloading() const {
+    return baseWeaponMotor && baseWeaponMotor->Reloading();
+}
+float WeaponSlot::GetReloadingProgress() const {
+    return baseWeaponMotor ? baseWeaponMotor->ReloadingProgress() : 0;
+}
+float WeaponSlot::GetRemainedTime() const {
+    return baseWeaponMotor ? baseWeaponMotor->RemainedTime() : 0;
+}
+int WeaponSlot::GetAmmoCount() const {
+    return baseWeaponMotor ? baseWeaponMotor->Capacity() : 0;
+}
 
 }  // namespace Quorval
