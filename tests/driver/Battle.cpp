@@ -1,0 +1,150 @@
+#include "tests/driver/Battle.h"
+
+#include "engine/core/EnumName.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "game/battle/IGameService.h"
+#include "game/battle/capture/CapturePointController.h"
+#include "game/battle/zone/BattleZone.h"
+#include "game/data/gamedb/DBManager.h"
+#include "game/data/gamedb/GameArenaTable.h"
+#include "game/data/services/IPlayerDataService.h"
+#include "game/framework/dialogs/Dialogs.h"
+#include "game/framework/utility/CustomLayers.h"
+#include "game/online/levels/ZandorSceneManager.h"
+#include "game/online/multiplayer/IZandorMultiplayerService.h"
+#include "game/tanks/chassis/PathTankController.h"
+#include "game/tanks/damage/TankDamageHandler.h"
+#include "game/tanks/turret/PathTankGunController.h"
+#include "tests/driver/Script.h"
+
+namespace Quorval::Battle {
+namespace {
+
+constexpr std::size_t FullField = 15;
+
+Arena ArenaNamed(const std::string& name) {
+    const auto arena = name.empty() ? Arena::Canyon : EnumFromName<Arena>(name);
+    if (!arena) throw std::runtime_error{"the arenas are Canyon, Valley, Outpost and Harbour"};
+    return *arena;
+}
+
+/// "us", or a bot's id.
+IBattleTank& TankNamed(const std::string& name) {
+    if (name == "us") return OurTank();
+    const PlayerGameInfoPtr info = Mode().GetGameInfoById(std::stoi(name));
+    if (!info || !info->CurrentTank()) throw std::runtime_error{name + " has no tank"};
+    return *info->CurrentTank();
+}
+
+std::string Describe(const PlayerGameInfo& info) {
+    std::string line = fmt::format("{:3} {:16} slot {:2} kills {} deaths {}", info.id, info.name, info.team,
+                                   info.killCount, info.deathCount);
+    if (IBattleTank* tank = info.CurrentTank()) {
+        const Vec3 at = tank->TankObject().Position();
+        line += fmt::format("  {} hp at {:.0f} {:.0f} {:.0f}", tank->DamageHandler().HitPoints(), at.x, at.y, at.z);
+    }
+    return line + '\n';
+}
+
+std::string DescribeMatch() {
+    const IGameService& game = App::Get<IGameService>();
+    std::string text = fmt::format("{}, zone {:.0f} m", EnumName(GameController::CurrentPhase()), game.GetBattleZone()->Radius());
+    if (const auto points = game.GetCapturePointController())
+        text += fmt::format(", score {}:{}", points->PlayerScores()[0], points->PlayerScores()[1]);
+    text += '\n';
+    for (const PlayerGameInfoPtr& info : Mode().playerGameInfos) text += Describe(*info);
+    return text;
+}
+
+using Arguments = ScriptCommand::Arguments;
+
+const ScriptCommand commands[] = {
+    {"search [ARENA]", "start a match as the battle button does (Canyon, Valley, Outpost, Harbour)",
+     [](Driver& game, Arguments& words) { Start(game, ArenaNamed(words.Rest())); }},
+    {"battle [ARENA]", "start a match and run until every tank is on the field",
+     [](Driver& game, Arguments& words) { Enter(game, ArenaNamed(words.Rest())); }},
+    {"range [ARENA]", "as battle, with bots that neither drive nor fire",
+     [](Driver& game, Arguments& words) { Enter(game, ArenaNamed(words.Rest()), Bots::Idle); }},
+    {"match", "print the phase, the zone and everybody's record",
+     [](Driver&, Arguments& words) { words.output = DescribeMatch(); }},
+    {"place TANK X Z [HEADING]", "set a tank down; TANK is 'us' or a bot's id (-1, -2...)",
+     [](Driver&, Arguments& words) {
+         IBattleTank& tank = TankNamed(words.Word());
+         const Vec2 where = words.Point();
+         Place(tank, where, static_cast<float>(words.Number(0)));
+     }},
+    {"kill TANK", "destroy a tank, or with 'bots' all of those",
+     [](Driver&, Arguments& words) {
+         const std::string name = words.Word();
+         for (IBattleTank* tank : name == "bots" ? BotTanks() : std::vector{&TankNamed(name)}) Kill(*tank);
+     }},
+};
+
+}  // namespace
+
+void WaitForLobby(Driver& game) {
+    game.WaitFor([] { return Scenes::Current() == ZandorSceneManager::LobbyScene && !Scenes::FindObject("LoadingLogo"); },
+                 60, "the lobby");
+}
+
+void Start(Driver& game, Arena arena) {
+    WaitForLobby(game);
+    const int scene = static_cast<int>(arena);
+    App::Get<IPlayerDataService>().SetSelectedIdLevel(DBManager::gameArenaTable().GetRecordByIdScene(scene)->id);
+    App::Get<IZandorMultiplayerService>().ConnectAndJoinRandomRoom(scene, GameMode::BattleRoyale,
+                                                                   IZandorMultiplayerService::ROOM_SEARCH_COUNT);
+    Dialogs::Show(ViewName::LookingForOpponentScreen);
+}
+
+void Enter(Driver& game, Arena arena, Bots bots) {
+    Start(game, arena);
+    WaitForPhase(game, GamePhase::Playing);
+    WaitForTanks(game, bots);
+}
+
+void WaitForPhase(Driver& game, GamePhase phase, double seconds) {
+    game.WaitFor([phase] { return GameController::CurrentPhase() >= phase; }, seconds, EnumName(phase));
+}
+
+void WaitForTanks(Driver& game, Bots bots) {
+    const auto areAllThere = [bots] {
+        if (bots == Bots::Idle) std::ranges::for_each(BotTanks(), [](IBattleTank* bot) { MakeIdle(*bot); });
+        const std::vector<IBattleTank*> tanks = Mode().Tanks();
+        return tanks.size() == FullField &&
+               std::ranges::all_of(tanks, [](IBattleTank* tank) { return tank->DamageHandler().HitPoints() > 0; });
+    };
+    game.WaitFor(areAllThere, 30, "all the tanks");
+}
+
+DeathMatchGameMode& Mode() { return dynamic_cast<DeathMatchGameMode&>(*App::Get<IGameService>().GetGameMode()); }
+
+IBattleTank& OurTank() { return *Ref(Mode().OurTank()); }
+
+std::vector<IBattleTank*> BotTanks() {
+    std::vector<IBattleTank*> tanks = Mode().Tanks();
+    std::erase_if(tanks, [](const IBattleTank* tank) { return !tank->IsBot() || !tank->IsAlive(); });
+    return tanks;
+}
+
+void Place(IBattleTank& tank, Vec2 where, float heading) {
+    const Ray down{{where.x, 200, where.y}, -Axis::Up};
+    const auto ground = Physics::Raycast(down, 400, CustomLayers::Mask(CustomLayers::Default), Triggers::Ignore);
+    Object& object = tank.TankObject();
+    object.SetPosition(ground.value().point + Axis::Up * 0.2f);
+    object.SetEuler({0, heading, 0});
+    object.Require<RigidBody>().SetVelocity(Vec3{0});
+    object.Require<RigidBody>().SetAngularVelocity(Vec3{0});
+}
+
+void Hurt(IBattleTank& tank, int hitPoints) { tank.DamageHandler().Damage({.damage = hitPoints}); }
+
+void Kill(IBattleTank& tank) { Hurt(tank, 100'000); }
+
+void MakeIdle(IBattleTank& bot) {
+    bot.TankObject().Require<PathTankController>().canControl = false;
+    bot.TankObject().Require<PathTankGunController>().SetEnabled(false);
+}
+
+}  // namespace Quorval::Battle
