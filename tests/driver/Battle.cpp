@@ -50,7 +50,8 @@ std::string Describe(const PlayerGameInfo& info) {
 
 std::string DescribeMatch() {
     const IGameService& game = App::Get<IGameService>();
-    std::string text = fmt::format("{}, zone {:.0f} m", EnumName(GameController::CurrentPhase()), game.GetBattleZone()->Radius());
+    std::string text =
+        fmt::format("{}, zone {:.0f} m", EnumName(GameController::CurrentPhase()), game.GetBattleZone()->Radius());
     if (const auto points = game.GetCapturePointController())
         text += fmt::format(", score {}:{}", points->PlayerScores()[0], points->PlayerScores()[1]);
     text += '\n';
@@ -85,8 +86,9 @@ const ScriptCommand commands[] = {
 }  // namespace
 
 void WaitForLobby(Driver& game) {
-    game.WaitFor([] { return Scenes::Current() == ZandorSceneManager::LobbyScene && !Scenes::FindObject("LoadingLogo"); },
-                 60, "the lobby");
+    game.WaitFor(
+        [] { return Scenes::Current() == ZandorSceneManager::LobbyScene && !Scenes::FindObject("LoadingLogo"); }, 60,
+        "the lobby");
 }
 
 void Start(Driver& game, Arena arena) {
@@ -110,7 +112,7 @@ void WaitForPhase(Driver& game, GamePhase phase, double seconds) {
 
 void WaitForTanks(Driver& game, Bots bots) {
     const auto areAllThere = [bots] {
-        if (bots == Bots::Idle) std::ranges::for_each(BotTanks(), [](IBattleTank* bot) { MakeIdle(*bot); });
+        if (bots == Bots::Idle) std::ranges::for_each(BotTanks(), [](IBattleTank* bot) { SetIdle(*bot, true); });
         const std::vector<IBattleTank*> tanks = Mode().Tanks();
         return tanks.size() == FullField &&
                std::ranges::all_of(tanks, [](IBattleTank* tank) { return tank->DamageHandler().HitPoints() > 0; });
@@ -118,9 +120,13 @@ void WaitForTanks(Driver& game, Bots bots) {
     game.WaitFor(areAllThere, 30, "all the tanks");
 }
 
-DeathMatchGameMode& Mode() { return dynamic_cast<DeathMatchGameMode&>(*App::Get<IGameService>().GetGameMode()); }
+DeathMatchGameMode& Mode() {
+    return dynamic_cast<DeathMatchGameMode&>(*App::Get<IGameService>().GetGameMode());
+}
 
-IBattleTank& OurTank() { return *Ref(Mode().OurTank()); }
+IBattleTank& OurTank() {
+    return *Ref(Mode().OurTank());
+}
 
 std::vector<IBattleTank*> BotTanks() {
     std::vector<IBattleTank*> tanks = Mode().Tanks();
@@ -138,13 +144,17 @@ void Place(IBattleTank& tank, Vec2 where, float heading) {
     object.Require<RigidBody>().SetAngularVelocity(Vec3{0});
 }
 
-void Hurt(IBattleTank& tank, int hitPoints) { tank.DamageHandler().Damage({.damage = hitPoints}); }
+void Hurt(IBattleTank& tank, int hitPoints) {
+    tank.DamageHandler().Damage({.damage = hitPoints});
+}
 
-void Kill(IBattleTank& tank) { Hurt(tank, 100'000); }
+void Kill(IBattleTank& tank) {
+    Hurt(tank, 100'000);
+}
 
-void MakeIdle(IBattleTank& bot) {
-    bot.TankObject().Require<PathTankController>().canControl = false;
-    bot.TankObject().Require<PathTankGunController>().SetEnabled(false);
+void SetIdle(IBattleTank& bot, bool isIdle) {
+    bot.TankObject().Require<PathTankController>().canControl = !isIdle;
+    bot.TankObject().Require<PathTankGunController>().SetEnabled(!isIdle);
 }
 
 }  // namespace Quorval::Battle

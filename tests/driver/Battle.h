@@ -40,6 +40,6 @@ void Place(IBattleTank& tank, Vec2 where, float heading = 0);
 /// Hit points lost to nobody.
 void Hurt(IBattleTank& tank, int hitPoints);
 void Kill(IBattleTank& tank);
-void MakeIdle(IBattleTank& bot);
+void SetIdle(IBattleTank& bot, bool isIdle);
 
 }  // namespace Quorval::Battle
