@@ -253,6 +253,16 @@ bool Brask_MainCamera::AttractToTarget(Vec3 position, Object& target) {
     return true;
 }
 
+float Brask_MainCamera::ZoomProgress() const {
+    // The field of view only ever approaches its target, so the last trace of a zoom counts as none.
+    const float progress = InverseLerp(orbitCameraFOV, orbitZoomCameraFOV, cam->fieldOfView);
+    return progress < 0.01f ? 0 : progress;
+}
+
+float Brask_MainCamera::Magnification() const {
+    return orbitCameraFOV / cam->fieldOfView;
+}
+
 void Brask_MainCamera::Shake(ShakeTypes type) {
     shaking.Stop();
     pivot->SetLocalPosition(Vec3{0});

@@ -46,6 +46,10 @@ public:
     void ChangeCamera();
     void ChangeCamera(CameraMode mode);
     bool ZoomState() const { return _zoomState; }
+    /// From 0 at the normal field of view to 1 at that of the sight.
+    float ZoomProgress() const;
+    /// How much larger things look than at the normal field of view.
+    float Magnification() const;
     void Shake(ShakeTypes type);
 
     /// Takes the orbit's angles from the way the camera now looks.

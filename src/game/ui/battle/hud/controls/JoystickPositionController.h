@@ -5,22 +5,19 @@
 #include "engine/canvas/Group.h"
 #include "engine/input/Finger.h"
 #include "game/framework/core/DIBehaviour.h"
+#include "game/tanks/controls/MovementStick.h"
 
 namespace Quorval {
 
 class ITutorialService;
 
 /// The movement joystick. It jumps to a finger that lands in its corner of the screen, and also answers W, A, S and D.
-class JoystickPositionController : public DIBehaviour {
+class JoystickPositionController : public DIBehaviour, public MovementStick {
 public:
     void Describe(Fields& fields) override;
 
     /// Takes the base's present place for its home. Only the first call counts.
     void SaveOriginalPosition();
-
-    /// Right and forward are positive, up to 1.
-    float horizontalInput = 0;
-    float verticalInput = 0;
 
     /// The base, whose position is the joystick's centre.
     Ref<Group> joystickCanvasGroup;
@@ -30,10 +27,6 @@ public:
     bool disableMoveToOriginalPosition = false;
     bool disableInput = false;
     bool disableJoystickMoveOnFirstTouch = false;
-    bool disableLeft = false;
-    bool disableRight = false;
-    bool disableForward = false;
-    bool disableBackward = false;
 
 private:
     void onAppInitialized() override;

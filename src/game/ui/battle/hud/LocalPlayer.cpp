@@ -1,0 +1,35 @@
+#include "game/ui/battle/hud/LocalPlayer.h"
+
+#include "game/battle/IGameService.h"
+#include "game/battle/Sides.h"
+#include "game/battle/mode/BaseGameMode.h"
+#include "game/framework/core/App.h"
+#include "game/framework/network/Network.h"
+#include "game/tanks/Match.h"
+#include "game/tanks/camera/Brask_MainCamera.h"
+
+namespace Quorval {
+
+int LocalPlayer::Id() {
+    return Use<Network>().LocalPlayer().id;
+}
+
+PlayerGameInfoPtr LocalPlayer::FindGameInfo(int id) {
+    const Ref<BaseGameMode> mode = App::Get<IGameService>().GetGameMode();
+    return mode ? mode->GetGameInfoById(id) : nullptr;
+}
+
+PlayerGameInfoPtr LocalPlayer::GameInfo() {
+    return FindGameInfo(Id());
+}
+
+Object* LocalPlayer::FollowedTank() {
+    const Brask_MainCamera* camera = Brask_MainCamera::Find();
+    return camera ? camera->currentTank.Get() : nullptr;
+}
+
+bool LocalPlayer::IsFriend(int team) {
+    return !Sides::AreEnemies(team, Match::OurTeam());
+}
+
+}  // namespace Quorval

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/battle/mode/PlayerGameInfo.h"
+#include "game/framework/Namespaces.h"
+
+namespace Quorval {
+
+/// What the battle's widgets ask about the player in front of the screen. Outside a match the answers are empty.
+namespace LocalPlayer {
+
+int Id();
+/// The record of any player or bot.
+PlayerGameInfoPtr FindGameInfo(int id);
+PlayerGameInfoPtr GameInfo();
+/// The tank that the camera follows.
+Object* FollowedTank();
+/// Whether that slot is the player's own, or on the same side.
+bool IsFriend(int team);
+
+}  // namespace LocalPlayer
+
+}  // namespace Quorval
