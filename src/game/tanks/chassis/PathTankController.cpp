@@ -11,6 +11,7 @@
 #include "game/tanks/Match.h"
 #include "game/tanks/chassis/PlayerPathTankController.h"
 #include "game/tanks/damage/BaseDamageHandler.h"
+#include "game/ui/battle/hud/health/EnemyHealthWidget.h"
 
 namespace Quorval {
 namespace {
@@ -126,8 +127,10 @@ void PathTankController::AddDamageOverTimeRPC(int time, int damage, EffectTypes 
 }
 
 /// False when the tank has no enemy health widget to show it on.
-bool PathTankController::ShowEnemyState([[maybe_unused]] std::string_view icon, [[maybe_unused]] float seconds) {
-    return false;  //@ the damage handler's enemy health widget
+bool PathTankController::ShowEnemyState(std::string_view icon, float seconds) {
+    const Ref<EnemyHealthWidget> widget = Self().Require<BaseDamageHandler>().enemyHealthWidget;
+    if (widget) widget->AddEnemyStateIndicator(seconds, icon);
+    return static_cast<bool>(widget);
 }
 
 void PathTankController::DealTick(const EffectTimer& burn) {

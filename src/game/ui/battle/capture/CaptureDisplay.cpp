@@ -12,7 +12,8 @@ float CaptureShare(const CapturePoint& point) {
 
 float CatchUpSpeed(float gap, int maxProgress) {
     const float step = 1 / static_cast<float>(std::max(std::abs(maxProgress), 1));
-    return std::max(std::abs(gap), step) * static_cast<float>(GameSettings::Instance().PointCaptureSettings.pointsPerSecond);
+    return std::max(std::abs(gap), step) *
+           static_cast<float>(GameSettings::Instance().PointCaptureSettings.pointsPerSecond);
 }
 
 void ScaleElement(Object& element, float scaleDelta, float seconds) {

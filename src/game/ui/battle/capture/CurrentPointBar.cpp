@@ -7,6 +7,7 @@
 #include "game/data/settings/GameSettings.h"
 #include "game/ui/battle/capture/CaptureDisplay.h"
 #include "game/ui/battle/hud/BattleTexts.h"
+#include "game/ui/battle/hud/LocalPlayer.h"
 
 namespace Quorval {
 
@@ -26,6 +27,8 @@ void CurrentPointBar::onAppInitialized() {
 
 void CurrentPointBar::OnProgressChange(CapturePoint* point, std::optional<bool> inside, std::optional<int> team) {
     if (!point || !inside || Sides::Ours() < 0 || team != Sides::Ours()) return;
+    // The master also hears of its bots, which must not take the bar from the player's own point.
+    if (_capturePoint && LocalPlayer::StandsOn(*_capturePoint)) return;
     const bool wasTracking = static_cast<bool>(_capturePoint);
     _capturePoint = *inside ? point : nullptr;
     if (!_capturePoint) return;
@@ -59,8 +62,7 @@ void CurrentPointBar::UpdateProgress() {
     const int progress = _capturePoint->Progress();
     const int maxProgress = _capturePoint->maxProgress;
     const int stepsLeft = Sides::Ours() == 0 ? maxProgress + progress : maxProgress - progress;
-    const double stepsPerSecond = _gameSettings->PointCaptureSettings.pointsPerSecond;
-    SetValue(progress, maxProgress, CeilToInt(stepsLeft / stepsPerSecond));
+    SetValue(progress, maxProgress, stepsLeft);
 }
 
 void CurrentPointBar::SetValue(int currentProgress, int maxProgress, int seconds) {

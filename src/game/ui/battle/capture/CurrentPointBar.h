@@ -9,7 +9,7 @@ namespace Quorval {
 class CapturePoint;
 struct GameSettings;
 
-/// The progress of the point that the player stands on, and the time that it still needs.
+/// The progress of the point that the player stands on, and a countdown of the steps that it still needs.
 class CurrentPointBar : public DIBehaviour {
 public:
     void Describe(Fields& fields) override;

@@ -1,6 +1,7 @@
 #include "game/ui/battle/capture/MiniMapCapturePointItem.h"
 
 #include "engine/scene/Fields.h"
+#include "game/battle/capture/CapturePoint.h"
 #include "game/ui/battle/capture/MiniMapPointCaptureElement.h"
 #include "game/ui/battle/hud/map/MiniMapIcon.h"
 
@@ -10,14 +11,9 @@ namespace {
 const Registered<MiniMapCapturePointItem> registered;
 }
 
-void MiniMapCapturePointItem::Describe(Fields& fields) {
-    MiniMapItem::Describe(fields);
-    fields.Required("Index", Index);
-}
-
 MiniMapIcon& MiniMapCapturePointItem::CreateIcon(MiniMap& map) {
     MiniMapIcon& created = MiniMapItem::CreateIcon(map);
-    created.Self().Require<MiniMapPointCaptureElement>().SetIndex(Index);
+    created.Self().Require<MiniMapPointCaptureElement>().SetIndex(Self().Require<CapturePoint>().PointIndex());
     return created;
 }
 

@@ -7,6 +7,7 @@
 #include "game/battle/Sides.h"
 #include "game/battle/capture/CapturePoint.h"
 #include "game/data/gamedb/DBManager.h"
+#include "game/data/gamedb/PlayerRankTable.h"
 #include "game/data/locale/ILocaleService.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/data/settings/GameSettings.h"

@@ -5,7 +5,6 @@
 #include "game/battle/Sides.h"
 #include "game/battle/capture/CapturePoint.h"
 #include "game/data/locale/ILocaleService.h"
-#include "game/framework/network/NetView.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/ui/battle/capture/CaptureDisplay.h"
 #include "game/ui/battle/hud/LocalPlayer.h"
@@ -25,7 +24,8 @@ void PointIndicatorWidget::Describe(Fields& fields) {
     fields.Required("arrowDown", arrowDown);
 }
 
-void PointIndicatorWidget::Init(Vec3 position, std::string pointName, Quorval::CapturePoint& capturePoint, Object& fixPosition) {
+void PointIndicatorWidget::Init(Vec3 position, std::string pointName, Quorval::CapturePoint& capturePoint,
+                                Object& fixPosition) {
     _worldPosition = position;
     pointNameText->Set(std::move(pointName));
     _capturePoint = capturePoint;
@@ -54,15 +54,13 @@ void PointIndicatorWidget::ReadPoint() {
     const int ours = Sides::Ours();
     const Holder holder = point.OwnerId() < 0 ? Holder::Nobody : point.OwnerId() == ours ? Holder::Us : Holder::Them;
     std::string action;
-    if (!point.netViewIds.empty() && point.Side() < 0) {
+    if (point.IsOccupied() && point.Side() < 0) {
         action = _localeService->GetString("ids_contested");
-    } else if (!point.netViewIds.empty() && point.Side() == ours && holder != Holder::Us) {
+    } else if (point.IsOccupied() && point.Side() == ours && holder != Holder::Us) {
         action = _localeService->GetString("ids_capturing");
     }
     SetState(ours == 1 ? -CaptureShare(point) : CaptureShare(point), std::move(action), holder);
-
-    const Object* tank = LocalPlayer::FollowedTank();
-    SetOnScreen(tank && std::ranges::count(point.netViewIds, tank->Require<NetView>().Id()) > 0);
+    SetOnScreen(LocalPlayer::StandsOn(point));
 }
 
 void PointIndicatorWidget::UpdateRing() {

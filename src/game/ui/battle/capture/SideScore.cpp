@@ -14,7 +14,7 @@ const Registered<SideScore> registered;
 
 std::optional<Scores> Scores::From(const std::vector<int>& bySide) {
     const int side = Sides::Ours();
-    if (bySide.size() < 2 || (side != 0 && side != 1)) return std::nullopt;
+    if (bySide.size() < 2 || !Sides::IsValid(side)) return std::nullopt;
     return side == 0 ? Scores{bySide[0], bySide[1]} : Scores{bySide[1], bySide[0]};
 }
 

@@ -46,7 +46,7 @@ void StatsScreen::OnPlayerScoreUpdate(const std::vector<int>& bySide) {
 }
 
 void StatsScreen::DrawList(Object& container, bool allies) {
-    std::vector<PlayerGameInfoPtr> players = gameService->GetGameMode()->PlayerGameInfos();
+    std::vector<PlayerGameInfoPtr> players = gameService->GetGameMode()->playerGameInfos;
     std::erase_if(players, [&](const auto& player) { return LocalPlayer::IsFriend(player->team) != allies; });
     std::ranges::stable_sort(players, std::greater{}, &PlayerGameInfo::TotalScore);
     for (int index = 0; const PlayerGameInfoPtr& player : players) {

@@ -56,9 +56,9 @@ void BattleRoyaleStatisticWidget::CheckGamePhase(GamePhase phase) {
 void BattleRoyaleStatisticWidget::OnUpdate() {
     const Ref<BattleZone> zone = _gameService->GetBattleZone();
     if (!zone || Match::Phase() != GamePhase::Playing) return;
-    const float seconds = zone->IsWait ? zone->CurrentTimer() : zone->CurrentDuration();
+    const float seconds = zone->IsWait() ? zone->CurrentTimer() : zone->CurrentDuration();
     _timerText->Set(MinutesAndSeconds(std::max(FloorToInt(seconds), 0)));
-    _timerStateText->SetKey(zone->IsWait ? "ids_zone_wait" : "ids_zone_move");
+    _timerStateText->SetKey(zone->IsWait() ? "ids_zone_wait" : "ids_zone_move");
 }
 
 }  // namespace Quorval

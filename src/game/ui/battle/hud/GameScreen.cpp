@@ -4,7 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/battle/IGameService.h"
-#include "game/battle/capture/CapturePoint.h"
+#include "game/battle/Sides.h"
 #include "game/battle/zone/BattleZone.h"
 #include "game/online/multiplayer/IZandorMultiplayerService.h"
 #include "game/tanks/Match.h"
@@ -137,7 +137,7 @@ void GameScreen::AdoptMiniMap(bool firstLesson) {
 
 Routine GameScreen::WaitForGameMode() {
     while (!Match::HasGameMode()) co_await NextFrame();
-    _capturePanel->SetActive(Scenes::Find<CapturePoint>() != nullptr);
+    _capturePanel->SetActive(Sides::AreTwo());
     for (TankDamageHandler* tank : Scenes::FindAll<TankDamageHandler>()) Run(RegisterTank(tank));
     _announcer->CheckGamePhase(Match::Phase());
 }

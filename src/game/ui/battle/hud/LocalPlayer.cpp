@@ -2,6 +2,7 @@
 
 #include "game/battle/IGameService.h"
 #include "game/battle/Sides.h"
+#include "game/battle/capture/CapturePoint.h"
 #include "game/battle/mode/BaseGameMode.h"
 #include "game/framework/core/App.h"
 #include "game/framework/network/Network.h"
@@ -26,6 +27,11 @@ PlayerGameInfoPtr LocalPlayer::GameInfo() {
 Object* LocalPlayer::FollowedTank() {
     const Brask_MainCamera* camera = Brask_MainCamera::Find();
     return camera ? camera->currentTank.Get() : nullptr;
+}
+
+bool LocalPlayer::StandsOn(const CapturePoint& point) {
+    const Object* tank = FollowedTank();
+    return tank && point.Contains(tank->Require<NetView>().Id());
 }
 
 bool LocalPlayer::IsFriend(int team) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/scene/Object.h"
 #include "game/battle/mode/PlayerGameInfo.h"
 #include "game/framework/Namespaces.h"
 
 namespace Quorval {
+
+class CapturePoint;
 
 /// What the battle's widgets ask about the player in front of the screen. Outside a match the answers are empty.
 namespace LocalPlayer {
@@ -14,6 +17,8 @@ PlayerGameInfoPtr FindGameInfo(int id);
 PlayerGameInfoPtr GameInfo();
 /// The tank that the camera follows.
 Object* FollowedTank();
+/// Whether that tank is on the point.
+bool StandsOn(const CapturePoint& point);
 /// Whether that slot is the player's own, or on the same side.
 bool IsFriend(int team);
 

@@ -14,12 +14,6 @@ const Registered<MiniMapBattleZone> registered;
 
 constexpr int EdgeSteps = 72;
 
-/// The ring shrinks towards its pivot, so its centre moves there as it does.
-Vec3 NextCentre(const BattleZone& zone) {
-    const Vec3 pivot = zone.Pivot->Position();
-    return zone.Radius() > 0 ? Lerp(pivot, zone.PivotPosition(), zone.NextRadius() / zone.Radius()) : pivot;
-}
-
 }  // namespace
 
 void MiniMapBattleZone::Describe(Fields& fields) {
@@ -51,7 +45,7 @@ void MiniMapBattleZone::DrawNext(MiniMapIcon& icon, const BattleZone& zone) {
 
     // Places are measured from this icon, which lies at the zone's present centre.
     const Vec2 here = Self().LocalPosition();
-    const Vec2 centre = icon.Map().ToSheet(NextCentre(zone)) - here;
+    const Vec2 centre = icon.Map().ToSheet(zone.NextPivotPosition()) - here;
     const Vec2 player = -here;
     nextCircle->SetLocalPosition({centre, 0});
     icon.SetNextCircleArea(nextRadius / MiniMap::MetresPerUnit);

@@ -36,9 +36,10 @@ void GearItem::onAppInitialized() {
 
 void GearItem::UpdateInfo() {
     const PlayerGameInfoPtr info = LocalPlayer::GameInfo();
-    const float value = info ? info->gearBelt[static_cast<std::size_t>(_gearTypes)] : 0;
+    const float value = info ? info->gearBelt[_gearTypes] : 0;
     const bool hasGear = value > 0;
-    const ItemRarity rarity = hasGear ? _gameSettings->battleRoyaleSettings.GetRarityForGear(value) : ItemRarity::Common;
+    const ItemRarity rarity =
+        hasGear ? _gameSettings->battleRoyaleSettings.GetRarityForGear(value) : ItemRarity::Common;
     for (std::size_t i = 0; i < _backgroundImage.size(); ++i) {
         _backgroundImage[i]->Self().SetActive(i == static_cast<std::size_t>(rarity));
     }
