@@ -1,0 +1,105 @@
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
+#include <deque>
+
+#include "bench/Bench.h"
+#include "engine/core/Clock.h"
+#include "game/tanks/damage/TankDamageHandler.h"
+#include "tests/driver/Battle.h"
+
+namespace {
+
+using namespace Quorval;
+
+constexpr int Tanks = 20;
+
+/// Bare Bullet with as many of its own ten-wheeled vehicles, circling on rolling ground.
+class PhysicsFloor {
+public:
+    PhysicsFloor() {
+        for (int i = 0; i < Side * Side; ++i) heights[i] = 2 * std::sin(i % Side * 0.3f) * std::cos(i / Side * 0.23f);
+        ground.setLocalScaling({4, 1, 4});
+        world.addRigidBody(&bodies.emplace_back(0, nullptr, &ground));
+        for (int i = 0; i < Tanks; ++i) AddVehicle({i % 5 * 60.f - 120, 4, i / 5 * 60.f - 90});
+    }
+
+    void Step() { world.stepSimulation(Clock::PhysicsStep, 0); }
+
+private:
+    static constexpr int Side = 129;
+    static constexpr float Mass = 15000;
+
+    void AddVehicle(const btVector3& position) {
+        btVector3 inertia;
+        hull.calculateLocalInertia(Mass, inertia);
+        btRigidBody& body = bodies.emplace_back(Mass, nullptr, &hull, inertia);
+        body.setCenterOfMassTransform(btTransform(btQuaternion::getIdentity(), position));
+        body.setActivationState(DISABLE_DEACTIVATION);
+        body.setDamping(0.2f, 0.2f);
+        world.addRigidBody(&body);
+
+        const btRaycastVehicle::btVehicleTuning tuning;
+        btRaycastVehicle& vehicle = vehicles.emplace_back(tuning, &body, &raycaster);
+        vehicle.setCoordinateSystem(0, 1, 2);
+        for (int i = 0; i < 10; ++i) {
+            const btVector3 hub(i % 2 ? 1.4f : -1.4f, -0.4f, i / 2 - 2.f);
+            vehicle.addWheel(hub, {0, -1, 0}, {-1, 0, 0}, 0.6f, 0.45f, tuning, i >= 8).m_maxSuspensionForce = 10 * Mass;
+            vehicle.applyEngineForce(2500, i);
+            vehicle.setSteeringValue((i / 2 - 2) * 0.06f, i);
+        }
+        world.addAction(&vehicle);
+    }
+
+    std::vector<float> heights = std::vector<float>(Side * Side);
+    btHeightfieldTerrainShape ground{Side, Side, heights.data(), -2, 2, 1, false};
+    btBoxShape hull{{1.7f, 0.5f, 3.1f}};
+    std::deque<btRigidBody> bodies;
+    std::deque<btRaycastVehicle> vehicles;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btDefaultVehicleRaycaster raycaster{&world};
+};
+
+/// Fills the slots that a room keeps free, and makes every tank tough enough to last the run.
+void FillTheField(Driver& game) {
+    DeathMatchGameMode& mode = Battle::Mode();
+    for (int team = 0; team < Tanks; ++team) {
+        if (mode.GetTeamMemberCount(team) == 0) mode.InstantinateBot(team, mode.AddBotGameInfo("Extra", team, team));
+    }
+    game.Wait(1);
+    for (TankDamageHandler* tank : mode.DamageHandlers()) {
+        tank->startHitPoints = 1'000'000;
+        tank->SetHitPoints(tank->startHitPoints);
+    }
+}
+
+/// A minute of battle with drawing off. The floor is stepped second by second in between, so that both figures see
+/// the same load on the machine.
+void Run() {
+    constexpr int Seconds = 60;
+    constexpr int StepsPerSecond = 50;
+    Driver game{{.returningPlayer = true}};
+    Battle::Enter(game);
+    FillTheField(game);
+    game.Wait(20);
+
+    PhysicsFloor floor;
+    std::vector<double> battle, bare;
+    for (int second = 0; second < Seconds; ++second) {
+        battle.push_back(Bench::Milliseconds([&] { game.Wait(1); }) / StepsPerSecond);
+        bare.push_back(Bench::Milliseconds([&] {
+                           for (int step = 0; step < StepsPerSecond; ++step) floor.Step();
+                       }) / StepsPerSecond);
+    }
+    Bench::Report("battle_tanks", static_cast<double>(Battle::Mode().Tanks().size()), "count");
+    Bench::Report("battle_step_ms", Bench::Percentile(battle, 0.5), "ms");
+    Bench::Report("physics_floor_ms", Bench::Percentile(bare, 0.5), "ms");
+}
+
+const Bench::Register registered{"battle", Run};
+
+}  // namespace
