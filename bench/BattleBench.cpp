@@ -1,5 +1,5 @@
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <deque>
 
@@ -52,7 +52,7 @@ private:
     }
 
     std::vector<float> heights = std::vector<float>(Side * Side);
-    btHeightfieldTerrainShape ground{Side, Side, heights.data(), -2, 2, 1, false};
+    btHeightfieldTerrainShape ground{Side, Side, heights.data(), -2.f, 2.f, 1, false};
     btBoxShape hull{{1.7f, 0.5f, 3.1f}};
     std::deque<btRigidBody> bodies;
     std::deque<btRaycastVehicle> vehicles;
@@ -64,14 +64,18 @@ private:
     btDefaultVehicleRaycaster raycaster{&world};
 };
 
-/// Fills the slots that a room keeps free, and makes every tank tough enough to last the run.
+/// Fills the slots that a room keeps free.
 void FillTheField(Driver& game) {
     DeathMatchGameMode& mode = Battle::Mode();
     for (int team = 0; team < Tanks; ++team) {
         if (mode.GetTeamMemberCount(team) == 0) mode.InstantinateBot(team, mode.AddBotGameInfo("Extra", team, team));
     }
     game.Wait(1);
-    for (TankDamageHandler* tank : mode.DamageHandlers()) {
+}
+
+/// Nobody dies, so that the field stays full.
+void KeepAlive() {
+    for (TankDamageHandler* tank : Battle::Mode().DamageHandlers()) {
         tank->startHitPoints = 1'000'000;
         tank->SetHitPoints(tank->startHitPoints);
     }
@@ -85,15 +89,18 @@ void Run() {
     Driver game{{.returningPlayer = true}};
     Battle::Enter(game);
     FillTheField(game);
+    KeepAlive();
     game.Wait(20);
 
     PhysicsFloor floor;
     std::vector<double> battle, bare;
     for (int second = 0; second < Seconds; ++second) {
+        KeepAlive();
         battle.push_back(Bench::Milliseconds([&] { game.Wait(1); }) / StepsPerSecond);
         bare.push_back(Bench::Milliseconds([&] {
                            for (int step = 0; step < StepsPerSecond; ++step) floor.Step();
-                       }) / StepsPerSecond);
+                       }) /
+                       StepsPerSecond);
     }
     Bench::Report("battle_tanks", static_cast<double>(Battle::Mode().Tanks().size()), "count");
     Bench::Report("battle_step_ms", Bench::Percentile(battle, 0.5), "ms");

@@ -109,13 +109,16 @@ Routine BotPathTankController::RotateBotAfterPathRecalc() {
 
 void BotPathTankController::Inputs() {
     if (!IsMine()) return;
-    if (!pathController || Match::Phase() == GamePhase::TeamChosing || BlockController() > 0 || _stopInputWhileRotate) {
+    if (!canControl || !pathController || Match::Phase() == GamePhase::TeamChosing || BlockController() > 0 ||
+        _stopInputWhileRotate) {
         return SetInputs(0, 1, 0);
     }
     steerInput = 0;
     InputAi();
     // Steering releases the brakes, so a bot that is meant to stand does none.
     if (gasInput > 0) FollowPath();
+    // At a standstill the hull does not turn, and tracks that pull against each other never get it moving.
+    if (actualSpeed > 0 && speed < StuckSpeed / 2 && std::abs(steerInput) >= 1) Run(RotateBotAfterPathRecalc());
     actualSpeed = ForwardVelocity();
     BrakeAtPathEnd();
     if ((actualSpeed > 0 && !canMoveForward) || (actualSpeed < 0 && !canMoveBackward)) {
