@@ -64,15 +64,6 @@ private:
     btDefaultVehicleRaycaster raycaster{&world};
 };
 
-/// Fills the slots that a room keeps free.
-void FillTheField(Driver& game) {
-    DeathMatchGameMode& mode = Battle::Mode();
-    for (int team = 0; team < Tanks; ++team) {
-        if (mode.GetTeamMemberCount(team) == 0) mode.InstantinateBot(team, mode.AddBotGameInfo("Extra", team, team));
-    }
-    game.Wait(1);
-}
-
 /// Nobody dies, so that the field stays full.
 void KeepAlive() {
     for (TankDamageHandler* tank : Battle::Mode().DamageHandlers()) {
@@ -88,7 +79,7 @@ void Run() {
     constexpr int StepsPerSecond = 50;
     Driver game{{.returningPlayer = true}};
     Battle::Enter(game);
-    FillTheField(game);
+    Battle::FillTheField(game);
     KeepAlive();
     game.Wait(20);
 

@@ -106,6 +106,15 @@ void Enter(Driver& game, Arena arena, Bots bots) {
     WaitForTanks(game, bots);
 }
 
+void FillTheField(Driver& game) {
+    constexpr int Slots = 20;
+    DeathMatchGameMode& mode = Mode();
+    for (int team = 0; team < Slots; ++team) {
+        if (mode.GetTeamMemberCount(team) == 0) mode.InstantinateBot(team, mode.AddBotGameInfo("Extra", team, team));
+    }
+    game.Wait(1);
+}
+
 void WaitForPhase(Driver& game, GamePhase phase, double seconds) {
     game.WaitFor([phase] { return GameController::CurrentPhase() >= phase; }, seconds, EnumName(phase));
 }

@@ -28,6 +28,8 @@ void Start(Driver& game, Arena arena = Arena::Canyon);
 void Enter(Driver& game, Arena arena = Arena::Canyon, Bots bots = Bots::Fight);
 void WaitForPhase(Driver& game, GamePhase phase, double seconds = 60);
 void WaitForTanks(Driver& game, Bots bots);
+/// Fills the slots that a room keeps free.
+void FillTheField(Driver& game);
 
 /// These throw when there is none.
 DeathMatchGameMode& Mode();
