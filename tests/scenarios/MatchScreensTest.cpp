@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scenes.h"
+#include "game/data/playerdb/UserDBManager.h"
+#include "game/data/playerdb/UserTable.h"
+#include "game/framework/dialogs/Dialogs.h"
+#include "game/framework/network/Network.h"
+#include "game/online/multiplayer/PropertyKeys.h"
+#include "game/ui/battle/result/ResultDialog.h"
+#include "tests/driver/Battle.h"
+
+namespace Quorval {
+namespace {
+
+struct MatchScreens : testing::Test {
+    static UserRecord& Profile() { return UserDBManager::user().Current(); }
+    static auto Wealth() { return std::tuple{Profile().coins, Profile().keys, Profile().gems, Profile().playerExp}; }
+
+    void Win() {
+        Battle::Enter(game, Battle::Arena::Canyon, Battle::Bots::Idle);
+        for (IBattleTank* bot : Battle::BotTanks()) Battle::Kill(*bot);
+        game.Until("ResultScreen/Coins");
+    }
+    int Shown(std::string_view reward) { return std::stoi(game.TextOf(fmt::format("ResultScreen/{}/Amount", reward))); }
+
+    Driver game{{.returningPlayer = true}};
+};
+
+TEST_F(MatchScreens, ASearchCanBeLeftAndTheNextLeadsThroughAMatchAndBack) {
+    game.Until("BattleButton");
+    game.Tap("BattleButton");
+    game.Tap("LookingForOpponentScreen/Exit");
+    game.Wait(12);
+    EXPECT_FALSE(Use<Network>().InRoom());
+
+    const int rating = Profile().playerExp;
+    game.Tap("BattleButton");
+    game.Until("VersusScreen");
+    game.Until("SpawnDialog");
+    const int slot = (Battle::Mode().OurGameInfo()->team + 3) % 20;
+    game.Tap(fmt::format("Point{}", slot));
+    game.UntilGone("SpawnDialog");
+    Battle::WaitForTanks(game, Battle::Bots::Idle);
+    EXPECT_EQ(BaseGameMode::OurTeam(), slot);
+
+    Battle::Kill(Battle::OurTank());
+    game.Until("ResultScreen");
+    game.Tap("ResultScreen/Continue");  // Only cuts the banner short.
+    game.Until("ResultScreen/Coins");
+    EXPECT_EQ(game.TextOf("Place/Count"), "#15");
+    EXPECT_FALSE(game.Find("ResultScreen/Double") || game.Find("ResultScreen/Chest"));
+    game.Tap("ResultScreen/Continue");
+    game.Until("BattleButton");
+    EXPECT_GT(Profile().playerExp, rating);
+}
+
+TEST_F(MatchScreens, AWinIsSavedAtOnceAndAFinishedVideoDoublesItOnce) {
+    Battle::WaitForLobby(game);
+    const int coins = Profile().coins;
+    Win();
+    const int won = Shown("Coins");
+    EXPECT_EQ(Profile().coins, coins + won);
+
+    game.Tap("ResultScreen/Double");
+    game.WaitFor([&] { return Profile().coins == coins + 2 * won; }, 15, "the doubled coins");
+    game.Wait(1);
+    EXPECT_EQ(Shown("Coins"), 2 * won);
+    EXPECT_FALSE(game.Find("ResultScreen/Double") || game.Find("OpenChest"));
+
+    const auto wealth = Wealth();
+    Scenes::Find<ResultDialog>()->OnOpenCaseButtonClick();  // The chest has its slot, so there is nothing to buy.
+    game.Restart();
+    Battle::WaitForLobby(game);
+    EXPECT_EQ(Wealth(), wealth);
+    EXPECT_EQ(UserDBManager::user().GetFreeChestSlotCount(), UserTable::ChestSlotCount - 1);
+}
+
+TEST_F(MatchScreens, ASkippedVideoGivesNothingAndAChestWithoutASlotIsBoughtOnce) {
+    Battle::WaitForLobby(game);
+    for (int slot = 0; slot < UserTable::ChestSlotCount; ++slot) UserDBManager::user().SetChestToSlot(slot, 2);
+    Win();
+    const auto wealth = Wealth();
+    game.Tap("ResultScreen/Double");
+    game.Tap("SkipVideoButton", 6);
+    game.UntilGone("SkipVideoButton");
+    EXPECT_EQ(Wealth(), wealth);
+
+    const DateTime freeChestWait = Profile().shopFreeChestOpenDate;
+    const int gems = Profile().gems;
+    game.Tap("ResultScreen/OpenChest");
+    const auto afterPurchase = Wealth();
+    EXPECT_NE(Profile().gems, gems);
+    if (auto* result = Scenes::Find<ResultDialog>()) result->OnOpenCaseButtonClick();
+    EXPECT_EQ(Wealth(), afterPurchase);
+    EXPECT_EQ(Profile().shopFreeChestOpenDate, freeChestWait);
+    game.Until("CaseOpeningScreen", 30);
+}
+
+TEST_F(MatchScreens, TheTankChoicePicksALivingTankWhenTimeRunsOut) {
+    Battle::Enter(game, Battle::Arena::Canyon, Battle::Bots::Idle);
+    const auto chosen = [] { return Use<Network>().LocalPlayer().properties.Get<int>(PlayerKey::CurrentTank, 0); };
+    const int tank = chosen();
+    Use<Network>().SetPlayerProperties({{PlayerKey::CurrentTank, 0}});
+    Dialogs::Show(ViewName::TankChooseScreen);
+    game.Wait(9);
+    EXPECT_EQ(game.TextOf("TankChooseScreen/Crews"), "1");
+    EXPECT_EQ(chosen(), 0);
+    game.UntilGone("TankChooseScreen", 3);
+    EXPECT_EQ(chosen(), tank);
+}
+
+TEST_F(MatchScreens, TheSideChoiceTakesOnePressAndGoesWhenTheMatchIsOn) {
+    Battle::Enter(game, Battle::Arena::Canyon, Battle::Bots::Idle);
+    Dialogs::Show(ViewName::ChooseSideScreen, DialogCreationOptions::DisplayWithoutAnimation);
+    game.Tap("SideB");
+    EXPECT_FALSE(game.Find("SideA")->Require<Button>().interactable);
+    game.UntilGone("ChooseSideScreen", 2);
+}
+
+}  // namespace
+}  // namespace Quorval
