@@ -107,7 +107,8 @@ void ResultDialog::SetButtonListeners() {
 void ResultDialog::OnDestroy() {
     BaseDialogController::OnDestroy();
     // The answer is of no use here, but the backend service keeps the player's place from it.
-    if (!Runtime::IsQuitting()) _backendService->GetGlobalLeaderBoardPlayerPosition(*App::Instance, [](const auto&...) {});
+    if (!Runtime::IsQuitting())
+        _backendService->GetGlobalLeaderBoardPlayerPosition(*App::Instance, [](const auto&...) {});
 }
 
 MatchOutcome ResultDialog::ReadOutcome() const {
@@ -176,7 +177,8 @@ void ResultDialog::ShowScoreTable() const {
 Routine ResultDialog::PauseOnBanner(int ratingBefore) {
     co_await Seconds(_pauseAnimationDelay);
     _animator->SetSpeed(0);
-    Tweens::Count(*this, ratingBefore, ratingBefore + _outcome.reward.exp, CountSeconds, [this](int rating) { ShowRating(rating); });
+    Tweens::Count(*this, ratingBefore, ratingBefore + _outcome.reward.exp, CountSeconds,
+                  [this](int rating) { ShowRating(rating); });
     co_await Seconds(CountSeconds);
     for (float left = _pauseAnimationDuration; left > 0 && !_mayExit; left -= Clock::Delta()) co_await NextFrame();
     _animator->SetSpeed(1);
@@ -233,13 +235,15 @@ void ResultDialog::OnButtonExit() {
 void ResultDialog::ExitToLobby() {
     _zandorMultiplayerService->SetAutoGameLevel(-1);
     _zandorMultiplayerService->SetAutoGameMode(-1);
-    Dialogs::Show(ViewName::LoadingScreen, DialogCreationOptions::DisplayWithoutAnimation | DialogCreationOptions::NoShroud);
+    Dialogs::Show(ViewName::LoadingScreen,
+                  DialogCreationOptions::DisplayWithoutAnimation | DialogCreationOptions::NoShroud);
     LeaveRoom();
 }
 
 void ResultDialog::OnButtonRestart() {
     _zandorMultiplayerService->SetAutoGameLevel(_levelLoaderService->LastSavedLevel());
-    _zandorMultiplayerService->SetAutoGameMode(static_cast<int>(gameService->GetGameModeManager()->currentGameMode.value().gameMode));
+    _zandorMultiplayerService->SetAutoGameMode(
+        static_cast<int>(gameService->GetGameModeManager()->currentGameMode.value().gameMode));
     LeaveRoom();
 }
 
