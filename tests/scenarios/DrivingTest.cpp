@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
+#include "engine/physics/SimpleColliders.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Outline.h"
+#include "game/data/gamedb/DBManager.h"
+#include "game/data/gamedb/TankTable.h"
+#include "game/data/gamedb/TankUpgradeTable.h"
+#include "game/tanks/NetTankSync.h"
+#include "game/tanks/bots/BotPathTankController.h"
+#include "game/tanks/camera/Brask_MainCamera.h"
+#include "game/tanks/damage/TankDamageHandler.h"
+#include "game/tanks/turret/PathTankGunController.h"
+#include "game/tanks/visuals/BaseTankAnimation.h"
+#include "tests/driver/Battle.h"
+
+namespace Quorval {
+namespace {
+
+using namespace Battle;
+
+Object& Block(Vec3 position, Vec3 size) {
+    Object& block = Object::Create("Block");
+    block.SetPosition(position);
+    block.Add<BoxCollider>().SetBox(Vec3{0}, size);
+    return block;
+}
+
+float Tilt(const Object& tank) {
+    return Angle(tank.Up(), Axis::Up);
+}
+
+/// A real match with idle bots, and our tank on a bare platform high above the arena.
+struct Driving : testing::Test {
+    static constexpr float Deck = 100;
+
+    Driving() {
+        Enter(game, Arena::Canyon, Bots::Idle);
+        platform = Block({0, Deck - 1, 0}, {300, 2, 300});
+        Place(OurTank(), {0, 0});
+        game.Wait(2);
+    }
+
+    static Object& Us() { return OurTank().TankObject(); }
+    static PathTankController& Chassis() { return Us().Require<PathTankController>(); }
+    static PathTankGunController& Gun() { return Us().Require<PathTankGunController>(); }
+    static Brask_MainCamera& Rig() { return *Brask_MainCamera::Find(); }
+
+    void Hold(Key key, bool down = true) { game.Post(KeyEvent{key, down}); }
+
+    void AimAt(Vec3 point) {
+        for (int frame = 0; frame < 8; ++frame) {
+            Rig().Self().LookAt(point);
+            Rig().RefreshOrbitComponent();
+            game.Step();
+        }
+    }
+
+    static Object& Spawn(const TankRecord& tank, Net::Array data, Vec3 position = Vec3{0}) {
+        const auto prepare = [&](Object& object) { object.Require<NetView>().SetSpawnData(data); };
+        return Instantiate("Tanks/" + tank.tankPrefab + "/Player" + tank.tankPrefab,
+                           Placement{.position = position, .prepare = prepare});
+    }
+
+    Driver game{{.returningPlayer = true}};
+    Ref<Object> platform;
+};
+
+TEST_F(Driving, ATankDrivesStopsTurnsOnTheSpotAndReversesMoreSlowly) {
+    const Vec2 tread = Chassis().leftTrackMesh->textureOffset;
+    game.PressKey(Key::W, 4);
+    EXPECT_NEAR(Chassis().speed, Chassis().MaxSpeed() * 0.95f, Chassis().MaxSpeed() * 0.05f);
+    EXPECT_GT(Chassis().engineRPM, 4000);
+    EXPECT_NE(Chassis().leftTrackMesh->textureOffset, tread);
+    game.Wait(1.2);
+    EXPECT_LT(Chassis().speed, 0.5f);
+
+    const Vec3 stop = Us().Position();
+    game.PressKey(Key::A, 1);
+    EXPECT_NEAR(DeltaAngle(0, Us().Euler().y), -Chassis().rotationSpeed, 10);
+    EXPECT_LT(glm::distance(Us().Position(), stop), 0.2f);
+
+    game.PressKey(Key::S, 3);
+    EXPECT_NEAR(Chassis().ForwardVelocity() * 3.6f / Chassis().MaxSpeed(), -0.7f, 0.12f);
+
+    Chassis().maxSpeedMod = 1.5f;
+    game.PressKey(Key::W, 4);
+    EXPECT_GT(Chassis().speed, Chassis().MaxSpeed() * 0.85f);
+}
+
+TEST_F(Driving, EveryTankClimbsNearItsTopSpeedAndThenHoldsStill) {
+    platform->SetEuler({-7, 0, 0});
+    std::vector<Ref<PathTankController>> tanks;
+    for (const TankRecord& tank : DBManager::tankTable().Records()) {
+        const int level = DBManager::tankUpgradeTable().GetAllUpgradesForTank(tank.id).front()->id;
+        const Vec3 start{10 + 7.f * static_cast<float>(tanks.size()), Deck - 5, -50};
+        const TankSpawnData data{.idTankUpgrade = level, .position = start};
+        tanks.push_back(Spawn(tank, data.Serialize(), start).Require<PathTankController>());
+    }
+    game.Wait(2);
+    game.PressKey(Key::W, 5);
+    for (const auto& tank : tanks) {
+        EXPECT_GT(tank->speed, tank->MaxSpeed() * 0.8f) << tank->Self().Name();
+        EXPECT_NEAR(DeltaAngle(0, tank->Self().Euler().y), 0, 1) << tank->Self().Name();
+    }
+    game.Wait(3);
+    for (const auto& tank : tanks) EXPECT_LT(tank->speed, 0.1f) << tank->Self().Name();
+}
+
+TEST_F(Driving, RoughDrivingTipsNoTankAndOneOnItsBackIsRighted) {
+    OurTank().DamageHandler().SetInvulnerabilty(0, 1e6f);
+    Us().SetEuler({0, 40, 180});
+    Us().SetPosition(Us().Position() + Axis::Up * 3.f);
+    game.Wait(7);
+    EXPECT_LT(Tilt(Us()), 2);
+
+    platform->Destroy();
+    game.Step();
+    Place(OurTank(), {0, -150});
+    Random random(5);
+    Hold(Key::W);
+    for (int leg = 0; leg < 50; ++leg) {
+        game.PressKey(random.Value() < 0.5f ? Key::A : Key::D, random.Range(0.1f, 1.2f));
+        game.Wait(0.6);
+        ASSERT_LT(Tilt(Us()), 50) << "leg " << leg;
+    }
+}
+
+TEST_F(Driving, TheTurretFollowsTheCameraAndHoldsAsTheHullTurns) {
+    const float before = Rig().Self().Euler().y;
+    game.Look({400, 60}, 0.6);
+    game.Wait(3);
+    const float view = Rig().Self().Euler().y;
+    EXPECT_GT(DeltaAngle(before, view), 30);
+    EXPECT_NEAR(DeltaAngle(view, Gun().mainGun->Euler().y), 0, 0.1f);
+    EXPECT_LT(glm::distance(Gun().locatedTarget->Position(), Gun().directedTarget->Position()), 0.5f);
+
+    Hold(Key::D);
+    for (int frame = 0; frame < 200; ++frame) {
+        game.Step();
+        ASSERT_NEAR(DeltaAngle(view, Gun().mainGun->Euler().y), 0, 0.5f);
+    }
+    Hold(Key::D, false);
+
+    game.Look({0, 3000}, 1);
+    game.Wait(1);
+    EXPECT_GT(Rig().Self().Position().y, Deck + 0.4f) << "the camera stays above the ground";
+}
+
+TEST_F(Driving, OnePressZoomsOnceAndKeepsTheAim) {
+    const Vec3 mark{8, Deck, 50};
+    AimAt(mark);
+    const auto& turret = Gun().mainGun->Require<ModelRenderer>();
+    for (const bool zoomed : {true, false}) {
+        game.PressKey(Key::Z, 0.3);
+        game.Wait(1);
+        EXPECT_EQ(Rig().ZoomState(), zoomed);
+        EXPECT_EQ(turret.IsEnabled(), !zoomed);
+        EXPECT_NEAR(Rig().cam->fieldOfView, zoomed ? 24 : 54, 0.5f);
+        EXPECT_LT(glm::distance(Vec2{Rig().cam->WorldToViewport(mark)}, Vec2{0.5f}), 0.015f);
+    }
+}
+
+TEST_F(Driving, AnEnemyUnderTheCrosshairIsOutlinedAndPullsTheAimButNotThroughAWall) {
+    IBattleTank& enemy = *BotTanks().front();
+    auto& looks = enemy.TankObject().Require<BaseTankAnimation>();
+    Place(enemy, {0, 45});
+    game.Wait(1);
+    AimAt({0, Deck + 1.2f, 45});
+    game.Wait(0.5);
+    EXPECT_TRUE(looks.OutlinedObject().IsEnabled());
+
+    Place(enemy, {3, 45});
+    game.Wait(3);
+    EXPECT_TRUE(looks.Selected()) << "the aim has followed it";
+
+    Block({0, Deck, 25}, {40, 20, 1});
+    game.Wait(2);
+    EXPECT_FALSE(looks.OutlinedObject().IsEnabled());
+    game.WaitFor([&] { return !looks.IsVisible(); }, 1, "the wall to hide it");
+    const float view = Rig().Self().Euler().y;
+    Place(enemy, {6, 45});
+    game.Wait(2);
+    EXPECT_NEAR(DeltaAngle(view, Rig().Self().Euler().y), 0, 0.01f);
+}
+
+TEST_F(Driving, AStunHoldsTheTankAndABurnTicksOnceASecond) {
+    const int enemyView = BotTanks().front()->TankViewId();
+    const int hitPoints = OurTank().DamageHandler().HitPoints();
+    Chassis().AddDamageOverTime(9, 99, EffectTypes::TankBurn, enemyView);
+    Chassis().AddDamageOverTime(3, 10, EffectTypes::TankBurn, enemyView);
+    Chassis().AddBlockController(2, true, EffectTypes::StunShot);
+    Chassis().AddBlockController(0.5f, true, EffectTypes::StunShot);
+    Hold(Key::W);
+    game.Wait(1.9);
+    EXPECT_LT(Chassis().speed, 0.1f);
+    game.Wait(3);
+    EXPECT_GT(Chassis().speed, 20);
+    EXPECT_EQ(OurTank().DamageHandler().HitPoints(), hitPoints - 30);
+}
+
+TEST_F(Driving, MalformedSpawnDataCallsAndRecordsAreDroppedWhole) {
+    const TankSpawnData sound{.idTankUpgrade = TankUpgradeTable::StartTankUpgradeId,
+                              .skills = {{SkillType::IncMovingSpeed, 5, 0.1f}, {SkillType::IncMovingSpeed, 5, 0.2f}},
+                              .position = {30, Deck, 0},
+                              .turretPose = Vec2{5, 90}};
+    const TankRecord& record = *DBManager::tankTable().GetRecordById(sound.Upgrade().idTank);
+    EXPECT_EQ(Spawn(record, sound.Serialize()).Require<PathTankController>().MaxSpeed(),
+              RoundToInt(sound.Upgrade().speed * 1.3f + 10));
+
+    const std::pair<int, Net::Value> faults[] = {
+        {0, 987654}, {1, "red"}, {3, Net::Pack(1, 2.f)}, {4, Vec3{1e30f}}, {6, std::vector{1.f}}};
+    for (const auto& [index, value] : faults) {
+        Net::Array data = sound.Serialize();
+        data[index] = value;
+        const Ref<Object> tank = Spawn(record, data);
+        game.Wait(0.1);
+        EXPECT_FALSE(tank) << index;
+    }
+
+    NetView& view = *Chassis().View();
+    view.Rpc("AddBlockControllerRPC", Target::All, Net::Pack(5.f, true, 999));
+    view.Rpc("AddDamageOverTimeRPC", Target::All, Net::Pack(5, -100, EffectTypes::TankBurn, 0));
+    EXPECT_EQ(Chassis().BlockController() + Chassis().DamageOverTimeController(), 0);
+
+    auto& sync = Us().Require<NetTankSync>();
+    sync.TeleportActivate();
+    Net::Array state;
+    sync.WriteState(state);
+    ASSERT_EQ(state.size(), 11u);
+    EXPECT_EQ(state[8], Net::Value(true));
+    state[0] = 77.f;
+    for (const bool whole : {false, true}) {
+        const Net::Array sent(state.begin(), state.end() - (whole ? 0 : 1));
+        StateReader reader(sent);
+        sync.ReadState(reader);
+        EXPECT_EQ(Us().Position().x == 77, whole);
+    }
+}
+
+TEST(BotDriving, TravelFetchPickupsAndKillEachOther) {
+    Driver game{{.returningPlayer = true}};
+    Enter(game, Arena::Harbour);
+    OurTank().DamageHandler().SetInvulnerabilty(0, 1e6f);
+    float speedShares = 0, samples = 0;
+    for (int second = 0; second < 100; ++second) {
+        game.Wait(1);
+        for (IBattleTank* tank : BotTanks()) {
+            const auto& bot = tank->TankObject().Require<BotPathTankController>();
+            ASSERT_LT(Tilt(bot.Self()), 50);
+            if (bot.SimpleTankAiState != BotPathTankController::SimpleTankAiStates::Moving) continue;
+            speedShares += bot.speed / bot.MaxSpeed();
+            ++samples;
+        }
+    }
+    EXPECT_GT(speedShares / samples, 0.45f) << "they neither hang on the town's walls nor turn on the spot for ever";
+    int kills = 0, gear = 0;
+    for (const PlayerGameInfoPtr& info : Mode().playerGameInfos) {
+        kills += info->killCount;
+        gear += static_cast<int>(std::ranges::count_if(info->gearBelt.values, [](float value) { return value > 0; }));
+    }
+    EXPECT_GE(kills, 1);
+    EXPECT_GE(gear, 3);
+}
+
+TEST_F(Driving, OnlyATankWithAPathChangesDirection) {
+    Chassis().ChangeDirection();
+    game.Wait(1);
+    EXPECT_FALSE(Chassis().InvertDirection());
+
+    IBattleTank& tank = *BotTanks().front();
+    auto& bot = tank.TankObject().Require<PathTankController>();
+    const Object* ahead = bot.NextPathPoint();
+    bot.ChangeDirection();
+    bot.ChangeDirection();
+    EXPECT_TRUE(bot.InvertDirection());
+    EXPECT_EQ(bot.PrevPathPoint(), ahead);
+    const float yaw = bot.Self().Euler().y;
+    game.Wait(4.2);
+    EXPECT_GT(std::abs(DeltaAngle(yaw, bot.Self().Euler().y)), 44);
+    bot.ChangeDirection();
+    EXPECT_TRUE(bot.InvertDirection()) << "it has only just turned";
+}
+
+}  // namespace
+}  // namespace Quorval
