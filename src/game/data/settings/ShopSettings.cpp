@@ -29,6 +29,7 @@ void ShopSettings::Describe(Fields& fields) {
     fields.Required("gemBundles", gemBundles);
     fields.Required("keyBundles", keyBundles);
     fields.Required("exchangeProducts", exchangeProducts);
+    fields.Optional("productTanks", productTanks);
 }
 
 }  // namespace Quorval

@@ -41,6 +41,8 @@ struct ShopSettings {
     std::vector<ShopBundle> gemBundles;
     std::vector<ShopBundle> keyBundles;
     std::vector<ExchangeProduct> exchangeProducts;
+    /// Tanks that are given away, each by the item of its first level.
+    std::vector<int> productTanks;
 
     static const ShopSettings& Instance();
     void Describe(Fields& fields);
