@@ -12,6 +12,7 @@
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/data/settings/GameSettings.h"
+#include "game/ui/hangar/mastery/SkillRules.h"
 
 namespace Quorval {
 
@@ -133,6 +134,7 @@ void MainMenuPanel::CheckNotifyIcons() {
     if (Latched(NewShopTankNotifyIcon, cardsDue) || freeChest) ShowDot(ViewName::DailyScreen);
     if (UserDBManager::userRaitingReward().CanGetAnyReward()) ShowDot(ViewName::LevelsScreen);
     if (newTanks || DBManager::tankUpgradeTable().CanUpgradeAnyTank()) ShowDot(ViewName::ArsenalScreen);
+    if (CanLearnAnySkill()) ShowDot(ViewName::SkillTreeScreen);
 }
 
 }  // namespace Quorval
