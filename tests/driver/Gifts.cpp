@@ -5,20 +5,33 @@
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserInventoryTable.h"
 #include "game/data/playerdb/UserTable.h"
+#include "game/data/services/IPlayerDataService.h"
+#include "game/framework/core/App.h"
 #include "tests/driver/Script.h"
 
 namespace Quorval::Gifts {
+namespace {
+
+/// Otherwise the top bar would wait for the gain to fly in.
+void ShowBalances() {
+    App::Get<IPlayerDataService>().UpdatePlayerData(true);
+}
+
+}  // namespace
 
 void Coins(int count) {
     UserDBManager::user().AddCoins(count, IncomeMoneyReasons::DailyMission);
+    ShowBalances();
 }
 
 void Gems(int count) {
     UserDBManager::user().AddGems(count, IncomeMoneyReasons::DailyMission);
+    ShowBalances();
 }
 
 void SkillPoints(int count) {
     UserDBManager::user().AddSkillPoints(count, IncomeMoneyReasons::DailyMission);
+    ShowBalances();
 }
 
 void Item(int itemId, int count) {

@@ -66,10 +66,12 @@ Routine CardFlight::Fly(std::function<void()> landed) {
     SetShown(_progressBar, true);
     const Vec3 end = CentreOf(_progressBar->Self());
     for (const Ref<Object>& card : _tankItemPurchaseItems) {
-        card->Require<TankItemPurchaseItem>().StartFly(end, _cardsFlyAnimationDuration, true).OnComplete(*this, [this, card] {
-            _progressBar->SetCount(_progressBar->Count() + 1);
-            card->Destroy();
-        });
+        card->Require<TankItemPurchaseItem>()
+            .StartFly(end, _cardsFlyAnimationDuration, true)
+            .OnComplete(*this, [this, card] {
+                _progressBar->SetCount(_progressBar->Count() + 1);
+                card->Destroy();
+            });
         co_await Seconds(_flyPause);
     }
     co_await Seconds(_cardsFlyAnimationDuration);

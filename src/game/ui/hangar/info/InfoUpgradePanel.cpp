@@ -30,7 +30,8 @@ void InfoUpgradePanel::Describe(Fields& fields) {
 
 void InfoUpgradePanel::onAppInitialized() {
     _controls.upgradeButton->clicked.Connect(*this, &InfoUpgradePanel::OnUpgradeButtonClick);
-    _buyTankButton->clicked.Connect(*this, [this] { IsProductTank() ? OnBuyTankButtonClick() : OnBuyTankHangarButtonClick(); });
+    _buyTankButton->clicked.Connect(
+        *this, [this] { IsProductTank() ? OnBuyTankButtonClick() : OnBuyTankHangarButtonClick(); });
     if (_selectButton) _selectButton->clicked.Connect(*this, &InfoUpgradePanel::OnSelectButtonClick);
     subscribe(NotificationType::LanguageChanged, &InfoUpgradePanel::Draw);
 }
@@ -116,7 +117,8 @@ void InfoUpgradePanel::OnBuyTankHangarButtonClick() {
 
 void InfoUpgradePanel::OnBuyTankButtonClick() {
     if (_level->IsOwned()) return;
-    if (!UserDBManager::user().BuyItem(_level->item->id, 0, 0, MoneyType::Gems, 1, OutcomeMoneyReasons::BuyTank)) return;
+    if (!UserDBManager::user().BuyItem(_level->item->id, 0, 0, MoneyType::Gems, 1, OutcomeMoneyReasons::BuyTank))
+        return;
     Sounds::Play(Sounds::UIBuy);
     RedrawWithList();
 }

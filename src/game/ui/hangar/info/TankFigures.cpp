@@ -9,9 +9,13 @@ void ShowGrowingFigures(GrowingFigureRows rows, const TankLevel& level, const st
                         PowerMeasure comparedPower) {
     const int damage = level.weapon->damage;
     const int hitPoints = level.upgrade->hitPoints;
-    rows[PowerRow]->InitData(Worded("ids_tank_power"), higher ? WithGain((level.*comparedPower)(), (*higher.*comparedPower)()) : Format("{0}", level.Power()));
-    rows[DamageRow]->InitData(Worded("ids_damage"), higher ? WithGain(damage, higher->weapon->damage) : Format("{0}", damage));
-    rows[HitPointsRow]->InitData(Worded("ids_hit_points"), higher ? WithGain(hitPoints, higher->upgrade->hitPoints) : Format("{0}", hitPoints));
+    rows[PowerRow]->InitData(
+        Worded("ids_tank_power"),
+        higher ? WithGain((level.*comparedPower)(), (*higher.*comparedPower)()) : Format("{0}", level.Power()));
+    rows[DamageRow]->InitData(Worded("ids_damage"),
+                              higher ? WithGain(damage, higher->weapon->damage) : Format("{0}", damage));
+    rows[HitPointsRow]->InitData(Worded("ids_hit_points"),
+                                 higher ? WithGain(hitPoints, higher->upgrade->hitPoints) : Format("{0}", hitPoints));
     for (const Ref<HangarTankParamItem>& row : rows) higher ? row->SetUpgradeColor() : row->SetNormalColor();
 }
 

@@ -58,7 +58,8 @@ void TankUpgradeDialog::OnMessage(std::string_view name) {
 }
 
 void TankUpgradeDialog::StartCardsCountDown() {
-    _counterTween = Tweens::Count(*this, _maxCardsCount, 0, CountDownSeconds, [this](int count) { SetCardsCount(count); });
+    _counterTween =
+        Tweens::Count(*this, _maxCardsCount, 0, CountDownSeconds, [this](int count) { SetCardsCount(count); });
 }
 
 void TankUpgradeDialog::SetCardsCount(int count) {

@@ -62,7 +62,8 @@ void SkillInfoUpgradeScreen::SetButtonListeners() {
 void SkillInfoUpgradeScreen::InitWithData(const Payload& data) {
     const SkillItem* node = data.Get<SkillItem*>();
     _skillTreeRecord = node ? node->SkillTreeRecord() : nullptr;
-    const ItemRecord* item = _skillTreeRecord ? DBManager::itemTable().GetRecordById(_skillTreeRecord->idItem) : nullptr;
+    const ItemRecord* item =
+        _skillTreeRecord ? DBManager::itemTable().GetRecordById(_skillTreeRecord->idItem) : nullptr;
     if (!item) return close(true);
 
     DrawHeading(*node, *item);

@@ -72,7 +72,8 @@ void SkillItem::Redraw() {
     SetShown(_glow, learned);
     _bgImage->color = learned ? ClassColor() : disabledColor;
     _iconImage->grey = !available;
-    for (const Ref<Graphic>& link : _links) link->color = (IsCommon() ? learned : available) ? ClassColor() : disabledColor;
+    for (const Ref<Graphic>& link : _links)
+        link->color = (IsCommon() ? learned : available) ? ClassColor() : disabledColor;
     if (!skill) return;
 
     _countText->Set(IsCommon() ? Format("{0}", level) : Format("{0} / {1}", level, skill->maxSkillLevel));

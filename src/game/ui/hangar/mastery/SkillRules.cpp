@@ -45,7 +45,8 @@ bool IsLearnable(const SkillTreeRecord& skill) {
 }
 
 bool CanLearnAnySkill() {
-    return DBManager::skillTreeTable().FindFirst([](const SkillTreeRecord& skill) { return IsLearnable(skill) && CanPay(skill, false); });
+    return DBManager::skillTreeTable().FindFirst(
+        [](const SkillTreeRecord& skill) { return IsLearnable(skill) && CanPay(skill, false); });
 }
 
 bool LearnNextLevel(const SkillTreeRecord& skill) {

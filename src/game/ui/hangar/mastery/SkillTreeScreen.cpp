@@ -33,9 +33,11 @@ void SkillTreeScreen::onAppInitialized() {
         Sounds::PlayJingle(Sounds::MusicFXMasteryUpgrade);
         PlayAt(*_upgradeEffect, *node);
     });
-    subscribe(NotificationType::ShowUpdateCommonSkillFx, [this](SkillItem* node) { PlayAt(*_commonUpgradeEffect, *node); });
+    subscribe(NotificationType::ShowUpdateCommonSkillFx,
+              [this](SkillItem* node) { PlayAt(*_commonUpgradeEffect, *node); });
     dispatch(NotificationType::SwitchToMastery);
-    _playerDataService->AddPlayerDataBinding(*this, [this](bool) { _skillPointsText->Set(Format("{0}", _playerDataService->SkillPoints())); });
+    _playerDataService->AddPlayerDataBinding(
+        *this, [this](bool) { _skillPointsText->Set(Format("{0}", _playerDataService->SkillPoints())); });
 }
 
 }  // namespace Quorval

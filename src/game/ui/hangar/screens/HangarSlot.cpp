@@ -34,7 +34,8 @@ void HangarSlot::onAppInitialized() {
     _hitZone->clicked.Connect(*this, &HangarSlot::OnSlotButtonClick);
     SetShown(_openedContainer, IsOpen());
     SetShown(_closedContainer, !IsOpen());
-    _localeService->AddLoacalizedFieldAction(*_unlockText, [rank = RankToUnlock()] { return Worded("ids_rank_u_x", rank); });
+    _localeService->AddLoacalizedFieldAction(*_unlockText,
+                                             [rank = RankToUnlock()] { return Worded("ids_rank_u_x", rank); });
 }
 
 bool HangarSlot::IsOpen() const {
