@@ -139,6 +139,7 @@ Routine GameScreen::WaitForGameMode() {
     while (!Match::HasGameMode()) co_await NextFrame();
     _capturePanel->SetActive(Sides::AreTwo());
     for (TankDamageHandler* tank : Scenes::FindAll<TankDamageHandler>()) Run(RegisterTank(tank));
+    co_await _announcer->waitForStarted();
     _announcer->CheckGamePhase(Match::Phase());
 }
 
