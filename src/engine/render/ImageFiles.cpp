@@ -26,6 +26,25 @@ TexturePtr ToTexture(SDL_Surface* loaded) {
 
 }  // namespace
 
+std::optional<glm::uvec2> BitmapSize(std::string_view bytes) {
+    const auto number = [&](std::size_t at, std::size_t length) {
+        unsigned value = 0;
+        for (const unsigned char byte : bytes.substr(at, length)) value = value << 8 | byte;
+        return value;
+    };
+    if (bytes.size() >= 24 && bytes.starts_with("\x89PNG") && bytes.substr(12, 4) == "IHDR") {
+        return glm::uvec2(number(16, 4), number(20, 4));
+    }
+    if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+    for (std::size_t at = 2; at + 9 <= bytes.size() && number(at, 1) == 0xFF; at += 2 + number(at + 2, 2)) {
+        const unsigned marker = number(at + 1, 1);
+        if (marker >= 0xC0 && marker <= 0xC2) return glm::uvec2(number(at + 7, 2), number(at + 5, 2));
+        // Only tables, comments and application data may come before the frame.
+        if (marker != 0xC4 && marker != 0xDB && marker != 0xDD && marker != 0xFE && (marker & 0xF0) != 0xE0) break;
+    }
+    return std::nullopt;
+}
+
 TexturePtr DecodeBitmap(std::string_view bytes) {
     const Stream stream = Open(bytes);
     return stream ? ToTexture(IMG_Load_RW(stream.get(), 0)) : nullptr;

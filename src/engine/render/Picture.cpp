@@ -60,11 +60,8 @@ TexturePtr WithSampling(const Texture& texture, Sampling sampling) {
 
 class BitmapPicture : public Picture {
 public:
-    explicit BitmapPicture(const std::filesystem::path& file)
-        : _texture(ImageFiles::DecodeBitmap(Files::Read(file).value_or(""))) {
-        if (!_texture) throw ContentError(file.string() + ": not a readable picture");
-        _texture = WithSampling(*_texture, {.mipmaps = true});
-        _size = {_texture->Width(), _texture->Height()};
+    explicit BitmapPicture(const Texture& pixels) : _texture(WithSampling(pixels, {.mipmaps = true})) {
+        _size = {pixels.Width(), pixels.Height()};
     }
 
     TexturePtr TextureAt(float) const override { return _texture; }
@@ -78,10 +75,18 @@ private:
 PicturePtr Picture::Load(const std::string& path) {
     if (const auto file = Resources::Locate(path, ".svg")) return std::make_shared<SvgPicture>(*file);
     for (const char* extension : {".png", ".jpg"}) {
-        if (const auto file = Resources::Locate(path, extension)) return std::make_shared<BitmapPicture>(*file);
+        const auto file = Resources::Locate(path, extension);
+        if (!file) continue;
+        const TexturePtr pixels = ImageFiles::DecodeBitmap(Files::Read(*file).value_or(""));
+        if (!pixels) throw ContentError(file->string() + ": not a readable picture");
+        return Of(*pixels);
     }
     const auto portrait = Resources::ReadJson(path, ".picture.json");
     return portrait ? std::make_shared<Portrait>(*portrait) : nullptr;
+}
+
+PicturePtr Picture::Of(const Texture& pixels) {
+    return std::make_shared<BitmapPicture>(pixels);
 }
 
 TexturePtr Picture::SurfaceTexture() const {

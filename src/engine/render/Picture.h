@@ -22,6 +22,8 @@ public:
 
     /// For Resources; null when no picture has that path.
     static std::shared_ptr<const Picture> Load(const std::string& path);
+    /// A picture of pixels that came from elsewhere.
+    static std::shared_ptr<const Picture> Of(const Texture& pixels);
     virtual ~Picture() = default;
 
     /// The natural size: an SVG's width and height, a bitmap's pixels.

@@ -6,6 +6,8 @@
 
 namespace Quorval {
 
+struct RaitingRewardRecord;
+
 /// The player's level with the bar towards the next one, and one reward of the trophy road.
 class LevelItem : public Behaviour {
 public:
@@ -22,12 +24,19 @@ public:
 private:
     void ShowLevel(int level, int exp);
     void HideRewards();
+    void ShowReward(const RaitingRewardRecord& reward, const Ref<Object>& holder);
+    void ShowComingReward(std::string (*caption)(int level));
 
     Ref<Image> _levelIcon;
     Ref<Text> _levelText;
     Ref<Text> _expText;
     Ref<Image> _expBar;
     Ref<Image> _additionalExpBar;
+    Ref<Object> _rewardContainer;
+    Asset<Template> _rewardTemplate;
+    Ref<Object> _nextRewardHolder;
+    Ref<Text> _nextRewardLevelText;
+    Ref<Object> _availableRewardHolder;
 
     int _level = 0;
 };
