@@ -45,6 +45,7 @@ void BattleScreen::Describe(Fields& fields) {
     fields.Required("profileButton", _profileButton);
     fields.Required("crewButton", _crewButton);
     fields.Required("arenaButton", _arenaButton);
+    fields.Required("boxItems", _boxItems);
     fields.Required("mapItem", _mapItem);
     fields.Required("offerButtonHolder", _offerButtonHolder);
     fields.Required("trophyNotifyIcon", _trophyNotifyIcon);
@@ -108,7 +109,12 @@ void BattleScreen::UpdatePlayerData() {
     Ranks::ShowIcon(*_playerLevelIcon, level);
 }
 
-void BattleScreen::InitChests() {}
+void BattleScreen::InitChests() {
+    for (const Ref<LobbyBoxItem>& box : _boxItems) {
+        const bool inTheAir = _playerDataService->BattleChestReward && _playerDataService->BattleChestRewardSlot == box->Index;
+        box->SetChest(inTheAir ? 0 : UserDBManager::user().GetChestInSlot(box->Index));
+    }
+}
 
 void BattleScreen::InitMapItem() {
     _mapItem->SetMap(_playerDataService->SelectedIdLevel());

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/ui/lobby/battletab/LobbyBoxItem.h"
 #include "game/framework/dialogs/BaseDialogController.h"
 #include "game/ui/lobby/levels/LevelItem.h"
 #include "game/ui/lobby/ranks/MapItem.h"
@@ -64,6 +65,7 @@ private:
     Ref<Button> _profileButton;
     Ref<Button> _crewButton;
     Ref<Button> _arenaButton;
+    std::vector<Ref<LobbyBoxItem>> _boxItems;
     Ref<MapItem> _mapItem;
     Ref<Object> _offerButtonHolder;
     Ref<Object> _trophyNotifyIcon;
