@@ -8,6 +8,10 @@
 #include "game/data/services/IOffersService.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/utility/URandom.h"
+#include "game/data/gamedb/DBManager.h"
+#include "game/data/gamedb/TankUpgradeTable.h"
+#include "game/ui/lobby/bars/MainMenuPanel.h"
+#include "game/ui/shop/cards/TankItemPurchaseItem.h"
 
 namespace Quorval {
 
@@ -33,6 +37,10 @@ void TopPanel::Describe(Fields& fields) {
     fields.Optional("flyPause", _flyPause);
     fields.Optional("xEasing", _xEasing);
     fields.Optional("yEasing", _yEasing);
+    fields.Required("tankItemPrefab", _tankItemPrefab);
+    fields.Optional("maxCardsCount", _maxCardsCount);
+    fields.Optional("flyCardScale", _flyCardScale);
+    fields.Optional("cardsFlyAnimationDuration", _cardsFlyAnimationDuration);
 }
 
 void TopPanel::onAppInitialized() {
@@ -43,6 +51,7 @@ void TopPanel::onAppInitialized() {
     Wire(*_keys, &IPlayerDataService::Keys, NotificationType::StartFlyKeys);
     _playerDataService->AddPlayerDataBinding(*this, [this](bool instant) { UpdateValues(instant); });
     subscribe(NotificationType::MoveTopTopPanel, [this] { Self().SetSiblingIndex(std::numeric_limits<int>::max()); });
+    subscribe(NotificationType::StartFlyCards, [this](const FlyResourcesVO& reward) { Run(FlyCards(reward)); });
     Run(FlyOfferGoods());
 }
 
@@ -109,6 +118,30 @@ Routine TopPanel::FlyCurrency(Ref<CurrencyCounter> counter, FlyResourcesVO rewar
     Sounds::Play(Sounds::UICoins);
     co_await Seconds(2 * _flyDuration);
     dispatch(NotificationType::FlyResourcesAnimationEnd);
+}
+
+Routine TopPanel::FlyCards(FlyResourcesVO reward) {
+    const TankUpgradeRecord* wholeTank = DBManager::tankUpgradeTable().GetRecordByItemId(reward.CardId);
+    std::vector<Ref<TankItemPurchaseItem>> cards;
+    for (int i = 0; i < std::min(reward.Count, _maxCardsCount); ++i) {
+        auto& card = Launch(_tankItemPrefab, reward, _flyCardScale).Require<TankItemPurchaseItem>();
+        wholeTank ? card.InitFromUpgradeId(wholeTank->id) : card.InitFromCardId(reward.CardId, reward.Count);
+        card.HideCountText();
+        card.ItemCanvasGroup().alpha = 0;
+        card.ItemCanvasGroup().FadeTo(1, 0.5f);
+        const Vec3 offset = wholeTank ? Vec3(0) : Scatter();
+        Tweens::Move(card.Self(), _defaultStartPosition->Position() + offset, _preFlyDuration);
+        cards.emplace_back(card);
+    }
+    co_await Seconds(1);
+
+    IDialogController* tabBar = _dialogsService->GetOpenedDialogByName(ViewName::MainMenuPanel);
+    const Object& goal = tabBar ? tabBar->As<MainMenuPanel>()->ItemsData.at(1).Item->Self() : *_defaultStartPosition;
+    const Vec3 end = goal.Position();
+    for (const Ref<TankItemPurchaseItem>& card : cards) {
+        card->StartFly(end, _cardsFlyAnimationDuration, true);
+        co_await Seconds(_flyPause);
+    }
 }
 
 Routine TopPanel::FlyOfferGoods() {

@@ -25,6 +25,7 @@ private:
     void GoToShop();
 
     Routine FlyCurrency(Ref<CurrencyCounter> counter, FlyResourcesVO reward);
+    Routine FlyCards(FlyResourcesVO reward);
     Routine FlyOfferGoods();
     /// A new object over all views that leaves with this bar.
     Object& Launch(const Asset<Template>& source, const FlyResourcesVO& reward, float scale);
@@ -51,6 +52,11 @@ private:
     float _flyPause = 0.05f;
     Ease _xEasing = Ease::OutCubic;
     Ease _yEasing = Ease::InCubic;
+
+    Asset<Template> _tankItemPrefab;
+    int _maxCardsCount = 15;
+    float _flyCardScale = 0.5f;
+    float _cardsFlyAnimationDuration = 0.5f;
 
     Ref<Object> _flyLayer;
 };

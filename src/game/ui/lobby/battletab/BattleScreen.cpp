@@ -25,6 +25,9 @@
 #include "game/ui/lobby/battletab/OfferLobbyButton.h"
 #include "game/ui/lobby/battletab/RateUsSchedule.h"
 #include "game/ui/lobby/ranks/Ranks.h"
+#include "engine/scene/Template.h"
+#include "game/ui/shop/chests/ChestFlyAnimation.h"
+#include "game/ui/shop/items/CaseShopItemNew.h"
 
 namespace Quorval {
 
@@ -33,6 +36,11 @@ namespace {
 const Registered<BattleScreen> registered;
 
 constexpr int TankCardShopSlots = 4;
+
+// The chests that are sold for keys.
+constexpr int SmallKeyChest = 2;
+constexpr int TutorialKeyChest = 4;
+constexpr int LargeKeyChest = 1;
 
 }  // namespace
 
@@ -46,6 +54,9 @@ void BattleScreen::Describe(Fields& fields) {
     fields.Required("crewButton", _crewButton);
     fields.Required("arenaButton", _arenaButton);
     fields.Required("boxItems", _boxItems);
+    fields.Required("caseShopItemPrefab", _caseShopItemNewPrefab);
+    fields.Required("caseShopItemContainer", _caseShopItemNewContainer);
+    fields.Required("chestFlyAnimation", chestFlyAnimation);
     fields.Required("mapItem", _mapItem);
     fields.Required("offerButtonHolder", _offerButtonHolder);
     fields.Required("trophyNotifyIcon", _trophyNotifyIcon);
@@ -110,10 +121,25 @@ void BattleScreen::UpdatePlayerData() {
 }
 
 void BattleScreen::InitChests() {
+    _caseLobbyItems.clear();
+    _caseShopItemNewContainer->DestroyChildren();
+    AddChestShopItem(_tutorialService->IsTutorialRun ? TutorialKeyChest : SmallKeyChest);
+    AddChestShopItem(LargeKeyChest);
+
     for (const Ref<LobbyBoxItem>& box : _boxItems) {
         const bool inTheAir = _playerDataService->BattleChestReward && _playerDataService->BattleChestRewardSlot == box->Index;
         box->SetChest(inTheAir ? 0 : UserDBManager::user().GetChestInSlot(box->Index));
     }
+}
+
+void BattleScreen::AddChestShopItem(int chestId) {
+    auto& item = Instantiate(_caseShopItemNewPrefab, _caseShopItemNewContainer.Get()).Require<CaseShopItemNew>();
+    item.OnBuyItem = [](const CaseShopItemNew& chosen) {
+        Sounds::Play(Sounds::UITap);
+        Dialogs::Show(ViewName::ShopCasePreviewScreen, DialogCreationOptions::None, {chosen.ChestId(), MainMenuTab::Lobby});
+    };
+    item.InitWithData(chestId, false);
+    _caseLobbyItems.emplace_back(item);
 }
 
 void BattleScreen::InitMapItem() {
@@ -189,6 +215,7 @@ Routine BattleScreen::AfterBattle() {
         co_return;
     }
 
+    if (player.BattleChestReward) FlyWonChest();
     if (player.OldRank >= 0 && player.Rank() > player.OldRank) {
         OnRankUp(player.Rank());
     } else if (!player.NewTrophy) {
@@ -196,6 +223,12 @@ Routine BattleScreen::AfterBattle() {
         CheckRateUseDialogShowing();
     }
     UpdateOffersView();
+}
+
+void BattleScreen::FlyWonChest() {
+    std::vector<Ref<Object>> places;
+    for (const Ref<LobbyBoxItem>& box : _boxItems) places.emplace_back(box->CaseImage().Self());
+    chestFlyAnimation->StartCaseFlyAnimation(places);
 }
 
 void BattleScreen::OnRankUp(int rank) {

@@ -9,6 +9,8 @@
 
 namespace Quorval {
 
+class CaseShopItemNew;
+class ChestFlyAnimation;
 class ILocaleService;
 class IOffersService;
 class IPlayerDataService;
@@ -23,6 +25,9 @@ public:
 
     Button& BattleButton() const { return *_toBattleButton; }
     Button& CrewButton() const { return *_crewButton; }
+    /// The chests that are sold for keys. They are made anew whenever the player's data changes.
+    const std::vector<Ref<CaseShopItemNew>>& CaseLobbyItems() const { return _caseLobbyItems; }
+    Quorval::ChestFlyAnimation& ChestFlyAnimation() const { return *chestFlyAnimation; }
 
     /// Until the screen's opening clip has ended.
     bool IsAnimationPlay = true;
@@ -35,6 +40,7 @@ private:
 
     void UpdatePlayerData();
     void InitChests();
+    void AddChestShopItem(int chestId);
     void InitMapItem();
     void InitCrews();
     void UpdateOffersView();
@@ -47,6 +53,7 @@ private:
     void TryToReturnToGame(AlertCloseResult answer);
 
     Routine AfterBattle();
+    void FlyWonChest();
     void OnRankUp(int rank);
     Routine ShowStartUpOffer();
     void OnScreenClosed();
@@ -66,6 +73,9 @@ private:
     Ref<Button> _crewButton;
     Ref<Button> _arenaButton;
     std::vector<Ref<LobbyBoxItem>> _boxItems;
+    Asset<Template> _caseShopItemNewPrefab;
+    Ref<Object> _caseShopItemNewContainer;
+    Ref<Quorval::ChestFlyAnimation> chestFlyAnimation;
     Ref<MapItem> _mapItem;
     Ref<Object> _offerButtonHolder;
     Ref<Object> _trophyNotifyIcon;
@@ -75,6 +85,8 @@ private:
     Ref<Text> _playerNameText;
     Ref<Image> _playerLevelIcon;
     Ref<LevelItem> _levelItem;
+
+    std::vector<Ref<CaseShopItemNew>> _caseLobbyItems;
 };
 
 }  // namespace Quorval
