@@ -13,6 +13,7 @@
 #include "game/data/services/IPlayerDataService.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/ui/hangar/mastery/SkillRules.h"
+#include "game/ui/shop/chests/Chests.h"
 
 namespace Quorval {
 
@@ -126,14 +127,14 @@ void MainMenuPanel::CheckNotifyIcons() {
     for (const MainMenuPanelData& data : ItemsData) data.Item->NotifyIconShow(false);
 
     const UserRecord& profile = UserDBManager::user().Current();
-    const bool freeChest = SecondsSince(profile.shopFreeChestOpenDate) > _gameSettings->shopChestFreeTimeInSeconds;
     const bool cardsDue =
         SecondsSince(profile.shopTankSlotsGenerationDate) > _gameSettings->shopTankSlotUpdateTimeInSeconds;
     const bool newTanks = Latched(NewTankNotifyIcon, !_playerDataService->NewTanksList().empty());
 
-    if (Latched(NewShopTankNotifyIcon, cardsDue) || freeChest) ShowDot(ViewName::DailyScreen);
+    if (Latched(NewShopTankNotifyIcon, cardsDue) || Chests::IsFreeChestDue()) ShowDot(ViewName::DailyScreen);
     if (UserDBManager::userRaitingReward().CanGetAnyReward()) ShowDot(ViewName::LevelsScreen);
     if (newTanks || DBManager::tankUpgradeTable().CanUpgradeAnyTank()) ShowDot(ViewName::ArsenalScreen);
+    if (CanLearnAnySkill()) ShowDot(ViewName::SkillTreeScreen);
     if (CanLearnAnySkill()) ShowDot(ViewName::SkillTreeScreen);
 }
 

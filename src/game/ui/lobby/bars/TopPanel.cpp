@@ -5,11 +5,11 @@
 #include "engine/canvas/Widget.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
+#include "game/data/gamedb/DBManager.h"
+#include "game/data/gamedb/TankUpgradeTable.h"
 #include "game/data/services/IOffersService.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/utility/URandom.h"
-#include "game/data/gamedb/DBManager.h"
-#include "game/data/gamedb/TankUpgradeTable.h"
 #include "game/ui/lobby/bars/MainMenuPanel.h"
 #include "game/ui/shop/cards/TankItemPurchaseItem.h"
 

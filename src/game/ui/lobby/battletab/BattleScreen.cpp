@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/WhileAlive.h"
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/gamedb/GameArenaTable.h"
@@ -25,7 +26,6 @@
 #include "game/ui/lobby/battletab/OfferLobbyButton.h"
 #include "game/ui/lobby/battletab/RateUsSchedule.h"
 #include "game/ui/lobby/ranks/Ranks.h"
-#include "engine/scene/Template.h"
 #include "game/ui/shop/chests/ChestFlyAnimation.h"
 #include "game/ui/shop/items/CaseShopItemNew.h"
 
@@ -127,7 +127,8 @@ void BattleScreen::InitChests() {
     AddChestShopItem(LargeKeyChest);
 
     for (const Ref<LobbyBoxItem>& box : _boxItems) {
-        const bool inTheAir = _playerDataService->BattleChestReward && _playerDataService->BattleChestRewardSlot == box->Index;
+        const bool inTheAir =
+            _playerDataService->BattleChestReward && _playerDataService->BattleChestRewardSlot == box->Index;
         box->SetChest(inTheAir ? 0 : UserDBManager::user().GetChestInSlot(box->Index));
     }
 }
@@ -136,7 +137,8 @@ void BattleScreen::AddChestShopItem(int chestId) {
     auto& item = Instantiate(_caseShopItemNewPrefab, _caseShopItemNewContainer.Get()).Require<CaseShopItemNew>();
     item.OnBuyItem = [](const CaseShopItemNew& chosen) {
         Sounds::Play(Sounds::UITap);
-        Dialogs::Show(ViewName::ShopCasePreviewScreen, DialogCreationOptions::None, {chosen.ChestId(), MainMenuTab::Lobby});
+        Dialogs::Show(ViewName::ShopCasePreviewScreen, DialogCreationOptions::None,
+                      {chosen.ChestId(), MainMenuTab::Lobby});
     };
     item.InitWithData(chestId, false);
     _caseLobbyItems.emplace_back(item);

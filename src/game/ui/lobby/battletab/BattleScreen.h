@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/ui/lobby/battletab/LobbyBoxItem.h"
 #include "game/framework/dialogs/BaseDialogController.h"
+#include "game/ui/lobby/battletab/LobbyBoxItem.h"
 #include "game/ui/lobby/levels/LevelItem.h"
 #include "game/ui/lobby/ranks/MapItem.h"
 

@@ -11,6 +11,7 @@
 #include "game/framework/utility/TimeUtils.h"
 #include "game/ui/hangar/card/CardsProgressBar.h"
 #include "game/ui/lobby/trophies/TrophyClaim.h"
+#include "game/ui/shop/chests/Chests.h"
 
 namespace Quorval {
 
@@ -44,7 +45,7 @@ void DailyMissionController::Init() {
     _missionName->SetKey(mission->name);
     _missionDescription->SetKey(mission->description);
     const ChestRecord* chest = DBManager::chestTable().GetRecordById(missions.ViewRewardIdChest(group));
-    chest ? _caseImage->LoadPicture("Chests/" + chest->prefabName) : _caseImage->SetPicture(nullptr);
+    chest ? _caseImage->LoadPicture(Chests::ResourcePath(*chest)) : _caseImage->SetPicture(nullptr);
 
     const bool complete = missions.IsMissionCompleteByGroup(group);
     const bool active = !complete && missions.IsMissionActiveByGroup(group);
@@ -59,11 +60,13 @@ void DailyMissionController::Init() {
 void DailyMissionController::ShowProgress(const MissionRecord& mission) {
     const auto targets = DBManager::missionTargetTable().GetMissionTargets(mission.id);
     const auto reached = UserDBManager::userMissionTargetTable().GetMissionTargets(mission.id);
-    _progressBar->Set(reached.empty() ? 0 : reached.front()->completeParam, targets.empty() ? 1 : targets.front()->param);
+    _progressBar->Set(reached.empty() ? 0 : reached.front()->completeParam,
+                      targets.empty() ? 1 : targets.front()->param);
 }
 
 Routine DailyMissionController::CountDown() {
-    for (TimeSpan left; (left = UserDBManager::userMissionTable().GetTimeToNextMission(_currentMissionGroupId)).ticks > 0;) {
+    for (TimeSpan left;
+         (left = UserDBManager::userMissionTable().GetTimeToNextMission(_currentMissionGroupId)).ticks > 0;) {
         _timerText->Set(TimeUtils::FormatCountdown(left));
         co_await Seconds(1);
     }

@@ -14,6 +14,8 @@
 #include "game/online/ads/IAdvertisementService.h"
 #include "game/online/analytics/AnalyticState.h"
 #include "game/tutorial/ITutorialService.h"
+#include "game/ui/shop/RewardedVideo.h"
+#include "game/ui/shop/chests/Chests.h"
 
 namespace Quorval {
 
@@ -21,14 +23,17 @@ namespace {
 
 const Registered<LobbyBoxItem> registered;
 
-std::string Localized(std::string_view key) { return App::Get<ILocaleService>().GetString(key); }
+std::string Localized(std::string_view key) {
+    return App::Get<ILocaleService>().GetString(key);
+}
 
 /// In the two largest units, such as "2h 05m". With `brief` a second unit of 0 is left out.
 std::string Duration(double seconds, bool brief) {
     const TimeSpan span = TimeSpan::FromSeconds(seconds);
     const int hours = static_cast<int>(span.TotalHours());
     const int minor = hours > 0 ? span.Minutes() : span.Seconds();
-    std::string text = hours > 0 ? Format("{0}{1}", hours, Localized("ids_h")) : Format("{0}{1}", span.Minutes(), Localized("ids_min"));
+    std::string text = hours > 0 ? Format("{0}{1}", hours, Localized("ids_h"))
+                                 : Format("{0}{1}", span.Minutes(), Localized("ids_min"));
     if (minor > 0 || !brief) text += Format(" {0:00}{1}", minor, Localized(hours > 0 ? "ids_min" : "ids_sec"));
     return text;
 }
@@ -56,7 +61,9 @@ void LobbyBoxItem::onAppInitialized() {
     _videoButton->clicked.Connect(*this, &LobbyBoxItem::OnDecreaseChestTimeButtonClick);
 }
 
-int LobbyBoxItem::ChestId() const { return _chestRecord ? _chestRecord->id : 0; }
+int LobbyBoxItem::ChestId() const {
+    return _chestRecord ? _chestRecord->id : 0;
+}
 
 void LobbyBoxItem::SetChest(int chestId) {
     if (!Self().IsActive()) return;
@@ -64,7 +71,7 @@ void LobbyBoxItem::SetChest(int chestId) {
     if (!_chestRecord) return SetState(BoxItemState::None);
 
     UserTable& user = UserDBManager::user();
-    _caseImage->LoadPicture("Chests/" + _chestRecord->prefabName);
+    _caseImage->LoadPicture(Chests::ResourcePath(*_chestRecord));
     if (user.GetChestTimerInSlot(Index) > 0) return SetState(BoxItemState::Opening);
     SetState(user.IsChestReadyInSlot(Index) ? BoxItemState::Open : BoxItemState::Closed);
 }
@@ -104,7 +111,9 @@ Routine LobbyBoxItem::RunTimer() {
     SetChest(UserDBManager::user().GetChestInSlot(Index));
 }
 
-void LobbyBoxItem::UpdateTimer() { _timeText->Set(Duration(UserDBManager::user().GetChestTimerInSlot(Index), false)); }
+void LobbyBoxItem::UpdateTimer() {
+    _timeText->Set(Duration(UserDBManager::user().GetChestTimerInSlot(Index), false));
+}
 
 void LobbyBoxItem::UpdateOpenNowPrice() {
     _priceItem->SetPrice(static_cast<float>(DBManager::chestTable().GetChestCostInSlot(Index).cost));
@@ -113,7 +122,8 @@ void LobbyBoxItem::UpdateOpenNowPrice() {
 void LobbyBoxItem::OnItemClick() {
     Sounds::Play(Sounds::UITap);
     if (_state == BoxItemState::None) {
-        Dialogs::Alert({.Title = Localized("ids_slot_alert_header"), .Body = Localized("ids_slot_alert_text"),
+        Dialogs::Alert({.Title = Localized("ids_slot_alert_header"),
+                        .Body = Localized("ids_slot_alert_text"),
                         .PositiveButtonText = Localized("ids_ok")});
     } else if (_state == BoxItemState::Open) {
         OpenChest();
@@ -129,7 +139,8 @@ void LobbyBoxItem::OpenChest() {
         AnalyticState::Purchase().BuyItem(chest->idItem, 0, 0, MoneyType::None, 1);
         UserDBManager::Transact([&] {
             App::Get<IPlayerDataService>().GrantChestRewards(user.GetItemsFromChestInSlot(Index),
-                IncomeMoneyReasons::LobbyChestOpen, IncomeItemReasons::LobbyChestOpen);
+                                                             IncomeMoneyReasons::LobbyChestOpen,
+                                                             IncomeItemReasons::LobbyChestOpen);
         });
         dispatch(NotificationType::OpenContainerFromLobby, chest);
     }
@@ -137,15 +148,10 @@ void LobbyBoxItem::OpenChest() {
 }
 
 void LobbyBoxItem::OnDecreaseChestTimeButtonClick() {
-    Dialogs::StartBlocking();
-    App::Get<IAdvertisementService>().ShowCaseOpenSpeedUp(*this, [this](ShowResult result) { OnAdvResult(result); });
-}
-
-void LobbyBoxItem::OnAdvResult(ShowResult result) {
-    Dialogs::EndBlocking();
-    if (result != ShowResult::Finished) return;
-    UserDBManager::user().DecreaseChestTimerInSlot(Index);
-    dispatch(NotificationType::UpdateCaseSlots);
+    WatchVideo(&IAdvertisementService::ShowCaseOpenSpeedUp, [slot = Index] {
+        UserDBManager::user().DecreaseChestTimerInSlot(slot);
+        App::Notify(NotificationType::UpdateCaseSlots);
+    });
 }
 
 }  // namespace Quorval

@@ -3,7 +3,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
-#include "engine/device/VideoProvider.h"
 #include "game/framework/Namespaces.h"
 #include "game/framework/core/DIBehaviour.h"
 #include "game/framework/widgets/PriceItem.h"
@@ -47,7 +46,6 @@ private:
     void OnItemClick();
     void OpenChest();
     void OnDecreaseChestTimeButtonClick();
-    void OnAdvResult(ShowResult result);
 
     Ref<Button> _button;
     Ref<Text> _caseSlotText;

@@ -23,7 +23,8 @@ PicturePtr DecodeAvatar(std::string_view bytes) {
     const int side = std::min({AvatarSide, whole->Width(), whole->Height()});
     std::vector<std::uint8_t> pixels;
     for (int y = whole->Height() - side; y < whole->Height(); ++y) {
-        const auto row = whole->Pixels().subspan(y * whole->Width() * whole->BytesPerPixel(), side * whole->BytesPerPixel());
+        const auto row =
+            whole->Pixels().subspan(y * whole->Width() * whole->BytesPerPixel(), side * whole->BytesPerPixel());
         pixels.insert(pixels.end(), row.begin(), row.end());
     }
     return Picture::Of(Texture(side, side, whole->Format(), std::move(pixels)));

@@ -34,7 +34,8 @@ void LeaderboardListItem::Describe(Fields& fields) {
     fields.Optional("nonLeaderColor", _nonLeaderColor);
 }
 
-void LeaderboardListItem::Init(const Net::LeaderboardEntry& entry, int deltaPosition, bool isSocialFriend, bool isPlayer) {
+void LeaderboardListItem::Init(const Net::LeaderboardEntry& entry, int deltaPosition, bool isSocialFriend,
+                               bool isPlayer) {
     ShowPlace(entry.position);
     ShowChange(deltaPosition);
     const std::string& name = entry.profile.displayName;
@@ -43,7 +44,8 @@ void LeaderboardListItem::Init(const Net::LeaderboardEntry& entry, int deltaPosi
 
     const IPlayerDataService& player = App::Get<IPlayerDataService>();
     const bool own = isPlayer || entry.playerId == player.BackendId();
-    if (_rankItem) _rankItem->SetRank(own ? player.Rank() : DBManager::playerRankTable().GetRecordByRaiting(entry.statValue)->id);
+    if (_rankItem)
+        _rankItem->SetRank(own ? player.Rank() : DBManager::playerRankTable().GetRecordByRaiting(entry.statValue)->id);
     if (_avatar) ShowAvatar(isSocialFriend ? entry.profile.avatarUrl : "");
 }
 
@@ -60,7 +62,8 @@ void LeaderboardListItem::ShowPlace(int place) {
 void LeaderboardListItem::ShowChange(int deltaPosition) {
     _positionUpChangeHolder->SetActive(deltaPosition > 0);
     _positionDownChangeHolder->SetActive(deltaPosition < 0);
-    (deltaPosition > 0 ? _positionUpChangeText : _positionDownChangeText)->Set(std::to_string(std::llabs(deltaPosition)));
+    (deltaPosition > 0 ? _positionUpChangeText : _positionDownChangeText)
+        ->Set(std::to_string(std::llabs(deltaPosition)));
 }
 
 void LeaderboardListItem::ShowAvatar(const std::string& url) {

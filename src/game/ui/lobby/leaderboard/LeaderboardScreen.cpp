@@ -22,14 +22,16 @@ const Registered<LeaderboardScreen> registered;
 std::map<std::string, int> RecordPlaces(const Net::Leaderboard& entries, bool friends) {
     std::vector<LeaderboardInfo> infos;
     for (const Net::LeaderboardEntry& entry : entries) {
-        infos.push_back({.raiting = entry.statValue, .position = entry.position, .playerId = entry.playerId, .isFriend = friends});
+        infos.push_back(
+            {.raiting = entry.statValue, .position = entry.position, .playerId = entry.playerId, .isFriend = friends});
     }
     const auto kind = friends ? PlayerRaitingRecordTypes::Friends : PlayerRaitingRecordTypes::All;
     UserPlayersRaitingTable& cache = UserDBManager::userPlayersRaiting();
     cache.ApplyRaitings(infos, kind);
 
     std::map<std::string, int> changes;
-    for (const UserPlayersRaitingRecord* record : cache.GetAllRecords(kind)) changes[record->playerId] = record->deltaPosition;
+    for (const UserPlayersRaitingRecord* record : cache.GetAllRecords(kind))
+        changes[record->playerId] = record->deltaPosition;
     return changes;
 }
 
@@ -66,7 +68,9 @@ void LeaderboardScreen::onAppInitialized() {
     InitTabs();
 }
 
-LeaderboardTab& LeaderboardScreen::CurrentTab() { return _playerDataService->LeaderboardTab; }
+LeaderboardTab& LeaderboardScreen::CurrentTab() {
+    return _playerDataService->LeaderboardTab;
+}
 
 void LeaderboardScreen::OnTabButtonClick(LeaderboardTab tab) {
     CurrentTab() = tab;
@@ -118,7 +122,8 @@ void LeaderboardScreen::Load(bool friends) {
         friends ? _backendService->GetFriendsLeaderboardPlayerPosition(*this, onOwnRow)
                 : _backendService->GetGlobalLeaderBoardPlayerPosition(*this, onOwnRow);
     };
-    friends ? _backendService->GetFriendsLeaderboard(*this, onList) : _backendService->GetGlobalLeaderBoard(*this, onList, 0, 0);
+    friends ? _backendService->GetFriendsLeaderboard(*this, onList)
+            : _backendService->GetGlobalLeaderBoard(*this, onList, 0, 0);
 }
 
 void LeaderboardScreen::DrawList(const Net::Leaderboard& aroundPlayer, bool friends) {

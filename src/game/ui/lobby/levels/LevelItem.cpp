@@ -1,15 +1,15 @@
 #include "game/ui/lobby/levels/LevelItem.h"
 
-#include "engine/scene/Fields.h"
-#include "game/data/services/IPlayerDataService.h"
-#include "game/framework/core/App.h"
-#include "game/ui/lobby/ranks/Ranks.h"
 #include "engine/core/Format.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/gamedb/RaitingRewardTable.h"
 #include "game/data/locale/ILocaleService.h"
 #include "game/data/playerdb/UserDBManager.h"
+#include "game/data/services/IPlayerDataService.h"
+#include "game/framework/core/App.h"
+#include "game/ui/lobby/ranks/Ranks.h"
 #include "game/ui/lobby/trophies/TrophyListItem.h"
 
 namespace Quorval {
@@ -81,7 +81,8 @@ void LevelItem::ShowReward(const RaitingRewardRecord& reward, const Ref<Object>&
 void LevelItem::SetRewards() {
     HideRewards();
     const Ranks::Span span = Ranks::SpanOf(_level);
-    for (const RaitingRewardRecord* reward : DBManager::raitingRewardTable().GetRange(Ranks::SpanOf(0).from, span.to.value_or(span.from))) {
+    for (const RaitingRewardRecord* reward :
+         DBManager::raitingRewardTable().GetRange(Ranks::SpanOf(0).from, span.to.value_or(span.from))) {
         if (UserDBManager::userRaitingReward().GetState(reward->id) == TrophyListItem::States::NotComplete) {
             return ShowReward(*reward, _availableRewardHolder);
         }

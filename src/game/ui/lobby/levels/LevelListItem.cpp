@@ -24,7 +24,9 @@ void LevelListItem::Describe(Fields& fields) {
     fields.Required("rewardTemplate", _rewardTemplate);
 }
 
-void LevelListItem::OnCreate() { Use<Input>().fingerDown.Connect(*this, &LevelListItem::OnFingerDown); }
+void LevelListItem::OnCreate() {
+    Use<Input>().fingerDown.Connect(*this, &LevelListItem::OnFingerDown);
+}
 
 void LevelListItem::Init(int level, bool isCurrent) {
     _levelText->Set(std::to_string(level));

@@ -44,9 +44,8 @@ void LevelsScreen::onAppInitialized() {
 
     _scrollView->changed.Connect(*this, &LevelsScreen::ShowArrows);
     ShowArrows(Vec2(0));
-    _localeService->AddLoacalizedFieldAction(*_seasonText, [&locale = *_localeService] {
-        return Format(locale.GetString("ids_season_ends"), SeasonDays);
-    });
+    _localeService->AddLoacalizedFieldAction(
+        *_seasonText, [&locale = *_localeService] { return Format(locale.GetString("ids_season_ends"), SeasonDays); });
 }
 
 void LevelsScreen::ShowArrows(Vec2 position) {

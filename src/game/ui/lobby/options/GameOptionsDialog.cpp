@@ -74,7 +74,8 @@ void GameOptionsDialog::OnDestroy() {
     BaseDialogController::OnDestroy();
 }
 
-void GameOptionsDialog::SetUpVolume(Slider& slider, const Switch& mute, float volume, void (IGameOptionsService::*set)(float)) {
+void GameOptionsDialog::SetUpVolume(Slider& slider, const Switch& mute, float volume,
+                                    void (IGameOptionsService::*set)(float)) {
     const auto apply = [this, &mute, set](float value) {
         (*_gameOptionsService.*set)(value);
         mute.Show(value > 0);
@@ -106,14 +107,17 @@ void GameOptionsDialog::SetUpLanguages() {
     }
     _languageDropdown->SetOptions(names);
     _languageDropdown->Select(current);
-    _languageDropdown->changed.Connect(*this, [this, names](int index) { _localeService->SetLanguage(names.at(index)); });
+    _languageDropdown->changed.Connect(*this,
+                                       [this, names](int index) { _localeService->SetLanguage(names.at(index)); });
 }
 
 void GameOptionsDialog::SetUpSignIn() {
     const SignIn& providers = Use<SignIn>();
     _socialButton->interactable = providers.Social().IsAvailable() && !_backendService->IsLoggedInSocial();
-    _gamesServiceButton->interactable = providers.GamesService().IsAvailable() && !_backendService->IsLoggedInGamesService();
-    OnTap(_socialButton, [this] { _backendService->SocialLogin(*this, [this] { _socialButton->interactable = false; }); });
+    _gamesServiceButton->interactable =
+        providers.GamesService().IsAvailable() && !_backendService->IsLoggedInGamesService();
+    OnTap(_socialButton,
+          [this] { _backendService->SocialLogin(*this, [this] { _socialButton->interactable = false; }); });
     OnTap(_gamesServiceButton, &GameOptionsDialog::OnGamesServiceButtonClick);
 }
 
@@ -124,7 +128,8 @@ void GameOptionsDialog::OnGamesServiceButtonClick() {
         if (button) button->interactable = false;
         App::Get<IBackendService>().LinkToGamesService();
     };
-    Use<SignIn>().GamesService().Authenticate({.requestServerAuthCode = true, .scopes = {"profile"}}, WhileAlive(*App::Instance, done));
+    Use<SignIn>().GamesService().Authenticate({.requestServerAuthCode = true, .scopes = {"profile"}},
+                                              WhileAlive(*App::Instance, done));
 }
 
 void GameOptionsDialog::RateUs() {
@@ -137,7 +142,8 @@ void GameOptionsDialog::ContactUs() {
                                             ApplicationSettings::Instance().appVersion);
     std::string address = EmailAddres;
     std::erase_if(address, [](unsigned char character) { return std::isspace(character); });
-    const std::string link = fmt::format("mailto:{}?subject={}&body={}", address, UrlEscape(subject), UrlEscape(EmailBody));
+    const std::string link =
+        fmt::format("mailto:{}?subject={}&body={}", address, UrlEscape(subject), UrlEscape(EmailBody));
     Log::Info("ContactUs {}", link);
     Use<Desktop>().OpenUrl(link);
 }

@@ -31,7 +31,9 @@ void RankListItem::Describe(Fields& fields) {
     fields.Optional("unselectedScale", _unselectedScale);
 }
 
-void RankListItem::OnCreate() { Use<Input>().fingerDown.Connect(*this, &RankListItem::OnFingerDown); }
+void RankListItem::OnCreate() {
+    Use<Input>().fingerDown.Connect(*this, &RankListItem::OnFingerDown);
+}
 
 void RankListItem::InitData(int rank) {
     _rank = rank;

@@ -115,9 +115,9 @@ void RanksScreenNew::OnFingerUp(const Finger& finger) {
     if (wanted != target && _current->IsShown()) return;
     _scrolling.Kill();
     HideAllInfo();
-    _scrolling = Tweens::Number(*this, ScrollPosition(), PositionOf(target), SnapSeconds,
-                                [this](float position) { _scrollView->SetHorizontalPosition(position); })
-                     .OnComplete([this, target] { Select(target); });
+    _scrolling = Tweens::Number(*this, ScrollPosition(), PositionOf(target), SnapSeconds, [this](float position) {
+                     _scrollView->SetHorizontalPosition(position);
+                 }).OnComplete([this, target] { Select(target); });
 }
 
 int RanksScreenNew::SnapTarget(const Finger& finger) const {

@@ -43,7 +43,8 @@ Routine Ticker::FetchPlayers() {
         Run(Generate());
         Run(Draw());
     };
-    _backendService->GetGlobalLeaderBoard(*this, onPage, URandom::visual().Range(FirstStartPlace, EndOfStartPlaces), PageSize);
+    _backendService->GetGlobalLeaderBoard(*this, onPage, URandom::visual().Range(FirstStartPlace, EndOfStartPlaces),
+                                          PageSize);
 }
 
 Routine Ticker::Generate() {
@@ -72,9 +73,9 @@ float Ticker::Launch(const FrequencyInfo& kind) {
 
     const float length = text.ContentWidth() + _distanceBetweenMessages;
     const float way = length + _container->Size().x;
-    Tweens::MoveLocal(report, Vec3(-way, 0, 0), way / _textSpeed)
-        .With(Ease::Linear)
-        .OnComplete(*this, [this, &report] { Retire(report); });
+    Tweens::MoveLocal(report, Vec3(-way, 0, 0), way / _textSpeed).With(Ease::Linear).OnComplete(*this, [this, &report] {
+        Retire(report);
+    });
     return length / _textSpeed;
 }
 

@@ -17,18 +17,27 @@ namespace Quorval {
 
 namespace {
 
-std::string Localized(std::string_view key) { return App::Get<ILocaleService>().GetString(key); }
+std::string Localized(std::string_view key) {
+    return App::Get<ILocaleService>().GetString(key);
+}
 
-std::string Tinted(const std::string& text, Color color) { return Format("<color=#{0}>{1}</color>", color.Hex(), text); }
+std::string Tinted(const std::string& text, Color color) {
+    return Format("<color=#{0}>{1}</color>", color.Hex(), text);
+}
 
-std::string Stressed(const std::string& text, Color color) { return Tinted("<b>" + text + "</b>", color); }
+std::string Stressed(const std::string& text, Color color) {
+    return Tinted("<b>" + text + "</b>", color);
+}
 
 /// Both bounds can be drawn.
-int Between(int least, int most) { return URandom::visual().Range(least, most + 1); }
+int Between(int least, int most) {
+    return URandom::visual().Range(least, most + 1);
+}
 
 template <class Row>
 const Row* DrawByFrequency(const std::vector<Row>& rows) {
-    const int sum = std::accumulate(rows.begin(), rows.end(), 0, [](int soFar, const Row& row) { return soFar + row.Frequency; });
+    const int sum =
+        std::accumulate(rows.begin(), rows.end(), 0, [](int soFar, const Row& row) { return soFar + row.Frequency; });
     if (sum <= 0) return nullptr;
     int left = Between(1, sum);
     return &*std::ranges::find_if(rows, [&](const Row& row) { return (left -= row.Frequency) <= 0; });
@@ -68,7 +77,9 @@ bool TickerReports::SetPlayers(const Net::Leaderboard& leaderboard, const std::s
     return !_names.empty();
 }
 
-const FrequencyInfo* TickerReports::DrawKind() const { return DrawByFrequency(_frequencyInfo); }
+const FrequencyInfo* TickerReports::DrawKind() const {
+    return DrawByFrequency(_frequencyInfo);
+}
 
 std::string TickerReports::DrawTank(bool epicOnly) const {
     const IDBDataService& data = App::Get<IDBDataService>();
@@ -79,7 +90,9 @@ std::string TickerReports::DrawTank(bool epicOnly) const {
 
     const TankRecord* tank = URandom::visual().Pick(tanks);
     const ItemRarity rarity = rarityOf(tank);
-    return Tinted(tank->tankName, rarity == ItemRarity::Epic ? epicColor : rarity == ItemRarity::Rare ? rareColor : commonColor);
+    return Tinted(tank->tankName, rarity == ItemRarity::Epic   ? epicColor
+                                  : rarity == ItemRarity::Rare ? rareColor
+                                                               : commonColor);
 }
 
 std::string TickerReports::GenerateText(const FrequencyInfo& kind) const {
@@ -97,7 +110,8 @@ std::string TickerReports::GenerateText(const FrequencyInfo& kind) const {
         case EpicFromChest: {
             const std::string tank = DrawTank(true);
             const CaseInfo* chest = DrawByFrequency(_caseInfo);
-            return tank.empty() || !chest ? "" : Format(format, name, tank, Tinted(Localized(chest->IdsText), chest->Color));
+            return tank.empty() || !chest ? ""
+                                          : Format(format, name, tank, Tinted(Localized(chest->IdsText), chest->Color));
         }
         case NewRank: {
             const PlayerRankRecord* rank = Ranks::Find(Between(2, 8));
@@ -109,7 +123,8 @@ std::string TickerReports::GenerateText(const FrequencyInfo& kind) const {
         }
         case Kills: {
             constexpr std::array Classes{"ids_mbt", "ids_lt", "ids_td"};
-            return Format(format, name, Between(2, 6), Stressed(Localized(URandom::visual().Pick(Classes)), tankClassColor));
+            return Format(format, name, Between(2, 6),
+                          Stressed(Localized(URandom::visual().Pick(Classes)), tankClassColor));
         }
     }
     return {};

@@ -72,7 +72,8 @@ void ClaimTrophy(const RaitingRewardRecord& reward, ClaimPlace place) {
 
 void GrantFreeChest(const ChestRecord& chest, IncomeMoneyReasons moneyReason, IncomeItemReasons itemReason) {
     AnalyticState::Purchase().BuyItem(chest.idItem, 0, 0, MoneyType::None, 1);
-    App::Get<IPlayerDataService>().GrantChestRewards(UserDBManager::user().GetItemsFromFreeChest(chest.id), moneyReason, itemReason);
+    App::Get<IPlayerDataService>().GrantChestRewards(UserDBManager::user().GetItemsFromFreeChest(chest.id), moneyReason,
+                                                     itemReason);
 }
 
 }  // namespace Quorval

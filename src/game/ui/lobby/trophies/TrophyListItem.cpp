@@ -13,6 +13,7 @@
 #include "game/ui/hangar/card/TanksListItem.h"
 #include "game/ui/hangar/widgets/MoneyListItem.h"
 #include "game/ui/lobby/ranks/ShowcaseCard.h"
+#include "game/ui/shop/chests/Chests.h"
 
 namespace Quorval {
 
@@ -45,8 +46,10 @@ void TrophyListItem::Init(const RaitingRewardRecord& record, bool showCounters) 
 
     bool shown = record.addItemCount > 0;
     if (shown) ShowItem(showCounters);
-    for (const auto& [row, amount] : {std::pair{_coins, record.addCoins}, {_gems, record.addGems},
-                                      {_skillPoints, record.addSkillPoints}, {_keys, record.addKeys}}) {
+    for (const auto& [row, amount] : {std::pair{_coins, record.addCoins},
+                                      {_gems, record.addGems},
+                                      {_skillPoints, record.addSkillPoints},
+                                      {_keys, record.addKeys}}) {
         const bool chosen = !shown && amount > 0;
         row->Self().SetActive(chosen);
         if (chosen) row->SetMoneyCount(amount, showCounters);
@@ -60,7 +63,7 @@ void TrophyListItem::ShowItem(bool showCounters) {
     if (const ChestRecord* chest = DBManager::chestTable().GetRecordByIdItem(_record->idItem)) {
         _chest->SetActive(true);
         _chestName->SetKey(chest->name);
-        _chestImage->LoadPicture("Chests/" + chest->prefabName);
+        _chestImage->LoadPicture(Chests::ResourcePath(*chest));
     } else if (const TankRecord* tank = DBManager::tankTable().GetRecordByItemId(_record->idItem)) {
         _tankCard->Self().SetActive(true);
         _tankCard->IsBoxReward = true;
@@ -69,7 +72,9 @@ void TrophyListItem::ShowItem(bool showCounters) {
     }
 }
 
-void TrophyListItem::ShowStoredState() { SetState(UserDBManager::userRaitingReward().GetState(_record->id)); }
+void TrophyListItem::ShowStoredState() {
+    SetState(UserDBManager::userRaitingReward().GetState(_record->id));
+}
 
 void TrophyListItem::SetState(States state) {
     _state = state;

@@ -26,7 +26,9 @@ void TrophyRoadView::Describe(Fields& fields) {
     fields.Required("itemTemplate", _itemTemplate);
 }
 
-void TrophyRoadView::OnCreate() { Use<Input>().fingerDown.Connect(*this, &TrophyRoadView::OnFingerDown); }
+void TrophyRoadView::OnCreate() {
+    Use<Input>().fingerDown.Connect(*this, &TrophyRoadView::OnFingerDown);
+}
 
 void TrophyRoadView::SetRankInfoByRank(int lowerRank, int upperRank, float width, bool isPrev) {
     if (!Ranks::Find(lowerRank) || !Ranks::Find(upperRank)) return Self().SetActive(false);
