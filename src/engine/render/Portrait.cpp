@@ -73,6 +73,7 @@ TexturePtr Portrait::Draw(glm::ivec2 pixels) const {
     const Bounds bounds = _model->GetBounds().Transformed(pose);
     Quality quality = QualityLevels.front();
     quality.shadowMapSize = 512;
+    quality.fineFiltering = true;
     quality.shadowRange = bounds.Radius() * 1.25f;
 
     SceneFrame frame = BeginSceneFrame(view, StudioLight(), quality, bounds.Center());

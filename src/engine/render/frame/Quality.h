@@ -12,7 +12,7 @@ struct Quality {
     float detailReach;    ///< Scales the distances at which things turn coarse or vanish.
     float particleShare;  ///< The part of each emitter's particles that is made.
     int scenePixelLimit;  ///< In a larger window the 3D scene is drawn smaller and stretched; 0 is no limit.
-    bool filterBetweenMipmaps;
+    bool fineFiltering;   ///< Blends between mipmaps and softens the edges of shadows.
 };
 
 inline constexpr std::array<Quality, 3> QualityLevels{{

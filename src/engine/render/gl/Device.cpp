@@ -82,7 +82,7 @@ void Device::DrawScreen(const SceneFrame* scene, const DrawList& overlay, glm::i
 void Device::DrawScene(const SceneFrame& scene, unsigned screen, glm::ivec2 size) {
     const Quality& quality = scene.color.quality;
     const glm::ivec2 sceneSize = LimitPixels(size, quality.scenePixelLimit);
-    _state->uploads.SetFineFiltering(quality.filterBetweenMipmaps);
+    _state->uploads.SetFineFiltering(quality.fineFiltering);
     if (quality.samples == 0 && sceneSize == size) {
         _state->scene.Draw(scene, screen, size);
         return;

@@ -12,6 +12,9 @@ constexpr int PictureUnit = 0;
 constexpr int GrainUnit = 1;
 constexpr int ShadowUnit = 2;
 
+constexpr std::array FillDefines{"", "#define TEXTURED\n", "#define GROUND\n", "#define SILHOUETTE\n"};
+constexpr std::array ShadowDefines{"", "#define SHADOWED\n", "#define SHADOWED\n#define SOFT\n"};
+
 /// The shader's `Frame` block.
 struct FrameBlock {
     Mat4 worldToClip, worldToShadow;
@@ -20,10 +23,8 @@ struct FrameBlock {
 
 }  // namespace
 
-ScenePainter::Variant::Variant(Fill fill, bool shadowed)
-    : program(SceneShader, std::string("#define ") +
-                               std::array{"PLAIN", "TEXTURED", "GROUND", "SILHOUETTE"}[int(fill)] +
-                               (shadowed ? "\n#define SHADOWED\n" : "\n")),
+ScenePainter::Variant::Variant(Fill fill, Shadows shadows)
+    : program(SceneShader, std::string(FillDefines[int(fill)]) + ShadowDefines[int(shadows)]),
       model(program.Uniform("model")),
       tint(program.Uniform("tint")),
       look(program.Uniform("look")),
@@ -35,8 +36,8 @@ ScenePainter::Variant::Variant(Fill fill, bool shadowed)
     program.BindSampler("shadowMap", ShadowUnit);
 }
 
-const ScenePainter::Variant& ScenePainter::Select(Fill fill, bool shadowed) {
-    const Variant& variant = _variants.try_emplace({fill, shadowed}, fill, shadowed).first->second;
+const ScenePainter::Variant& ScenePainter::Select(Fill fill, Shadows shadows) {
+    const Variant& variant = _variants.try_emplace({fill, shadows}, fill, shadows).first->second;
     variant.program.Use();
     return variant;
 }
@@ -53,7 +54,8 @@ void ScenePainter::Draw(const SceneFrame& frame, GLuint framebuffer, glm::ivec2 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     BeginPass(frame.color, frame.shadows ? frame.shadows->worldToClip : Mat4(1));
     glPolygonOffset(-2, -4);
-    for (const auto& item : frame.color.Items()) DrawShaded(item, frame.shadows.has_value());
+    const Shadows mapped = frame.color.quality.fineFiltering ? Shadows::Soft : Shadows::Mapped;
+    for (const auto& item : frame.color.Items()) DrawShaded(item, frame.shadows ? mapped : Shadows::Baked);
     glDisable(GL_POLYGON_OFFSET_FILL);
     for (const auto& outline : frame.color.Outlines()) DrawOutline(outline, frame.color.view.aspect);
 }
@@ -88,16 +90,16 @@ void ScenePainter::DrawShadowMap(const DrawQueue& queue) {
     BeginPass(queue, Mat4(1));
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
-    const Variant& variant = Select(Fill::Silhouette, false);
+    const Variant& variant = Select(Fill::Silhouette, Shadows::Baked);
     glUniform2f(variant.shift, 0, 0);
     for (const auto& item : queue.Items()) DrawGeometry(item, variant);
 }
 
-void ScenePainter::DrawShaded(const DrawItem& item, bool hasShadowMap) {
+void ScenePainter::DrawShaded(const DrawItem& item, Shadows shadows) {
     const Material& material = item.material;
     const bool opaque = material.blend == Blend::Opaque;
     const Fill fill = item.ground ? Fill::Ground : material.picture ? Fill::Textured : Fill::Plain;
-    const Variant& variant = Select(fill, hasShadowMap && opaque && !item.unlit);
+    const Variant& variant = Select(fill, opaque && !item.unlit ? shadows : Shadows::Baked);
     if (item.ground) {
         _uploads.Bind(item.ground->map, PictureUnit);
         _uploads.Bind(item.ground->grain, GrainUnit);
@@ -116,7 +118,7 @@ void ScenePainter::DrawShaded(const DrawItem& item, bool hasShadowMap) {
 }
 
 void ScenePainter::DrawOutline(const OutlineItem& outline, float aspect) {
-    const Variant& variant = Select(Fill::Silhouette, false);
+    const Variant& variant = Select(Fill::Silhouette, Shadows::Baked);
     const auto drawShifted = [&](Vec2 direction) {
         glUniform2f(variant.shift, direction.x * outline.width * 2 / aspect, direction.y * outline.width * 2);
         for (const auto& item : outline.items) DrawGeometry(item, variant);

@@ -17,23 +17,24 @@ public:
 
 private:
     enum class Fill { Plain, Textured, Ground, Silhouette };
+    enum class Shadows { Baked, Mapped, Soft };
 
     struct Variant {
-        Variant(Fill fill, bool shadowed);
+        Variant(Fill fill, Shadows shadows);
 
         Program program;
         GLint model, tint, look, shift, grainRepeats;
     };
 
-    const Variant& Select(Fill fill, bool shadowed);
+    const Variant& Select(Fill fill, Shadows shadows);
     void BeginPass(const DrawQueue& queue, const Mat4& worldToShadow);
     void DrawShadowMap(const DrawQueue& queue);
-    void DrawShaded(const DrawItem& item, bool hasShadowMap);
+    void DrawShaded(const DrawItem& item, Shadows shadows);
     void DrawOutline(const OutlineItem& outline, float aspect);
     void DrawGeometry(const DrawItem& item, const Variant& variant);
 
     Uploads& _uploads;
-    std::map<std::pair<Fill, bool>, Variant> _variants;
+    std::map<std::pair<Fill, Shadows>, Variant> _variants;
     Buffer _frameBlock;
     MeshBuffers _stream;
     std::optional<ShadowMap> _shadowMap;

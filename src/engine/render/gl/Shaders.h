@@ -5,7 +5,8 @@
 namespace Engine::Gl {
 
 /// Everything in the 3D scene. Light and fog are worked out at the vertices, which suits flat faces and leaves next to
-/// nothing for a pixel to do. Variants: TEXTURED, GROUND or SILHOUETTE, and SHADOWED. Alpha is multiplied in.
+/// nothing for a pixel to do. Variants: TEXTURED, GROUND or SILHOUETTE, and SHADOWED, perhaps SOFT. Alpha is multiplied
+/// in.
 inline constexpr std::string_view SceneShader = R"(
 layout(std140) uniform Frame {
     mat4 worldToClip;
@@ -104,11 +105,16 @@ uniform highp sampler2DShadow shadowMap;
 
 // The shadow map near its middle, fading into the baked shadows at its edge.
 float SunVisibility(float baked) {
+#ifdef SOFT
     vec3 tap = vec3(shadowStep.x * 0.7, shadowStep.x * -0.7, 0.0);
     float live = texture(shadowMap, shadowPoint + tap.xxz) + texture(shadowMap, shadowPoint + tap.xyz) +
                  texture(shadowMap, shadowPoint + tap.yxz) + texture(shadowMap, shadowPoint + tap.yyz);
+    live *= 0.25;
+#else
+    float live = texture(shadowMap, shadowPoint);
+#endif
     vec3 edge = abs(shadowPoint - 0.5);
-    return mix(live * 0.25, baked, smoothstep(0.4, 0.49, max(max(edge.x, edge.y), edge.z)));
+    return mix(live, baked, smoothstep(0.4, 0.49, max(max(edge.x, edge.y), edge.z)));
 }
 #endif
 
