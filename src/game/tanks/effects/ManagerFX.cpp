@@ -7,6 +7,7 @@
 #include "game/framework/pools/GamePoolManager.h"
 #include "game/framework/pools/GamePoolTimer.h"
 #include "game/framework/utility/URandom.h"
+#include "game/tanks/camera/Brask_MainCamera.h"
 #include "game/tanks/effects/ManagerFXPoolSettings.h"
 #include "game/tanks/effects/SyncObjectToNetView.h"
 
@@ -57,7 +58,8 @@ void ManagerFX::OnCreate() {
 
 Routine ManagerFX::WarmUp() {
     const Camera* main = Camera::Main();
-    const Ref<Object> camera = main ? &main->Self().Root() : nullptr;
+    const auto* rig = main ? main->Self().GetAbove<Brask_MainCamera>() : nullptr;
+    const Ref<Object> camera = rig ? &rig->Self() : nullptr;
     const Vec3 home = camera ? camera->Position() : Vec3{0};
     const Vec3 stage = WarmUpPlace + (main ? main->Self().Forward() : Axis::Forward) * EffectInitDistance;
     if (camera) camera->SetPosition(WarmUpPlace);
