@@ -56,7 +56,7 @@ void PointCaptureWidget::Describe(Fields& fields) {
     fields.Required("enemyColor", _enemyColor);
     fields.Required("indicatorTemplate", _indicatorTemplate);
     fields.Required("indicatorFixPosition", _indicatorFixPosition);
-    fields.Optional("indicatorsLayer", _indicatorsLayer);
+    fields.Required("indicatorsLayer", _indicatorsLayer);
     fields.Optional("killMessagesList", _killMessagesList);
     fields.Optional("killMessageTemplate", _killMessageTemplate);
 }

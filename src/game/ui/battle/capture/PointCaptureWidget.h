@@ -75,10 +75,10 @@ private:
     Color _alliasColor;
     Color _enemyColor;
     Asset<Template> _indicatorTemplate;
+    Ref<Object> _indicatorsLayer;
     /// Where a point's marker goes while the player stands on that point.
     Ref<Object> _indicatorFixPosition;
-    // These three belong to the game screen.
-    Ref<Object> _indicatorsLayer;
+    // The feed is the game screen's.
     Ref<Object> _killMessagesList;
     Ref<KillMessagesListItem> _killMessageTemplate;
 

@@ -18,6 +18,7 @@ const Registered<StatsScreen> registered;
 
 void StatsScreen::Describe(Fields& fields) {
     BaseDialogController::Describe(fields);
+    fields.Optional("dismissButton", _dismissButton);
     fields.Required("rowTemplate", _rowTemplate);
     fields.Required("aliesStatsContainer", _aliesStatsContainer);
     fields.Required("enemiesStatsContainer", _enemiesStatsContainer);
@@ -27,6 +28,7 @@ void StatsScreen::Describe(Fields& fields) {
 
 void StatsScreen::onAppInitialized() {
     BaseDialogController::onAppInitialized();
+    OnTap(_dismissButton, &StatsScreen::HandleCloseButton);
     subscribe(NotificationType::UpdatePlayerScore, &StatsScreen::OnPlayerScoreUpdate);
 }
 

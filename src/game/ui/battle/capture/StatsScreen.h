@@ -21,6 +21,8 @@ private:
     void OnPlayerScoreUpdate(const std::vector<int>& bySide);
     void DrawList(Object& container, bool allies);
 
+    /// Lets the key that opened the table close it.
+    Ref<Button> _dismissButton;
     Asset<Template> _rowTemplate;
     Ref<Object> _aliesStatsContainer;
     Ref<Object> _enemiesStatsContainer;

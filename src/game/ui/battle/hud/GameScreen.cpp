@@ -38,11 +38,6 @@ bool IsOurs(TankDamageHandler& tank) {
     return dynamic_cast<PlayerTankDamageHandler*>(&tank) && tank.IsMine();
 }
 
-bool IsSpectating() {
-    const Brask_MainCamera* camera = Brask_MainCamera::Find();
-    return camera && camera->TrackerMode() == Brask_MainCamera::TrackerModes::Spectator;
-}
-
 }  // namespace
 
 void GameScreen::Describe(Fields& fields) {
@@ -148,7 +143,7 @@ void GameScreen::OnDamageHandlerCreated(BaseDamageHandler* handler) {
 }
 
 Routine GameScreen::RegisterTank(Ref<TankDamageHandler> tank) {
-    while (tank && !(Match::HasGameMode() && (Match::OurTank() || IsSpectating()))) co_await NextFrame();
+    while (tank && !(Match::HasGameMode() && (Match::OurTank() || LocalPlayer::IsSpectating()))) co_await NextFrame();
     if (!tank || tank->healthWidgetCreated) co_return;
     Object& object = tank->Self();
     if (IsOurs(*tank)) {

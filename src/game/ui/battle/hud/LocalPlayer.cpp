@@ -29,6 +29,11 @@ Object* LocalPlayer::FollowedTank() {
     return camera ? camera->currentTank.Get() : nullptr;
 }
 
+bool LocalPlayer::IsSpectating() {
+    const Brask_MainCamera* camera = Brask_MainCamera::Find();
+    return camera && camera->TrackerMode() == Brask_MainCamera::TrackerModes::Spectator;
+}
+
 bool LocalPlayer::StandsOn(const CapturePoint& point) {
     const Object* tank = FollowedTank();
     return tank && point.Contains(tank->Require<NetView>().Id());

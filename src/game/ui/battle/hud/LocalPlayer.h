@@ -17,7 +17,8 @@ PlayerGameInfoPtr FindGameInfo(int id);
 PlayerGameInfoPtr GameInfo();
 /// The tank that the camera follows.
 Object* FollowedTank();
-/// Whether that tank is on the point.
+bool IsSpectating();
+/// Whether the followed tank is on the point.
 bool StandsOn(const CapturePoint& point);
 /// Whether that slot is the player's own, or on the same side.
 bool IsFriend(int team);

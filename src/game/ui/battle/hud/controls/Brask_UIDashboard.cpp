@@ -33,7 +33,7 @@ void Brask_UIDashboard::Describe(Fields& fields) {
 void Brask_UIDashboard::OnLateUpdate() {
     const Object* tank = LocalPlayer::FollowedTank();
     const Camera* camera = Camera::Main();
-    if (!tank || !camera) return spreadCrosshair->Self().SetActive(false);
+    if (!tank || !camera || LocalPlayer::IsSpectating()) return spreadCrosshair->Self().SetActive(false);
 
     const auto& gun = tank->Require<Brask_TankGunController>();
     const auto& weapons = tank->Require<BaseWeaponController>();

@@ -45,7 +45,7 @@ void MiniMap::OnLateUpdate() {
     }
     sheet->SetLocalEuler({0, 0, _heading});
     picture->Self().SetLocalPosition({ToSheet(Vec3{0}), 0});
-    northMark->SetLocalPosition(sheet->LocalRotation() * Axis::Up * glm::length(northMark->LocalPosition()));
+    northMark->SetLocalRotation(sheet->LocalRotation());
 }
 
 MiniMapItem& MiniMap::CreateItem(const Asset<Template>& kind, const MiniMapItemInfo& info) {

@@ -69,7 +69,7 @@ private:
     /// The arena from above, centred on the origin and `arenaSize` metres across.
     Ref<Image> picture;
     float arenaSize = 480;
-    /// Circles the rim, towards north.
+    /// Turns with the sheet, but outside the window.
     Ref<Object> northMark;
     float rimRadius = 80;
     Asset<Template> ItemEnemyPrefabSimple;

@@ -73,7 +73,7 @@ void PickupTankInfoWidget::ShowCard(const TankLevel& offered) {
     _tankBackgroundImage->color = _backGroundRarityColors.at(rarity);
     _tankRarityText->color = _textRarityColors.at(rarity);
     _tankRarityText->SetKey(RarityKeys.at(rarity));
-    _tankNameText->SetKey(offered.item->name);
+    _tankNameText->Set(offered.tank->tankName);
     _tankUpgradeLevelText->Set(std::to_string(offered.Number()));
     _tankImage->SetPicture(TankPortrait(*offered.tank));
     for (std::size_t i = 0; i < _tankTypeObjects.size(); ++i) {

@@ -1,0 +1,131 @@
+#include "engine/core/Format.h"
+#include "game/battle/IGameService.h"
+#include "game/battle/Sides.h"
+#include "game/battle/capture/CapturePoint.h"
+#include "game/battle/capture/CapturePointController.h"
+#include "game/data/settings/GameSettings.h"
+#include "game/ui/battle/capture/PointIndicatorWidget.h"
+#include "game/ui/battle/capture/StatsScreenItem.h"
+#include "tests/scenarios/BattleScreenTest.h"
+
+namespace Quorval {
+namespace {
+
+class CapturePanelTest : public BattleScreenTest {
+protected:
+    void SetUp() override { Enter(Battle::Arena::Harbour); }
+
+    static std::vector<IBattleTank*> Enemies() {
+        std::vector<IBattleTank*> bots = Battle::BotTanks();
+        std::erase_if(bots, [](const IBattleTank* bot) { return Sides::Of(bot->Team()) == Sides::Ours(); });
+        return bots;
+    }
+
+    static PointIndicatorWidget& Indicator(std::string_view label) {
+        for (PointIndicatorWidget* indicator : Scenes::FindAll<PointIndicatorWidget>()) {
+            if (indicator->CapturePoint()->Label() == label) return *indicator;
+        }
+        throw std::runtime_error{"that point has no indicator"};
+    }
+
+    static void PlaceOn(IBattleTank& tank, std::string_view label) {
+        const Vec3 centre = Indicator(label).CapturePoint()->Self().Position();
+        Battle::Place(tank, {centre.x, centre.z - 7});
+    }
+
+    static Image& MapFill(std::string_view label) {
+        for (const Object* icon : Scenes::FindObject("MiniMap/Sheet")->Children()) {
+            const Text* letter = icon->GetBelow<Text>();
+            if (letter && letter->Get() == label) return icon->Find("Fill")->Require<Image>();
+        }
+        throw std::runtime_error{"that point has no icon"};
+    }
+
+    static std::string ScoreText(int side) {
+        const int score = App::Get<IGameService>().GetCapturePointController()->PlayerScores().at(static_cast<std::size_t>(side));
+        return Format("{0}/{1}", score, GameSettings::Instance().PointCaptureSettings.winScore);
+    }
+
+    /// A list of scores by side.
+    static std::vector<int> BySide(int ours, int theirs) {
+        return Sides::Ours() == 0 ? std::vector{ours, theirs} : std::vector{theirs, ours};
+    }
+};
+
+TEST_F(CapturePanelTest, BarsLettersAndScoresFollowTheMatch) {
+    const GameSettings& settings = GameSettings::Instance();
+    EXPECT_EQ(Scenes::FindAll<PointIndicatorWidget>().size(), 3u);
+    PlaceOn(*Enemies().front(), "A");
+    game.Wait(1);
+    EXPECT_FALSE(game.Find("CurrentPoint")) << "that is the other side's";
+
+    PlaceOn(Battle::OurTank(), "B");
+    game.Wait(2.5);
+    EXPECT_NEAR(game.Until("CurrentPoint/Fill").Require<Image>().fillAmount, 0.45, 0.15);
+    EXPECT_EQ(Indicator("B").Self().Position(), Part<Widget>("IndicatorDock").Self().Position());
+    EXPECT_EQ(Indicator("B").Self().Find("Action")->Require<Text>().Get(), "Capturing");
+
+    game.Until("CaptureBanner", 5);
+    game.Wait(1.5);
+    EXPECT_FALSE(game.Find("CurrentPoint"));
+    for (const auto& [fill, color] : {std::pair{&Part<Image>("PointB/Fill"), settings.HUDPlayerColor},
+                                      {&Part<Image>("PointA/Fill"), settings.HUDEnemyColor},
+                                      {&MapFill("B"), settings.MiniMapPlayerColor},
+                                      {&MapFill("A"), settings.MiniMapEnemyColor}}) {
+        EXPECT_EQ(fill->fillAmount, 1) << fill->Self().Path();
+        EXPECT_EQ(fill->color, color) << fill->Self().Path();
+    }
+    EXPECT_EQ(Part<Image>("PointC/Fill").fillAmount + MapFill("C").fillAmount, 0);
+    EXPECT_EQ(game.TextOf("OurScore"), ScoreText(Sides::Ours()));
+    EXPECT_EQ(game.TextOf("EnemyScore"), ScoreText(1 - Sides::Ours()));
+    EXPECT_NE(game.TextOf("OurScore"), game.TextOf("EnemyScore"));
+}
+
+TEST_F(CapturePanelTest, EachKillMakesOneLineAndOneBanner) {
+    int banners = 0;
+    Owner listener;
+    App::SharedNotificationDispatcher().subscribe(NotificationType::EnemyTankDestroyedAddPoints, {listener, [&] { ++banners; }});
+    const std::vector<IBattleTank*> enemies = Enemies();
+    const std::string first = NameOf(*enemies[0]);
+    Hit(Battle::OurTank(), *enemies[0]);
+    game.Wait(0.5);
+    EXPECT_EQ(KillFeed(), std::vector{"Tester > " + first});
+
+    Hit(Battle::OurTank(), *enemies[1]);
+    game.Until("PointsBanner", 5);
+    game.Wait(0.3);
+    const int points = GameSettings::Instance().PointCaptureSettings.pointsPerTankDestroy;
+    EXPECT_EQ(game.TextOf("PointsBanner"), Format("+{0} points", points));
+    EXPECT_EQ(std::ranges::count(KillFeed(), "Tester > Double kill"), 1);
+    game.Wait(5);
+    EXPECT_EQ(banners, 2);
+    EXPECT_EQ(game.TextOf("OurScore"), Format("{0}/300", 2 * points));
+}
+
+TEST_F(CapturePanelTest, ATapOpensTheTableUntilASideWins) {
+    Battle::Mode().GetGameInfoById(Enemies().back()->PlayerGameInfoId())->assistKillCount = 1;
+    const std::string best = NameOf(*Enemies().back());
+    game.Wait(0.5);
+    game.Tap("ScorePanel");
+    EXPECT_EQ(game.Until("StatsScreen").GetAllBelow<StatsScreenItem>().size(), 15u);
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("Allies/Rows"), "Tester");
+    EXPECT_EQ(game.TextOf("Enemies/Rows"), best);
+    game.PressKey(Key::Tab);
+    game.UntilGone("StatsScreen");
+
+    game.Wait(0.5);
+    game.PressKey(Key::Tab);
+    game.Until("StatsScreen");
+    App::Notify(NotificationType::UpdatePlayerScore, BySide(280, 90));
+    App::Notify(NotificationType::UpdatePlayerScore, std::vector{5});
+    game.Wait(1.1);
+    EXPECT_EQ(game.TextOf("Allies/Points"), "280/300");
+    EXPECT_FLOAT_EQ(Part<Image>("EnemyScore/Fill").fillAmount, 0.3f);
+
+    App::Notify(NotificationType::UpdatePlayerScore, BySide(300, 90));
+    game.UntilGone("StatsScreen", 2);
+}
+
+}  // namespace
+}  // namespace Quorval

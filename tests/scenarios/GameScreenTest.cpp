@@ -1,0 +1,331 @@
+#include "engine/core/Format.h"
+#include "engine/input/Screen.h"
+#include "game/battle/IGameService.h"
+#include "game/battle/pickups/BasePickupSpawner.h"
+#include "game/battle/zone/BattleZone.h"
+#include "game/data/gamedb/DBManager.h"
+#include "game/data/gamedb/TankTable.h"
+#include "game/data/gamedb/TankUpgradeTable.h"
+#include "game/data/playerdb/UserDBManager.h"
+#include "game/data/playerdb/UserInventoryTable.h"
+#include "game/data/playerdb/UserTable.h"
+#include "game/data/settings/GameSettings.h"
+#include "game/tanks/chassis/PathTankController.h"
+#include "game/ui/battle/hud/controls/JoystickPositionController.h"
+#include "game/ui/battle/hud/health/EnemyHealthWidget.h"
+#include "game/ui/battle/hud/map/MiniMapIcon.h"
+#include "tests/scenarios/BattleScreenTest.h"
+
+namespace Quorval {
+namespace {
+
+class GameScreenTest : public BattleScreenTest {
+protected:
+    static std::ptrdiff_t LitRingPoints() {
+        const auto points = Hud().Self().Find("SpreadRing")->GetAllBelow<Image>();
+        return std::ranges::count_if(points, [](const Image* point) { return point->color.a == 1; });
+    }
+
+    static MiniMapIcon* IconOf(const Object& target) {
+        for (MiniMapIcon* icon : Scenes::FindAll<MiniMapIcon>(true)) {
+            if (icon->Target() == &target) return icon;
+        }
+        return nullptr;
+    }
+
+    static void DropOnUs(PickupObjectTypes kind, ItemRarity rarity, GearTypes gear = GearTypes::Armor) {
+        const Vec3 spot = Us().Position();
+        App::Get<IGameService>().GetBasePickupSpawner()->SpawnObject(kind, spot, spot, Quat{}, rarity, false, gear);
+    }
+
+    void Touch(TouchEvent::Phase phase, Vec2 position) {
+        game.Post(TouchEvent{.id = 1, .phase = phase, .position = position});
+        game.Step();
+    }
+};
+
+TEST_F(GameScreenTest, TheJoystickFollowsItsFingerAndTheKeys) {
+    Enter();
+    auto& joystick = Part<JoystickPositionController>("Joystick");
+    const auto input = [&] { return Vec2{joystick.horizontalInput, joystick.verticalInput}; };
+    const Vec3 home = joystick.joystickCanvasGroup->Self().Position();
+    const Vec2 grip{200, 150};
+    constexpr float Travel = 44;
+
+    const std::pair<Vec2, Vec2> pullsAndInputs[] = {
+        {{0, 3}, {0, 1}}, {{0, -0.6f}, {0, -0.6f}}, {{0, -0.3f}, {0, 0}}, {{0.05f, 0.15f}, {0, 0}}, {{-0.5f, 0.3f}, {-0.5f, 0.3f}}};
+    Touch(TouchEvent::Phase::Began, grip);
+    for (const auto& [pull, expected] : pullsAndInputs) {
+        Touch(TouchEvent::Phase::Moved, grip + pull * Travel);
+        EXPECT_LT(glm::distance(input(), expected), 0.01f) << pull.x << ", " << pull.y;
+    }
+
+    Hud().SetJoystick(false);
+    EXPECT_EQ(input(), Vec2{0});
+    Hud().SetJoystick(true);
+    game.Wait(1);
+    EXPECT_EQ(input(), Vec2{0}) << "it let go of the finger";
+    EXPECT_LT(glm::distance(joystick.joystickCanvasGroup->Self().Position(), home), 1);
+    Touch(TouchEvent::Phase::Ended, grip);
+
+    Touch(TouchEvent::Phase::Began, {600, 150});
+    Touch(TouchEvent::Phase::Moved, grip);
+    EXPECT_EQ(input(), Vec2{0}) << "that finger landed outside";
+    Touch(TouchEvent::Phase::Ended, grip);
+
+    game.Post(KeyEvent{Key::W, true});
+    game.Post(KeyEvent{Key::S, true});
+    game.Step();
+    EXPECT_EQ(input(), Vec2(0, 1));
+    joystick.disableForward = true;
+    game.Step();
+    EXPECT_EQ(input(), Vec2(0, -1));
+}
+
+TEST_F(GameScreenTest, AimingShowsTheEnemyAndAShotDimsTheRingAndShowsItsDamage) {
+    Enter();
+    IBattleTank& enemy = *Battle::BotTanks().front();
+    const Ref<MiniMapIcon> icon = IconOf(enemy.TankObject());
+    const Ref<Object> widget = enemy.DamageHandler().enemyHealthWidget->Self();
+    const Group& body = widget->Find("Body")->Require<Group>();
+    EXPECT_EQ(body.alpha, 0);
+    EXPECT_FALSE(icon->Self().IsActive());
+
+    PlaceNearUs(enemy, 20);
+    AimAt(enemy.TankObject());
+    EXPECT_EQ(body.alpha, 1);
+    EXPECT_EQ(widget->Find("Name")->Require<Text>().Shown(), NameOf(enemy));
+    EXPECT_EQ(Part<Image>("Crosshair").color, (Color{1, 0, 0, 0.8f}));
+    EXPECT_EQ(icon->Self().Require<Group>().alpha, 1);
+    const Vec3 onMap = icon->Self().Position() - Part<Image>("MiniMap/Player").Self().Position();
+    EXPECT_LT(glm::distance(onMap, Vec3{0, 20 / MiniMap::MetresPerUnit, 0}), 2) << "straight ahead is up";
+
+    EXPECT_EQ(LitRingPoints(), 20);
+    game.PressKey(Key::Space);
+    game.Until("FlyDamage", 2);
+    game.Wait(0.2);
+    const int lost = enemy.DamageHandler().startHitPoints - enemy.DamageHandler().HitPoints();
+    EXPECT_EQ(game.TextOf("FlyDamage"), Format("-{0}", lost));
+    EXPECT_GT(Part<Group>("HitMarker").alpha, 0);
+    EXPECT_LT(widget->Find("HealthBar/Fill")->Require<Image>().fillAmount, 1);
+    EXPECT_LT(LitRingPoints(), 10);
+    game.WaitFor([] { return LitRingPoints() == 20; }, 10, "the ring to refill");
+    game.UntilGone("FlyDamage", 3);
+
+    Battle::Kill(enemy);
+    game.WaitFor([&] { return !widget && !icon; }, 5, "the widget and the icon to go with their tank");
+}
+
+TEST_F(GameScreenTest, AHitTintsTheScreenAndPointsToWhoeverDealtIt) {
+    Enter();
+    IBattleTank& enemy = *Battle::BotTanks().front();
+    PlaceNearUs(enemy, -8, 30);
+    Hit(enemy, Battle::OurTank(), 300);
+    Us().Require<PathTankController>().AddBlockController(2, false, EffectTypes{});
+    Us().Require<PathTankController>().AddBlockController(3, false, EffectTypes{});
+    game.Wait(0.6);
+    EXPECT_EQ(Part<Image>("DamageTint").color.a, 1);
+    EXPECT_GT(game.Until("Crosshair/Arc").Position().x, Screen::Size().x / 2 + 150) << "to the right";
+    EXPECT_EQ(game.TextOf("HealthPoints"), "700/1000");
+    EXPECT_EQ(Hud().Self().Find("PlayerHealth/States")->ChildCount(), 1) << "a second stun restarts the icon";
+    EXPECT_EQ(game.TextOf("PlayerHealth/States"), "3");
+
+    game.Wait(3);
+    EXPECT_EQ(Part<Image>("DamageTint").color.a, 0);
+    EXPECT_FALSE(game.Find("Crosshair/Arc"));
+    EXPECT_FALSE(game.Find("StateIcon"));
+
+    App::Notify(NotificationType::DamageTarget, App::Get<IGameService>().GetBattleZone()->Self(), Us(), 10);
+    game.Wait(0.3);
+    EXPECT_GT(Part<Image>("DamageTint").color.a, 0);
+    EXPECT_FALSE(game.Find("Crosshair/Arc")) << "the zone is all around";
+
+    Battle::Kill(Battle::OurTank());
+    EXPECT_EQ(game.TextOf("HealthPoints"), "0/1000");
+}
+
+TEST_F(GameScreenTest, QuickKillsMakeASeriesAndFillTheFeed) {
+    Enter();
+    const std::vector<IBattleTank*> bots = Battle::BotTanks();
+    Battle::Mode().GetGameInfoById(bots[1]->PlayerGameInfoId())->name = "<b>Bold</b>";
+    const std::vector<std::string> feed{"Tester > <b>Bold</b>", "Tester > " + NameOf(*bots[0])};
+    game.Wait(3);
+
+    Hit(Battle::OurTank(), *bots[0]);
+    game.Wait(1);
+    EXPECT_FALSE(game.Find("KillSeries"));
+    Hit(Battle::OurTank(), *bots[1]);
+    App::Notify(NotificationType::KillMessage, 1, 999);
+    game.Wait(0.6);
+    EXPECT_EQ(KillFeed(), feed);
+    EXPECT_EQ(game.TextOf("KillSeries"), "DOUBLE KILL");
+    EXPECT_TRUE(game.Find("Skull"));
+    EXPECT_EQ(game.TextOf("Kills"), "2");
+    EXPECT_EQ(game.TextOf("Alive"), "13");
+
+    game.Wait(GameSettings::Instance().killSeriesDelay);
+    EXPECT_TRUE(KillFeed().empty());
+    Hit(Battle::OurTank(), *bots[2]);
+    game.Wait(0.6);
+    EXPECT_FALSE(game.Find("KillSeries"));
+}
+
+TEST_F(GameScreenTest, NewsIsShownOneLineAfterAnother) {
+    Enter();
+    App::Notify(NotificationType::UniversalNotification, "First");
+    App::Notify(NotificationType::UniversalNotification, "Second", Color{1, 0, 0, 1});
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("Notification"), "First");
+    const Text& line = Part<Text>("Notification/Message");
+    game.WaitFor([&] { return line.Get() == "<color=#FF0000>Second</color>"; }, 5, "the second line");
+    game.Wait(0.5);
+    game.UntilGone("Notification", 5);
+}
+
+TEST_F(GameScreenTest, AnAbilityButtonShowsItsReloadAndItsEffect) {
+    Enter();
+    EXPECT_FALSE(game.Find("Ability3")) << "the first tank has two";
+    Battle::Hurt(Battle::OurTank(), 500);
+    game.Tap("Ability2");
+    game.Wait(0.5);
+    EXPECT_GT(Part<Image>("Ability2/Reload").fillAmount, 0.8f);
+    EXPECT_GT(std::stoi(game.TextOf("Ability2/Seconds")), 5);
+    EXPECT_FALSE(game.Find("Ability1/Reload"));
+
+    game.PressKey(Key::Digit2);
+    EXPECT_EQ(Hud().Self().Find("ActiveAbilities")->ChildCount(), 1);
+    game.UntilGone("AbilityTimer");
+}
+
+TEST_F(GameScreenTest, GearFillsItsSlot) {
+    Enter();
+    const auto valueOf = [](ItemRarity rarity, GearTypes type) {
+        return GameSettings::Instance().battleRoyaleSettings.GetGearSetting(rarity, type)->value;
+    };
+    DropOnUs(PickupObjectTypes::Gear, ItemRarity::Rare, GearTypes::FirePower);
+    DropOnUs(PickupObjectTypes::Gear, ItemRarity::Epic, GearTypes::Armor);
+    game.Until("FirePowerGear/Rare", 5);
+    game.Until("ArmorGear/Epic", 5);
+    game.Wait(0.5);
+
+    const float armor = valueOf(ItemRarity::Epic, GearTypes::Armor);
+    const float percent = valueOf(ItemRarity::Rare, GearTypes::FirePower) * 100 - 100;
+    EXPECT_EQ(game.TextOf("FirePowerGear"), Format("Damage +{0:0}%", percent));
+    EXPECT_EQ(game.TextOf("ArmorGear"), Format("Armour +{0:0}", armor));
+    EXPECT_EQ(game.TextOf("ArmorPoints"), Format("{0:0}/{0:0}", armor));
+    EXPECT_FALSE(game.Find("SpeedGear/Icon"));
+}
+
+TEST_F(GameScreenTest, ATankPickupIsComparedWithOursAndCanBeTakenOnceOwned) {
+    Enter();
+    const TankUpgradeRecord& monolith = *DBManager::tankUpgradeTable().GetCurrentTankUpgradeRecord(40);
+    App::Notify(NotificationType::PickupTankInfoWidget, ShowPickupTankInfoNotificationParams{true, monolith.idTank});
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("TankOffer/TankName"), "Monolith");
+    EXPECT_EQ(game.TextOf("HitPoints/Value"), std::to_string(monolith.hitPoints));
+    ASSERT_GT(monolith.hitPoints, Battle::OurTank().DamageHandler().startHitPoints);
+    EXPECT_TRUE(game.Find("HitPoints/Up") && !game.Find("HitPoints/Down"));
+    EXPECT_TRUE(game.Find("NotOwned") && !game.Find("TakeTank"));
+
+    for (const TankRecord* tank : DBManager::tankTable().GetArsenalTankList(false, ItemRarity::Rare, true)) {
+        const int item = DBManager::tankUpgradeTable().GetCurrentTankUpgradeRecord(tank->id)->idItem;
+        UserDBManager::userInventory().AddItem(item, 1, IncomeItemReasons{});
+    }
+    DropOnUs(PickupObjectTypes::Tank, ItemRarity::Rare);
+    game.Until("TakeTank", 5);
+    game.Wait(0.5);
+    const std::string offeredHitPoints = game.TextOf("HitPoints/Value");
+    game.PressKey(Key::E);
+    EXPECT_FALSE(game.Find("TankOffer"));
+    game.WaitFor([&] { return game.TextOf("HealthPoints").ends_with("/" + offeredHitPoints); }, 5, "the new tank");
+    game.Wait(1);
+    EXPECT_TRUE(game.Find("Ability1"));
+}
+
+TEST_F(GameScreenTest, TheMapsCirclesLieWhereTheZoneDoes) {
+    Enter();
+    const BattleZone& zone = *App::Get<IGameService>().GetBattleZone();
+    game.WaitFor([&] { return !zone.IsWait(); }, 90, "the zone to move");
+    game.Wait(5);
+    EXPECT_EQ(game.TextOf("ZoneTimer/State"), "Zone is shrinking");
+
+    // Takes a point of one of the map's lines back to the arena, by way of the arena's picture.
+    const auto metresFrom = [](Vec3 centre, const char* line, std::size_t point) {
+        const Polyline& drawn = Part<Polyline>(line);
+        const Vec3 onScreen = drawn.Self().PointToWorld({drawn.points.at(point), 0});
+        const Widget& picture = Part<Widget>("MiniMap/Arena");
+        const Vec2 inArena = Vec2{picture.Self().PointToLocal(onScreen)} / picture.Size() * 480.f;
+        return glm::distance(inArena, Vec2{centre.x, centre.z});
+    };
+    for (const std::size_t point : {0u, 20u, 45u}) {
+        EXPECT_NEAR(metresFrom(zone.PivotPosition(), "ZoneIcon/Edge", point), zone.Radius(), 0.5);
+        EXPECT_NEAR(metresFrom(zone.NextPivotPosition(), "NextCircle", point), zone.NextRadius(), 0.5);
+    }
+
+    const Vec3 next = zone.NextPivotPosition();
+    const Vec3 outside = next - Normalized(Flat(next)) * (zone.NextRadius() + 15);
+    Battle::Place(Battle::OurTank(), {outside.x, outside.z});
+    game.Step();
+    EXPECT_NEAR(metresFrom(next, "WayIn", 0), zone.NextRadius(), 0.5);
+    EXPECT_NEAR(metresFrom(Us().Position(), "WayIn", 1), 0, 0.5);
+    Battle::Place(Battle::OurTank(), {next.x, next.z});
+    game.Step();
+    EXPECT_TRUE(Part<Polyline>("WayIn").points.empty());
+}
+
+TEST_F(GameScreenTest, TheWarmUpCountsDownUntilItEndsEarlyAndTheBattleGetsItsBanner) {
+    Battle::WaitForLobby(game);
+    // A newcomer's room has no warm-up.
+    UserDBManager::user().Current().playerLevel = GameSettings::Instance().playingOnlyWithBotOnPlayerRank + 1;
+    Battle::Start(game);
+    game.Until("GameScreen/Waiting", 60);
+    const std::string first = game.TextOf("GameScreen/Waiting");
+    game.Wait(2);
+    EXPECT_TRUE(first.starts_with("Waiting for players 0:")) << first;
+    EXPECT_LT(game.TextOf("GameScreen/Waiting"), first);
+    EXPECT_FALSE(game.Find("Alive"));
+
+    App::Get<IGameService>().GetGameController()->SetGamePhase(GamePhase::TeamChosing);
+    game.Wait(1);
+    EXPECT_FALSE(Part<Group>("Waiting").Self().IsActive());
+
+    game.Until("BattleBanner", 30);
+    game.UntilGone("BattleBanner", 5);
+    Battle::WaitForTanks(game, Battle::Bots::Idle);
+    game.Step();
+    EXPECT_EQ(game.TextOf("Alive"), "15");
+    EXPECT_EQ(Scenes::FindAll<EnemyHealthWidget>().size(), 14u);
+}
+
+TEST_F(GameScreenTest, AMarkerPointsToATankOnlyWhileThatIsOutOfView) {
+    Enter();
+    IBattleTank& enemy = *Battle::BotTanks().front();
+    PlaceNearUs(enemy, 0, 16);
+    Hud().CreateEnemyMarkerWidget(enemy.TankObject());
+    game.Wait(2);
+    const Ref<Group> pointer = Part<Group>("EnemyMarker/Pointer");
+    EXPECT_EQ(pointer->alpha, 1);
+    EXPECT_NEAR(pointer->Self().Position().x, Screen::Size().x * 0.95f, 0.1f);
+
+    PlaceNearUs(enemy, 20);
+    game.Wait(1.5);
+    EXPECT_EQ(pointer->alpha, 0);
+    Battle::Kill(enemy);
+    game.WaitFor([&] { return !pointer; }, 5, "the marker to go");
+}
+
+TEST_F(GameScreenTest, ASpectatorHasNoControlsAndCanLeave) {
+    Enter();
+    App::Notify(NotificationType::SpectatorMode);
+    game.Step();
+    for (const char* hidden : {"Joystick", "FireButton", "ZoomButton", "Ability1", "Crosshair", "SpreadRing"}) {
+        EXPECT_FALSE(game.Find(hidden)) << hidden;
+    }
+    game.Tap("NextAlly");
+    game.Tap("LeaveButton");
+    Battle::WaitForLobby(game);
+    EXPECT_FALSE(game.Find("GameScreen"));
+}
+
+}  // namespace
+}  // namespace Quorval
