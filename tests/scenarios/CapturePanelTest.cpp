@@ -42,7 +42,8 @@ protected:
     }
 
     static std::string ScoreText(int side) {
-        const int score = App::Get<IGameService>().GetCapturePointController()->PlayerScores().at(static_cast<std::size_t>(side));
+        const int score =
+            App::Get<IGameService>().GetCapturePointController()->PlayerScores().at(static_cast<std::size_t>(side));
         return Format("{0}/{1}", score, GameSettings::Instance().PointCaptureSettings.winScore);
     }
 
@@ -84,7 +85,8 @@ TEST_F(CapturePanelTest, BarsLettersAndScoresFollowTheMatch) {
 TEST_F(CapturePanelTest, EachKillMakesOneLineAndOneBanner) {
     int banners = 0;
     Owner listener;
-    App::SharedNotificationDispatcher().subscribe(NotificationType::EnemyTankDestroyedAddPoints, {listener, [&] { ++banners; }});
+    App::SharedNotificationDispatcher().subscribe(NotificationType::EnemyTankDestroyedAddPoints,
+                                                  {listener, [&] { ++banners; }});
     const std::vector<IBattleTank*> enemies = Enemies();
     const std::string first = NameOf(*enemies[0]);
     Hit(Battle::OurTank(), *enemies[0]);

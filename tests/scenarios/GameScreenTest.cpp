@@ -52,8 +52,11 @@ TEST_F(GameScreenTest, TheJoystickFollowsItsFingerAndTheKeys) {
     const Vec2 grip{200, 150};
     constexpr float Travel = 44;
 
-    const std::pair<Vec2, Vec2> pullsAndInputs[] = {
-        {{0, 3}, {0, 1}}, {{0, -0.6f}, {0, -0.6f}}, {{0, -0.3f}, {0, 0}}, {{0.05f, 0.15f}, {0, 0}}, {{-0.5f, 0.3f}, {-0.5f, 0.3f}}};
+    const std::pair<Vec2, Vec2> pullsAndInputs[] = {{{0, 3}, {0, 1}},
+                                                    {{0, -0.6f}, {0, -0.6f}},
+                                                    {{0, -0.3f}, {0, 0}},
+                                                    {{0.05f, 0.15f}, {0, 0}},
+                                                    {{-0.5f, 0.3f}, {-0.5f, 0.3f}}};
     Touch(TouchEvent::Phase::Began, grip);
     for (const auto& [pull, expected] : pullsAndInputs) {
         Touch(TouchEvent::Phase::Moved, grip + pull * Travel);

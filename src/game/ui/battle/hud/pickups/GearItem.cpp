@@ -28,8 +28,6 @@ void GearItem::onAppInitialized() {
     subscribe(NotificationType::UpdateGearBelt, [this](PlayerGameInfoPtr info) {
         if (info->id == LocalPlayer::Id()) UpdateInfo();
     });
-    // Gear from the warm-up does not carry over into the battle.
-    subscribe(NotificationType::TankCreated, &GearItem::UpdateInfo);
     subscribe(NotificationType::LanguageChanged, &GearItem::UpdateInfo);
     UpdateInfo();
 }
