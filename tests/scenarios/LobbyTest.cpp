@@ -8,6 +8,7 @@
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/playerdb/UserMissionTable.h"
 #include "game/data/services/UserProfileScreenVO.h"
+#include "game/data/types/MissionTypes.h"
 #include "game/framework/dialogs/Dialogs.h"
 #include "game/online/multiplayer/IZandorMultiplayerService.h"
 #include "game/ui/lobby/FlyResourcesVO.h"
@@ -23,6 +24,8 @@ struct Lobby : LobbyFixture {
     static constexpr int SteelChest = 13;
 
     static BoxItemState SlotState(int slot) { return Scenes::FindAll<LobbyBoxItem>().at(slot)->State(); }
+    /// Beside the turntable's plate.
+    static bool HasTank() { return Scenes::FindObject("DeckPedestal0")->ChildCount() == 2; }
     static bool Plays(std::string_view clip) {
         return std::ranges::any_of(Scenes::FindAll<SoundSource>(), [&](const SoundSource* source) {
             return source->IsPlaying() && source->clip == Resources::Load<SoundClip>(clip);
@@ -54,7 +57,7 @@ TEST_F(Lobby, WithoutANameOnlyTheNameDialogShows) {
     Scenes::Load(1);
     game.Until("EnterNameDialog");
     game.Wait(1);
-    EXPECT_FALSE(game.Find("MainMenuPanel") || game.Find("TopPanel") || game.Find("DeckPedestal0/Lobby"));
+    EXPECT_FALSE(game.Find("MainMenuPanel") || game.Find("TopPanel") || HasTank());
 
     ReplaceName("  ");
     game.Wait(1);
@@ -62,7 +65,7 @@ TEST_F(Lobby, WithoutANameOnlyTheNameDialogShows) {
     ReplaceName("Командир<b>длинное имя");
     game.Until("BattleButton");
     EXPECT_EQ(game.TextOf("PlayerName"), "Командир<b>длин");
-    EXPECT_TRUE(game.Find("MainMenuPanel") && game.Find("TopPanel") && game.Find("DeckPedestal0/Lobby"));
+    EXPECT_TRUE(game.Find("MainMenuPanel") && game.Find("TopPanel") && HasTank());
     EXPECT_TRUE(Plays("Audio/Music/MusicLobby"));
     game.WaitFor([] { return !Scenes::Find<BattleScreen>()->IsAnimationPlay; }, 2, "the battle tab's clip to end");
 }
@@ -143,6 +146,7 @@ TEST_F(Lobby, AWonBattleBringsRatingCoinsAndAChestThatFliesIntoItsSlot) {
     const int coins = Player().Coins();
     const int rating = Player().Rating();
     game.Tap("BattleButton");
+    Battle::WaitForPhase(game, GamePhase::Playing);
     Battle::WaitForTanks(game, Battle::Bots::Idle);
     for (IBattleTank* bot : Battle::BotTanks()) Battle::Kill(*bot);
     game.Until("ResultScreen/Coins");
@@ -222,8 +226,8 @@ TEST_F(Lobby, TheMissionIsFinishedClaimedAndFollowedByTheNext) {
 
 TEST_F(Lobby, OptionsActAtOnceAndPersist) {
     const auto expectChosen = [&] {
-        EXPECT_LE(Use<Mixer>().Parameter("MusicVolume"), Mixer::Silence);
-        EXPECT_NEAR(Use<Mixer>().Parameter("SFXVolume"), -6, 2);
+        EXPECT_LE(Use<Mixer>().Parameter("VolumeOfMusic"), Mixer::Silence);
+        EXPECT_NEAR(Use<Mixer>().Parameter("VolumeOfSound"), -6, 2);
         EXPECT_EQ(game.TextOf("BattleButton"), "В БОЙ!");
         EXPECT_EQ(Runtime::TargetFrameRate(), 60);
         EXPECT_EQ(Use<Graphics>().GetQuality(), 1);

@@ -56,6 +56,12 @@ void UserProfileScreen::InitWithData(const Payload& data) {
     _cloud.gems->SetLiteral(ValueOf(saved, "gems"));
 }
 
+void UserProfileScreen::OnLateUpdate() {
+    // It can open while the lobby is still putting up its bars, which move themselves to the front.
+    const int last = Self().Parent()->ChildCount() - 1;
+    if (Self().SiblingIndex() != last) Self().SetSiblingIndex(last);
+}
+
 void UserProfileScreen::Confirm(const std::function<void()>& choice) {
     const auto onAnswer = [this, choice](AlertCloseResult answer, const Payload&) {
         if (answer != AlertCloseResult::Positive) return;

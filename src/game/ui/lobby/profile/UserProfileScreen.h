@@ -29,6 +29,7 @@ private:
         Ref<Button> button;
     };
 
+    void OnLateUpdate() override;
     void Confirm(const std::function<void()>& choice);
 
     Inject<ILocaleService> _localeService{this};
