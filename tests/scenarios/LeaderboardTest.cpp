@@ -17,9 +17,11 @@ struct Leaderboard : LobbyFixture {
     /// Others join the backend that the game has in its data folder, each rated a point below the last.
     void AddRivals(int count, int topRating) {
         const std::filesystem::path folder = game.DataFolder() / "backend";
-        const auto backend = std::make_shared<Net::BackendApi>(folder, Net::BackendSettings::Load(folder, std::string(Version())));
+        const auto backend =
+            std::make_shared<Net::BackendApi>(folder, Net::BackendSettings::Load(folder, std::string(Version())));
         for (int i = 0; i < count; ++i) {
-            Net::BackendTestPlayer(std::make_unique<Net::InProcessBackendTransport>(backend)).Join(fmt::format("<b>Rival{}", rivals++), topRating - i);
+            Net::BackendTestPlayer(std::make_unique<Net::InProcessBackendTransport>(backend))
+                .Join(fmt::format("<b>Rival{}", rivals++), topRating - i);
         }
         Restart();
     }

@@ -263,7 +263,8 @@ TEST_F(Lobby, OnlyAGoodRatingLeadsToTheStoreAndSupportGetsAnEscapedMail) {
     }
     Open("OptionsButton", "GameOptionsDialog");
     game.Tap("ContactButton");
-    EXPECT_TRUE(opened.back().starts_with("mailto:support@example.org?subject=Quorval%20support%20%5B" + Profile().backendId));
+    EXPECT_TRUE(
+        opened.back().starts_with("mailto:support@example.org?subject=Quorval%20support%20%5B" + Profile().backendId));
 }
 
 TEST_F(Lobby, TheRatingScheduleMovesOnOnlyWhenDue) {
@@ -272,7 +273,8 @@ TEST_F(Lobby, TheRatingScheduleMovesOnOnlyWhenDue) {
         const char* version;
         int wins, stage;
     };
-    for (const Step step : {Step{0, "238", 4, 0}, {0, "238x", 0, 1}, {86'000, "1", 9, 1}, {400, "1", 9, 2}, {300'000, "1", 9, 2}}) {
+    for (const Step step :
+         {Step{0, "238", 4, 0}, {0, "238x", 0, 1}, {86'000, "1", 9, 1}, {400, "1", 9, 2}, {300'000, "1", 9, 2}}) {
         game.Skip(step.wait);
         RateUsSchedule::Advance(step.version, step.wins);
         EXPECT_EQ(Runtime::Prefs().GetInt(RateUsSchedule::ShowCount, -1), step.stage) << step.wait;
@@ -294,11 +296,12 @@ TEST_F(Lobby, TheProfileShowsTheRecordsAndChangesTheName) {
 
 TEST_F(Lobby, TheChoiceOfProgressNeedsAYesAndToleratesAnIncompleteProfile) {
     std::string chosen;
-    Dialogs::Show(ViewName::UserProfileScreen, DialogCreationOptions::NoShroud,
-                  UserProfileScreenVO{.OnSelectNewProgress = [&] { chosen += "device"; },
-                                      .OnSelectOldProgress = [&] { chosen += "cloud"; },
-                                      .NewProgressUserTable = &UserDBManager::user(),
-                                      .OldProgressUserTable = Json::Parse(R"({"playerName": "Ada", "coins": 7, "gems": []})")});
+    Dialogs::Show(
+        ViewName::UserProfileScreen, DialogCreationOptions::NoShroud,
+        UserProfileScreenVO{.OnSelectNewProgress = [&] { chosen += "device"; },
+                            .OnSelectOldProgress = [&] { chosen += "cloud"; },
+                            .NewProgressUserTable = &UserDBManager::user(),
+                            .OldProgressUserTable = Json::Parse(R"({"playerName": "Ada", "coins": 7, "gems": []})")});
     Open("Device/Choose", "Alert");
     EXPECT_EQ(game.TextOf("Cloud/Name") + game.TextOf("Cloud/Coins"), "Ada7");
     game.Tap("Alert/NoButton");

@@ -17,7 +17,9 @@ struct Progression : LobbyFixture {
         Player().OldRank = -1;
     }
     /// On the ranks screen a reward is taken by whatever touch begins on it.
-    void Touch(std::string_view name) { game.TapAt(Inspection::VisibleRect(game.Until(name))->Centre()); }
+    void Touch(const std::string& name) {
+        game.TapAt(Inspection::VisibleRect(game.Until("Content/" + name))->Centre());
+    }
 };
 
 TEST_F(Progression, ARankUpPlaysItsSequenceOnce) {
@@ -41,8 +43,15 @@ TEST_F(Progression, TheStripSnapsByDragAndTap) {
         float from, to;
         int rank;
     };
-    for (const Gesture gesture : {Gesture{900, 900, 2}, {900, 820, 3}, {1260, 100, 5}, {300, 380, 4}, {640, 640, 3},
-                                  {20, 1270, 1}, {300, 300, 0}, {300, 300, 0}, {300, 500, 0}}) {
+    for (const Gesture gesture : {Gesture{900, 900, 2},
+                                  {900, 820, 3},
+                                  {1260, 100, 5},
+                                  {300, 380, 4},
+                                  {640, 640, 3},
+                                  {20, 1270, 1},
+                                  {300, 300, 0},
+                                  {300, 300, 0},
+                                  {300, 500, 0}}) {
         const Vec2 from{gesture.from, 610};
         gesture.from == gesture.to ? game.TapAt(from) : game.Drag(from, {gesture.to, 610}, 0.3);
         game.Wait(0.7);
@@ -116,8 +125,10 @@ TEST_F(Progression, TheLevelWidgetShowsAGainWithinAndBeyondTheLevel) {
         const char *level, *text;
         float bar, additional;
     };
-    for (const Case c : {Case{20, 30, "1", "150 / 200", 0.2f, 0.5f}, {0, 120, "2", "240 / 360", 0, 0.25f},
-                         {5800, 100, "12", "6020", 0, 1}, {100, 50, "12", "6020", 1, 0}}) {
+    for (const Case c : {Case{20, 30, "1", "150 / 200", 0.2f, 0.5f},
+                         {0, 120, "2", "240 / 360", 0, 0.25f},
+                         {5800, 100, "12", "6020", 0, 1},
+                         {100, 50, "12", "6020", 1, 0}}) {
         RiseQuietly(c.rise);
         widget.SetAdditionalExp(c.gain);
         EXPECT_EQ(game.TextOf("LevelsButton/Level"), c.level);

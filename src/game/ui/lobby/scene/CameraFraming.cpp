@@ -23,7 +23,9 @@ void CameraFraming::Describe(Fields& fields) {
     fields.Optional("wideFieldOfView", wideFieldOfView);
 }
 
-void CameraFraming::OnEnable() { _shown = Wanted(); }
+void CameraFraming::OnEnable() {
+    _shown = Wanted();
+}
 
 void CameraFraming::OnLateUpdate() {
     _shown = Lerp(_shown, Wanted(), FrameShare(Smoothing, Clock::Delta()));

@@ -35,6 +35,7 @@ void MainMenu::CameraRig::Describe(Fields& fields) {
     fields.Required("camera", camera);
     fields.Optional("orbit", orbit);
     fields.Optional("zoom", zoom);
+    fields.Optional("framing", framing);
 }
 
 void MainMenu::Describe(Fields& fields) {
@@ -129,6 +130,7 @@ void MainMenu::SwitchTo(MainMenuTab tab, const CameraRig* rig) {
     dispatch(NotificationType::MoveTopTopPanel);
     EnableControlsOf(rig);
     if (!rig) return;
+    if (rig->framing) rig->framing->wide = tab != MainMenuTab::Lobby;
     ShowThrough(*rig);
     _caseOpeningAnimation->SetActive(false);
 }

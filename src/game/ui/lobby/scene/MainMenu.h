@@ -9,6 +9,7 @@
 #include "game/data/types/LobbyTypes.h"
 #include "game/framework/Namespaces.h"
 #include "game/framework/core/DIBehaviour.h"
+#include "game/ui/lobby/scene/CameraFraming.h"
 #include "game/ui/lobby/scene/OrbitControl.h"
 #include "game/ui/lobby/scene/ZoomControl.h"
 
@@ -34,6 +35,7 @@ private:
         Ref<Camera> camera;
         Ref<OrbitControl> orbit;
         Ref<ZoomControl> zoom;
+        Ref<CameraFraming> framing;
     };
 
     void onAppInitialized() override;
