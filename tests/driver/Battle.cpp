@@ -123,7 +123,7 @@ void WaitForTanks(Driver& game, Bots bots) {
     const auto areAllThere = [bots] {
         if (bots == Bots::Idle) std::ranges::for_each(BotTanks(), [](IBattleTank* bot) { SetIdle(*bot, true); });
         const std::vector<IBattleTank*> tanks = Mode().Tanks();
-        return tanks.size() == FullField &&
+        return tanks.size() >= FullField &&
                std::ranges::all_of(tanks, [](IBattleTank* tank) { return tank->DamageHandler().HitPoints() > 0; });
     };
     game.WaitFor(areAllThere, 30, "all the tanks");
