@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/Text.h"
+#include "engine/core/Clock.h"
+#include "game/data/gamedb/DBManager.h"
+#include "game/data/gamedb/TankTable.h"
+#include "game/data/gamedb/TankUpgradeTable.h"
+#include "game/data/locale/ILocaleService.h"
+#include "game/data/playerdb/UserDBManager.h"
+#include "game/data/playerdb/UserInventoryTable.h"
+#include "game/data/playerdb/UserTable.h"
+#include "game/data/services/IDBDataService.h"
+#include "game/online/analytics/AnalyticState.h"
+#include "game/online/multiplayer/IZandorMultiplayerService.h"
+#include "game/online/multiplayer/PropertyKeys.h"
+#include "game/tanks/TankSpawnData.h"
+#include "tests/scenarios/BattleScenes.h"
+#include "tests/support/ServerProcess.h"
+
+namespace Quorval {
+namespace {
+
+using namespace Battle;
+
+constexpr int HostId = 1;
+constexpr int GuestId = 2;
+constexpr double Patience = 60;
+
+/// One of two real games in a room, each in a process of its own. They keep in step through player properties.
+class Player : public Driver {
+public:
+    Player(const ServerProcess& server, const std::filesystem::path& data, Arena arena)
+        : Driver({.runtime = {.dataFolder = data,
+                              .server = server.Address(),
+                              .seed = std::hash<std::string>{}(data.filename())},
+                  .returningPlayer = true}) {
+        WaitForLobby(*this);
+        UserDBManager::user().Current().playerLevel = GameSettings::Instance().playingOnlyWithBotOnPlayerRank + 1;
+        Battle::Start(*this, arena);
+        Await([] { return Use<Network>().InRoom(); }, "a room");
+    }
+
+    void Await(const std::function<bool()>& condition, std::string_view what) { WaitFor(condition, Patience, what); }
+
+    static void Say(std::string_view cue, Net::Value value = true) {
+        Use<Network>().SetPlayerProperties({{cue, value}});
+    }
+
+    template <class T = bool>
+    T Hear(std::string_view cue) {
+        const auto said = [cue] { return Use<Network>().OtherPlayers().at(0).properties[cue].As<T>(); };
+        Await([&] { return Use<Network>().HasOtherPlayers() && said(); }, cue);
+        return *said();
+    }
+
+    /// Both say it, and neither goes on before the other has.
+    template <class T = bool>
+    T Meet(std::string_view cue, T value = true) {
+        Say(cue, value);
+        return Hear<T>(cue);
+    }
+
+    void AwaitTank() {
+        Await([] { return App::Get<IGameService>().GetGameMode() && HasOurTank(); }, "a tank");
+    }
+
+    /// Drops out of the warm-up and comes back to the same record under a new id.
+    void Rejoin(Arena arena) {
+        AwaitTank();
+        const int slot = BaseGameMode::OurTeam();
+        App::Get<IZandorMultiplayerService>().LeaveRoom(false);
+        Battle::Start(*this, arena);
+        AwaitTank();
+        EXPECT_GT(Use<Network>().LocalPlayer().id, GuestId);
+        EXPECT_EQ(Mode().OurGameInfo()->team, slot);
+        EXPECT_FALSE(Mode().GetGameInfoById(GuestId));
+    }
+
+    /// Through the warm-up, with both on the field, to the spawn dialog.
+    void WarmUp() {
+        AwaitTank();
+        WaitForTanks(*this, Bots::Idle);
+        EXPECT_EQ(GameController::CurrentPhase(), GamePhase::TestPlaying);
+        // A death costs nothing yet.
+        const Ref<IBattleTank> first = OurTank();
+        Kill(*first);
+        Await([first] { return !first && HasOurTank(); }, "another tank");
+        EXPECT_EQ(Mode().OurGameInfo()->deathCount, 0);
+        Meet("warm");
+        Use<Network>().SetRoomProperties({{RoomKey::TestPlayStart, 0.001f}});
+        Until("SpawnDialog", Patience);
+    }
+
+    /// The slot that the master grants, or -1.
+    int AskForSlot(int slot) {
+        App::Notify(NotificationType::TryGetTeamFromMasterClient, slot);
+        Await([slot] { return Mode().GetTeamMemberCount(slot) > 0; }, "the slot to be given out");
+        return Mode().OurGameInfo()->team;
+    }
+
+    void BeginBattle() {
+        Meet("seated");
+        WaitForPhase(*this, GamePhase::Playing);
+        WaitForTanks(*this, Bots::Idle);
+        EXPECT_EQ(Mode().GetBotCount(BaseGameMode::AnyTeam), 13);
+        Meet("fighting");
+    }
+};
+
+class OnlineMatch : public testing::Test {
+protected:
+    /// The host makes the room, in another process; the guest joins it, in this one.
+    void Play(Arena arena, const std::function<void(Player&)>& hostPart,
+              const std::function<void(Player&)>& guestPart) {
+        const auto playHost = [&] {
+            Player player{server, data.Path() / "host", arena};
+            // The warm-up lasts until the test ends it.
+            Use<Network>().SetRoomProperties({{RoomKey::TestPlayStart, 1e6f}});
+            player.Wait(0.2);
+            std::cerr << "The room is open" << std::endl;
+            hostPart(player);
+        };
+        host.emplace([&] {
+            Log::SetConsoleLevel(Log::Level::Error);
+            EXPECT_NO_THROW(playHost());
+            std::cerr << "The host's part " << (HasFailure() ? "failed" : "passed") << std::endl;
+        });
+        host->ReadAfter("The room is open");
+        Player player{server, data.Path() / "guest", arena};
+        guestPart(player);
+        EXPECT_EQ(host->ReadAfter("The host's part "), "passed");
+    }
+
+    Files::TemporaryFolder data;
+    ServerProcess server{data.Path() / "server"};
+    std::optional<ChildProcess> host;
+};
+
+float OurSpeedGear() {
+    return Mode().OurGameInfo()->gearBelt[GearTypes::Speed];
+}
+
+void RaceForGear(Player& player, bool isHost) {
+    Place(OurTank(), {isHost ? -2.2f : 2.2f, -150});
+    player.Wait(1);
+    player.Meet("side by side");
+    if (isHost) Drop(PickupObjectTypes::Gear, ItemRarity::Epic, OurPosition() + Vec3{2.2f, 0, 0});
+    const auto hasGear = [](const PlayerGameInfoPtr& info) {
+        return info->id > 0 && info->gearBelt[GearTypes::Speed] > 0;
+    };
+    player.Await([&] { return std::ranges::any_of(Mode().playerGameInfos, hasGear); }, "somebody to get the gear");
+    player.Wait(0.5);
+    EXPECT_NE(player.Meet("has gear", OurSpeedGear() > 0), OurSpeedGear() > 0);
+}
+
+void WatchZoneShrink(Player& player) {
+    Clock::SetTimeScale(10);
+    player.Await([] { return !Zone().IsWait(); }, "the zone to move");
+    player.Await([] { return Zone().IsWait(); }, "the zone to rest");
+    Clock::SetTimeScale(1);
+    EXPECT_NEAR(Zone().Radius(), 229.01f * 0.72f, 0.01f);
+    EXPECT_LT(glm::distance(player.Meet("centre", Zone().PivotPosition()), Zone().PivotPosition()), 0.01f);
+}
+
+/// None of this is a guest's to say.
+void Forge() {
+    NetView& rules = *Mode().View();
+    App::Get<IGameService>().GetGameController()->View()->Rpc("SetGamePhaseRPC", Target::Others, Net::Pack(4, 3, 0));
+    rules.Rpc("RemoveGameInfoRPC", Target::Others, Net::Pack(-1));
+    PlayerGameInfo record = *Mode().GetGameInfoById(HostId);
+    record.deathCount = 1;
+    rules.Rpc("SyncGameInfoRPC", Target::Others, Net::Pack(record.Serialize()));
+    record.id = -99;
+    rules.Rpc("SyncGameInfoRPC", Target::Others, Net::Pack(record.Serialize()));
+    for (const Ref<BasePickupObject>& pickup : Spawner().pickupObjects)
+        pickup->View()->Rpc("CanPickObjectRPC", Target::Master, Net::Pack(HostId, 0));
+}
+
+TEST_F(OnlineMatch, TwoShareABattleAndTheGuestWinsItAfterTheHostHasFallen) {
+    const auto hostPart = [](Player& player) {
+        player.WarmUp();
+        EXPECT_EQ(player.AskForSlot(3), 3);
+        player.BeginBattle();
+
+        player.Meet("forged");
+        EXPECT_EQ(GameController::CurrentPhase(), GamePhase::Playing);
+        EXPECT_EQ(Mode().GetAliveCount(), 15);
+        EXPECT_EQ(OurSpeedGear(), 0);
+        ClearPickups();
+        RaceForGear(player, true);
+
+        Place(OurTank(), {0, -60});
+        Drop(PickupObjectTypes::Tank, ItemRarity::Common, player.Hear<Vec3>("wants a tank"));
+        player.Hear("swapped");
+        player.Await([] { return Mode().GetGameInfoById(GuestId)->CurrentTank(); }, "the guest's new tank");
+        WatchZoneShrink(player);
+        EXPECT_FALSE(OurTank().IsHurt());
+
+        player.Hear("was hurt");
+        EXPECT_TRUE(Mode().GetGameInfoById(GuestId)->CurrentTank()->IsHurt());
+        Kill(OurTank());
+        player.Until("ResultScreen");
+        EXPECT_FALSE(Mode().winnerState);
+        player.Hear("won");
+    };
+    const auto guestPart = [](Player& player) {
+        player.WarmUp();
+        player.Await([] { return Mode().GetGameInfoById(HostId)->team == 3; }, "the host's choice");
+        EXPECT_EQ(player.AskForSlot(3), BaseGameMode::NoTeam);
+        const Text& message = player.Until("SpawnDialog/Side").Find("Message")->Require<Text>();
+        player.Await([&] { return !message.Get().empty(); }, "the refusal");
+        EXPECT_EQ(message.Get(), App::Get<ILocaleService>().GetString("ids_cannot_change_team"));
+        EXPECT_EQ(player.AskForSlot(4), 4);
+        player.BeginBattle();
+        EXPECT_EQ(OurTank().Team(), 4);
+
+        Forge();
+        player.Meet("forged");
+        RaceForGear(player, false);
+
+        for (const TankRecord* tank : App::Get<IDBDataService>().GetArsenalTankList(false, ItemRarity::Common))
+            UserDBManager::userInventory().AddItem(DBManager::tankUpgradeTable().GetUpgradeToBuy(tank->id)->idItem, 1,
+                                                   {});
+        Place(OurTank(), {0, -150}, 70);
+        player.Wait(1);
+        const Vec3 position = OurPosition();
+        const Ref<IBattleTank> old = OurTank();
+        player.Say("wants a tank", position + Vec3{0, 0, 2});
+        player.Until("TakeTank");
+        player.Tap("TakeTank");
+        player.Await([old] { return !old && HasOurTank(); }, "the new tank");
+        EXPECT_EQ(TankSpawnData::Of(OurTank().TankObject())->Upgrade().idTank / 10, 3);
+        EXPECT_LT(glm::distance(OurPosition(), position), 0.5f);
+        EXPECT_NEAR(OurTank().TankObject().Euler().y, 70, 3);
+        EXPECT_EQ(Mode().OurGameInfo()->deathCount, 0);
+        Place(OurTank(), {20, -60});
+        player.Say("swapped");
+
+        WatchZoneShrink(player);
+        const Vec3 inside = OurPosition();
+        Place(OurTank(), {0, -195});
+        player.Await([] { return OurTank().IsHurt(); }, "the zone's toll");
+        Place(OurTank(), OnMap(inside));
+        player.Wait(0.5);
+        player.Say("was hurt");
+
+        player.Await([] { return Use<Network>().IsMaster(); }, "the master's role");
+        const Net::Properties& room = Use<Network>().CurrentRoom().properties;
+        EXPECT_EQ(room.Get<GamePhase>(RoomKey::Phase), GamePhase::Playing);
+        EXPECT_NE(room.Get<std::string>(RoomKey::Token), "");
+        for (IBattleTank* bot : BotTanks()) Kill(*bot);
+        player.Until("ResultScreen");
+        EXPECT_TRUE(Mode().winnerState);
+        EXPECT_EQ(room.Get<GamePhase>(RoomKey::Phase), GamePhase::GameEnd);
+        EXPECT_EQ(room.Get<std::string>(RoomKey::Token), "");
+        player.Say("won");
+        player.Wait(0.2);
+    };
+    Play(Arena::Canyon, hostPart, guestPart);
+}
+
+TEST_F(OnlineMatch, APointIsBlueForItsSideAndRedForTheOtherAndItsScoreEndsTheMatch) {
+    const auto part = [](Player& player) {
+        const bool isHost = Use<Network>().IsMaster();
+        Use<Network>().SetRoomProperties({{RoomKey::WinScore, 14}});
+        player.WarmUp();
+        player.AskForSlot(isHost ? 0 : 1);
+        player.BeginBattle();
+        if (!isHost) Place(OurTank(), {0, 7});
+        const PointCaptureSettings& settings = GameSettings::Instance().PointCaptureSettings;
+        player.Await([&] { return ColorOf(MiddlePoint()) == (isHost ? settings.redColor : settings.blueColor); },
+                     "the colour");
+
+        const auto bots = BotTanks();
+        if (!isHost)
+            Kill(**std::ranges::find_if(bots, [](const IBattleTank* bot) { return Sides::Of(bot->Team()) == 0; }));
+        WaitForPhase(player, GamePhase::GameEnd);
+        EXPECT_EQ(Mode().winnerState, !isHost);
+        EXPECT_EQ(AnalyticState::Game().gameEndType, GameEndTypes::Scores);
+        EXPECT_EQ(player.Meet("scores", Points().PlayerScores()), Points().PlayerScores());
+        EXPECT_LT(Points().PlayerScores()[1], 2 * settings.pointsPerTankDestroy) << "the kill scores once";
+        player.Wait(0.2);
+    };
+    Play(Arena::Harbour, part, part);
+}
+
+TEST_F(OnlineMatch, BotsAndZoneGoOnWhenTheMasterFreezes) {
+    const auto hostPart = [](Player& player) {
+        player.WarmUp();
+        player.BeginBattle();
+        // It is sent back to the lobby once it wakes.
+        player.WaitFor([] { return !Use<Network>().InRoom(); }, 3 * Patience, "its dismissal");
+        WaitForLobby(player);
+    };
+    const auto guestPart = [this](Player& player) {
+        player.Rejoin(Arena::Canyon);
+        // Neither chooses a slot, so the master deals them out.
+        player.WarmUp();
+        player.BeginBattle();
+        Place(OurTank(), {0, -60});
+        OurTank().DamageHandler().SetInvulnerabilty(0, 1e6f);
+        player.Wait(0.2);
+        host->Signal(SIGSTOP);
+        player.Await([] { return Use<Network>().IsMaster(); }, "the master's role");
+        player.Await([] { return !Use<Network>().HasOtherPlayers(); }, "the old master to be sent away");
+        host->Signal(SIGCONT);
+
+        const Ref<IBattleTank> bot = BotTanks().front();
+        SetIdle(*bot, false);
+        const Vec3 start = bot->TankObject().Position();
+        Clock::SetTimeScale(10);
+        player.Await([&] { return glm::distance(bot->TankObject().Position(), start) > 15; }, "a bot to drive");
+        const PlayerGameInfoPtr record = Mode().GetGameInfoById(bot->PlayerGameInfoId());
+        Kill(*bot);
+        player.Await([&] { return record->deathCount == 1; }, "its death to count");
+        player.Await([] { return Zone().NextRadius() < 229.01f * 0.5f; }, "the zone's second step");
+    };
+    Play(Arena::Canyon, hostPart, guestPart);
+}
+
+}  // namespace
+}  // namespace Quorval
