@@ -10,9 +10,11 @@
 #include "game/data/services/UserProfileScreenVO.h"
 #include "game/data/types/MissionTypes.h"
 #include "game/framework/dialogs/Dialogs.h"
+#include "game/framework/utility/TimeUtils.h"
 #include "game/online/multiplayer/IZandorMultiplayerService.h"
 #include "game/ui/lobby/FlyResourcesVO.h"
 #include "game/ui/lobby/battletab/BattleScreen.h"
+#include "game/ui/lobby/battletab/OfferLobbyButton.h"
 #include "game/ui/lobby/battletab/RateUsSchedule.h"
 #include "tests/driver/Progress.h"
 #include "tests/scenarios/LobbyFixture.h"
@@ -222,6 +224,21 @@ TEST_F(Lobby, TheMissionIsFinishedClaimedAndFollowedByTheNext) {
     game.Until("Mission/Timer");
     game.Skip(UserDBManager::userMissionTable().GetTimeToNextMission(1).TotalSeconds());
     game.Until("Mission/Progress", 3);
+}
+
+TEST_F(Lobby, AnOfferButtonCountsDownAndLeavesWithItsOffer) {
+    const auto show = [&](int hours) -> Object& {
+        Object& button = Instantiate("UI/Lobby/OfferButton", Scenes::FindObject("LeftSide/Offer"));
+        button.Require<OfferLobbyButton>().InitWithData(
+            {.timeInHours = hours, .timeFromStart = static_cast<int>(TimeUtils::GetTimestamp())});
+        return button;
+    };
+    const Ref<Object> limited = show(30);
+    EXPECT_EQ(game.TextOf("OfferButton/Timer"), "30:00:00");
+    const Ref<Object> endless = show(0);
+    game.Skip(30 * 3600);
+    game.Wait(1.2);
+    EXPECT_TRUE(!limited && endless);
 }
 
 TEST_F(Lobby, OptionsActAtOnceAndPersist) {
