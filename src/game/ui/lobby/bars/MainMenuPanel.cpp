@@ -135,7 +135,6 @@ void MainMenuPanel::CheckNotifyIcons() {
     if (UserDBManager::userRaitingReward().CanGetAnyReward()) ShowDot(ViewName::LevelsScreen);
     if (newTanks || DBManager::tankUpgradeTable().CanUpgradeAnyTank()) ShowDot(ViewName::ArsenalScreen);
     if (CanLearnAnySkill()) ShowDot(ViewName::SkillTreeScreen);
-    if (CanLearnAnySkill()) ShowDot(ViewName::SkillTreeScreen);
 }
 
 }  // namespace Quorval
