@@ -63,14 +63,16 @@ TEST_F(Arsenal, AnUpgradeIsPaidPresentedAndFeltInBattle) {
     EXPECT_FALSE(Showing<Button>("Upgrade").interactable);
     EXPECT_EQ(game.TextOf("HitPointsRow/Value"), std::to_string(first.upgrade->hitPoints));
 
-    GiveCards("Cinder", 1);
+    // Enough for a second level too, which a double click must not buy.
+    const int spareCards = 50;
+    GiveCards("Cinder", 1 + spareCards);
     game.Tap("CinderCard");
     const std::string gain = std::to_string(first.upgrade->hitPoints) + "+" + std::to_string(second.upgrade->hitPoints - first.upgrade->hitPoints);
     EXPECT_EQ(game.TextOf("HitPointsRow/Value"), gain);
     const int coins = Player().Coins();
     DoubleClick("Upgrade");
     EXPECT_EQ(Level("Cinder").upgrade, second.upgrade);
-    EXPECT_EQ(second.CardsHeld(), 0);
+    EXPECT_EQ(second.CardsHeld(), spareCards);
     EXPECT_EQ(Player().Coins(), coins - second.item->cost);
     EXPECT_EQ(Player().CurrentDeck(), 1);
     for (const int deck : {1, 2}) {

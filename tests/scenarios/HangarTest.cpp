@@ -17,7 +17,7 @@ struct Hangar : HangarFixture {
 
 TEST_F(Hangar, AClickChoosesATankAndADragDoesNot) {
     OpenHangar();
-    EXPECT_EQ(PanelTitle(), "Bulwark");
+    EXPECT_EQ(PanelTitle(), "BULWARK");
     int actions = 0;
     int clicks = 0;
     auto& card = Showing<TanksListItem>("SkitterCard");
@@ -34,17 +34,50 @@ TEST_F(Hangar, AClickChoosesATankAndADragDoesNot) {
     };
     drag({71, 0});
     EXPECT_EQ(std::pair(actions, clicks), std::pair(0, 0));
-    EXPECT_EQ(PanelTitle(), "Bulwark");
+    EXPECT_EQ(PanelTitle(), "BULWARK");
 
     game.Tap("SkitterCard");
     EXPECT_EQ(std::pair(actions, clicks), std::pair(1, 1));
-    EXPECT_EQ(PanelTitle(), "Skitter");
+    EXPECT_EQ(PanelTitle(), "SKITTER");
     game.Until("DeckPedestal0/Skitter");
     game.UntilGone("DeckPedestal0/Bulwark");
 
     // Only movement along the list counts, and a little of it is forgiven.
     drag({69, 200});
     EXPECT_EQ(std::pair(actions, clicks), std::pair(2, 2));
+}
+
+TEST_F(Hangar, PressingASecondCardReleasesTheFirst) {
+    OpenHangar();
+    game.Post(TouchEvent{1, TouchEvent::Phase::Began, CentreOf("SkitterCard")});
+    game.Step();
+    game.Post(TouchEvent{2, TouchEvent::Phase::Began, CentreOf("PikemanCard")});
+    game.Step();
+    EXPECT_EQ(PanelTitle(), "SKITTER");
+    game.Post(TouchEvent{2, TouchEvent::Phase::Ended, CentreOf("PikemanCard")});
+    game.Post(TouchEvent{1, TouchEvent::Phase::Ended, CentreOf("SkitterCard")});
+    game.Step();
+    EXPECT_EQ(PanelTitle(), "PIKEMAN");
+}
+
+TEST_F(Hangar, AReusedCardShowsOnlyTheMarksOfItsTankAndTab) {
+    Gifts::Rank(UnlockRank(Tank("Skitter")));
+    OpenHangar();
+    auto& card = Showing<TanksListItem>("BulwarkCard");
+    using enum MainMenuTab;
+    for (const auto& [tab, tank, expected] : {
+             std::tuple{Hangar, "Sovereign", "UnlocksAt"}, std::tuple{Hangar, "Skitter", "Price"},
+             std::tuple{Hangar, "Bulwark", "SelectedMark"}, std::tuple{Arsenal, "Skitter", "NotFound"},
+             std::tuple{Arsenal, "Mule", "CardsBar"}, std::tuple{Hangar, "Mule", ""},
+             std::tuple{Arsenal, "Sovereign", "NotFound"}, std::tuple{Lobby, "Bulwark", ""}}) {
+        Player().MainMenuTab = tab;
+        card.InitData(Tank(tank));
+        std::string shown;
+        for (const char* mark : {"UnlocksAt", "Price", "SelectedMark", "NotFound", "CardsBar", "Level"}) {
+            if (card.Self().Find(mark)->IsActive()) shown += mark;
+        }
+        EXPECT_EQ(shown, expected) << tank << " on " << EnumName(tab);
+    }
 }
 
 TEST_F(Hangar, ABoughtAndSelectedTankGoesIntoBattleAfterARestart) {
