@@ -76,7 +76,7 @@ TEST_F(Hangar, AReusedCardShowsOnlyTheMarksOfItsTankAndTab) {
         for (const char* mark : {"UnlocksAt", "Price", "SelectedMark", "NotFound", "CardsBar", "Level"}) {
             if (card.Self().Find(mark)->IsActive()) shown += mark;
         }
-        EXPECT_EQ(shown, expected) << tank << " on " << EnumName(tab);
+        EXPECT_EQ(shown, expected) << tank << " on tab " << static_cast<int>(tab);
     }
 }
 
