@@ -14,8 +14,10 @@ TEST_F(Arsenal, SectionsListOwnedTanksFirstAndThenThoseBeingCollected) {
     GiveCards("Wisp", 1);
     OpenArsenal();
     std::vector<std::string> names;
-    for (const auto& card : Showing<ArsenalScreen>("ArsenalScreen").Items()) names.push_back(card->TankRecord()->tankName);
-    EXPECT_EQ(names, (std::vector<std::string>{"Anvil", "Flicker", "Harpoon", "Bombard", "Wisp", "Cinder", "Monolith", "Zephyr", "Eclipse"}));
+    for (const auto& card : Showing<ArsenalScreen>("ArsenalScreen").Items())
+        names.push_back(card->TankRecord()->tankName);
+    EXPECT_EQ(names, (std::vector<std::string>{"Anvil", "Flicker", "Harpoon", "Bombard", "Wisp", "Cinder", "Monolith",
+                                               "Zephyr", "Eclipse"}));
     EXPECT_TRUE(game.Find("BombardCard/New"));
     EXPECT_FALSE(game.Find("BombardCard/NotFound"));
     EXPECT_TRUE(game.Find("WispCard/NotFound"));
@@ -67,7 +69,8 @@ TEST_F(Arsenal, AnUpgradeIsPaidPresentedAndFeltInBattle) {
     const int spareCards = 50;
     GiveCards("Cinder", 1 + spareCards);
     game.Tap("CinderCard");
-    const std::string gain = std::to_string(first.upgrade->hitPoints) + "+" + std::to_string(second.upgrade->hitPoints - first.upgrade->hitPoints);
+    const std::string gain = std::to_string(first.upgrade->hitPoints) + "+" +
+                             std::to_string(second.upgrade->hitPoints - first.upgrade->hitPoints);
     EXPECT_EQ(game.TextOf("HitPointsRow/Value"), gain);
     const int coins = Player().Coins();
     DoubleClick("Upgrade");
@@ -98,7 +101,8 @@ TEST_F(Arsenal, AnUpgradeIsPaidPresentedAndFeltInBattle) {
 
     Battle::Enter(game, Battle::Arena::Canyon, Battle::Bots::Idle);
     const Ref<Object> startTank = Battle::OurTank().TankObject();
-    App::Get<IGameService>().GetBasePickupSpawner()->ApplyPickupTank(Battle::OurTank().PlayerGameInfoId(), first.tank->id);
+    App::Get<IGameService>().GetBasePickupSpawner()->ApplyPickupTank(Battle::OurTank().PlayerGameInfoId(),
+                                                                     first.tank->id);
     game.WaitFor([&] { return !startTank; }, 10, "the swap");
     game.Wait(0.5);
     EXPECT_EQ(Battle::OurTank().DamageHandler().HitPoints(), second.upgrade->hitPoints);

@@ -1,25 +1,15 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "engine/canvas/Inspection.h"
 #include "game/data/gamedb/DBManager.h"
-#include "game/data/playerdb/UserDBManager.h"
-#include "game/data/playerdb/UserInventoryTable.h"
-#include "game/data/services/IPlayerDataService.h"
 #include "game/framework/dialogs/BaseDialogController.h"
 #include "game/ui/hangar/card/TanksListItem.h"
-#include "tests/driver/Battle.h"
-#include "tests/driver/Driver.h"
 #include "tests/driver/Gifts.h"
+#include "tests/scenarios/LobbyFixture.h"
 
 namespace Quorval {
 
-/// A returning player in the lobby.
-struct HangarFixture : testing::Test {
-    HangarFixture() { Battle::WaitForLobby(game); }
-
-    static IPlayerDataService& Player() { return App::Get<IPlayerDataService>(); }
+/// What the tests of the hangar, the arsenal and mastery share.
+struct HangarFixture : LobbyFixture {
     static const TankRecord& Tank(std::string_view name) {
         return *DBManager::tankTable().FindFirst([&](const TankRecord& tank) { return tank.tankName == name; });
     }
@@ -34,13 +24,8 @@ struct HangarFixture : testing::Test {
     }
     Vec2 CentreOf(std::string_view name) { return Showing<Widget>(name).ScreenRect().Centre(); }
 
-    void OpenTab(const std::string& tab, std::string_view screen) {
-        game.Tap(tab, 5);
-        game.Until(screen);
-        game.Wait(0.5);
-    }
-    void OpenHangar() { OpenTab("HangarTab", "HangarScreen"); }
-    void OpenArsenal() { OpenTab("ArsenalTab", "ArsenalScreen"); }
+    void OpenHangar() { Open("HangarTab", "HangarScreen"); }
+    void OpenArsenal() { Open("ArsenalTab", "ArsenalScreen"); }
 
     void DoubleClick(std::string_view name) {
         game.Wait(0.5);
@@ -55,8 +40,9 @@ struct HangarFixture : testing::Test {
         Subscriptions watch;
         Owner owner;
         watch.Add(NotificationType::ShowDialog, {owner, [&](const ShowDialogNotificationParams& request) {
-            if (request.ViewName == ViewName::InstantShopScreen) tab = request.Data.Get<InstantShopTab>();
-        }});
+                                                     if (request.ViewName == ViewName::InstantShopScreen)
+                                                         tab = request.Data.Get<InstantShopTab>();
+                                                 }});
         game.Tap(button);
         game.Until("InstantShopScreen");
         EXPECT_EQ(tab, expected);
@@ -68,11 +54,13 @@ struct HangarFixture : testing::Test {
         const auto shows = [&](const std::string& counter, int balance) {
             return game.TextOf("TopPanel/" + counter + "/Amount") == std::to_string(balance);
         };
-        game.WaitFor([&] { return shows("Coins", Player().Coins()) && shows("Gems", Player().Gems()) && shows("SkillPoints", Player().SkillPoints()); },
-                     10, "the top bar to show what is saved");
+        game.WaitFor(
+            [&] {
+                return shows("Coins", Player().Coins()) && shows("Gems", Player().Gems()) &&
+                       shows("SkillPoints", Player().SkillPoints());
+            },
+            10, "the top bar to show what is saved");
     }
-
-    Driver game{{.returningPlayer = true}};
 };
 
 }  // namespace Quorval

@@ -65,11 +65,11 @@ TEST_F(Hangar, AReusedCardShowsOnlyTheMarksOfItsTankAndTab) {
     OpenHangar();
     auto& card = Showing<TanksListItem>("BulwarkCard");
     using enum MainMenuTab;
-    for (const auto& [tab, tank, expected] : {
-             std::tuple{Hangar, "Sovereign", "UnlocksAt"}, std::tuple{Hangar, "Skitter", "Price"},
-             std::tuple{Hangar, "Bulwark", "SelectedMark"}, std::tuple{Arsenal, "Skitter", "NotFound"},
-             std::tuple{Arsenal, "Mule", "CardsBar"}, std::tuple{Hangar, "Mule", ""},
-             std::tuple{Arsenal, "Sovereign", "NotFound"}, std::tuple{Lobby, "Bulwark", ""}}) {
+    for (const auto& [tab, tank, expected] :
+         {std::tuple{Hangar, "Sovereign", "UnlocksAt"}, std::tuple{Hangar, "Skitter", "Price"},
+          std::tuple{Hangar, "Bulwark", "SelectedMark"}, std::tuple{Arsenal, "Skitter", "NotFound"},
+          std::tuple{Arsenal, "Mule", "CardsBar"}, std::tuple{Hangar, "Mule", ""},
+          std::tuple{Arsenal, "Sovereign", "NotFound"}, std::tuple{Lobby, "Bulwark", ""}}) {
         Player().MainMenuTab = tab;
         card.InitData(Tank(tank));
         std::string shown;
@@ -131,8 +131,7 @@ TEST_F(Hangar, TheSortCyclesAndIsKept) {
     for (const std::size_t i : {0, 2, 4}) EXPECT_GE(Level(byPower[i]).Power(), Level(byPower[i + 1]).Power());
 
     game.Tap("Sort");
-    game.Restart();
-    Battle::WaitForLobby(game);
+    Restart();
     OpenHangar();
     EXPECT_EQ(game.TextOf("Sort"), "CLASS");
     EXPECT_EQ(ListedNames(), (Names{"Sovereign", "Bulwark", "Skitter", "Pikeman", "Dervish", "Halberd"}));
@@ -191,8 +190,7 @@ TEST_F(Hangar, ACrewMemberIsHiredAndInputComesBack) {
     Gifts::Gems(1000);
     while (Player().ItemCrew()) game.Tap("Hire");
     EXPECT_FALSE(game.Find("Hire"));
-    game.Tap("CrewInfoScreen/Close");
-    game.UntilGone("CrewInfoScreen");
+    Close("CrewInfoScreen");
 }
 
 }  // namespace

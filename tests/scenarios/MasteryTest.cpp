@@ -7,13 +7,10 @@ namespace Quorval {
 namespace {
 
 struct Mastery : HangarFixture {
-    static const SkillTreeRecord& Skill(std::string_view code) { return *DBManager::skillTreeTable().GetRecordByCode(code); }
-    void OpenTree() { OpenTab("MasteryTab", "SkillTreeScreen"); }
-
-    void CloseDialog() {
-        game.Tap("SkillInfoUpgradeScreen/Close");
-        game.UntilGone("SkillInfoUpgradeScreen");
+    static const SkillTreeRecord& Skill(std::string_view code) {
+        return *DBManager::skillTreeTable().GetRecordByCode(code);
     }
+    void OpenTree() { Open("MasteryTab", "SkillTreeScreen"); }
 };
 
 TEST_F(Mastery, EverySkillHasItsNodeAndALockedOneListsWhatIsMissing) {
@@ -88,7 +85,7 @@ TEST_F(Mastery, TheCrestFollowsItsBranchAndNeitherItNorAFinishedSkillIsSold) {
         game.Until("Learned");
         EXPECT_FALSE(game.Find("Learn")) << node;
         EXPECT_FALSE(LearnNextLevel(Skill(code))) << node;
-        CloseDialog();
+        Close("SkillInfoUpgradeScreen");
     }
 }
 
