@@ -14,6 +14,7 @@
 #include "game/online/multiplayer/IZandorMultiplayerService.h"
 #include "game/online/multiplayer/PropertyKeys.h"
 #include "game/tanks/TankSpawnData.h"
+#include "game/tanks/chassis/PathTankController.h"
 #include "tests/scenarios/BattleScenes.h"
 #include "tests/support/ServerProcess.h"
 
@@ -316,6 +317,43 @@ TEST_F(OnlineMatch, BotsAndZoneGoOnWhenTheMasterFreezes) {
         player.Await([] { return Zone().NextRadius() < 229.01f * 0.5f; }, "the zone's second step");
     };
     Play(Arena::Canyon, hostPart, guestPart);
+}
+
+/// Each drives a curve and swings the turret, and then checks its copy of the other against what that one says.
+void DriveAndCompare(Player& player, bool isHost) {
+    player.WarmUp();
+    player.BeginBattle();
+    Place(OurTank(), {isHost ? -4.f : 8.f, -160});
+    player.Wait(0.5);
+    const IBattleTank& other = *Mode().GetGameInfoById(isHost ? GuestId : HostId)->CurrentTank();
+    const auto& copy = other.TankObject().Require<PathTankController>();
+
+    player.Meet("placed");
+    player.Post(KeyEvent{Key::W, true});
+    player.Look({isHost ? -300 : 300, 60}, 1.5);
+    EXPECT_GT(copy.averageWheelColliderRPM_L, 5) << "its tracks run";
+    player.PressKey(isHost ? Key::A : Key::D, 0.5);
+    player.Post(KeyEvent{Key::W, false});
+    player.Wait(2);
+
+    const auto angles = [](const IBattleTank& tank) { return Vec3{tank.TurretPose(), tank.TankObject().Euler().y}; };
+    const Vec3 position = player.Meet("position", OurPosition());
+    const Vec3 pose = player.Meet("angles", angles(OurTank()));
+    const auto agrees = [&] {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(DeltaAngle(angles(other)[axis], pose[axis])) > 1) return false;
+        }
+        return glm::distance(other.TankObject().Position(), position) < 0.2f;
+    };
+    player.Await(agrees, "the copy to settle");
+    player.Meet("agreed");
+    player.Wait(0.2);
+}
+
+TEST_F(OnlineMatch, BothAgreeOnHowTheOtherHasDrivenAndAimed) {
+    Play(
+        Arena::Canyon, [](Player& player) { DriveAndCompare(player, true); },
+        [](Player& player) { DriveAndCompare(player, false); });
 }
 
 }  // namespace
