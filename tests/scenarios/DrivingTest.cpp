@@ -143,10 +143,27 @@ TEST_F(Driving, TheTurretFollowsTheCameraAndHoldsAsTheHullTurns) {
         ASSERT_NEAR(DeltaAngle(view, Gun().mainGun->Euler().y), 0, 0.5f);
     }
     Hold(Key::D, false);
+}
 
+TEST_F(Driving, TheCameraGivesWayToWallsAndTheGroundButNotToPosts) {
+    const auto behind = [] { return -Rig().Self().Position().z; };
+    Block({0, Deck, 3.8f}, {40, 30, 1});
+    AimAt({0, Deck, 4});
+    game.Wait(1);
+    EXPECT_GT(behind(), 7) << "a wall ahead is no concern";
+
+    AimAt({0, Deck, 80});
+    Block({0, Deck, -7}, {1, 30, 1});
+    game.Wait(1);
+    EXPECT_GT(behind(), 13);
+    Object& wall = Block({0, Deck, -10}, {40, 30, 1});
+    game.Wait(0.1);
+    EXPECT_LT(behind(), 9.5f);
+
+    wall.Destroy();
     game.Look({0, 3000}, 1);
     game.Wait(1);
-    EXPECT_GT(Rig().Self().Position().y, Deck + 0.4f) << "the camera stays above the ground";
+    EXPECT_GT(Rig().Self().Position().y, Deck + 0.4f);
 }
 
 TEST_F(Driving, OnePressZoomsOnceAndKeepsTheAim) {

@@ -33,11 +33,28 @@ constexpr float FindAllyDelay = 1;
 constexpr float ZoomSettledDegrees = 10;
 /// The room that the camera keeps between itself and the scenery.
 constexpr float Clearance = 0.7f;
+/// Scenery that does not reach this far to either side of the line of sight is only a post.
+constexpr float PostWidth = 3;
 
 /// Where the sight is: at the main gun's mount.
 Vec3 SightAnchor(const Object& tank) {
     const auto* gun = tank.Get<Brask_TankGunController>();
     return gun && gun->barrel ? gun->barrel->Parent()->Position() : tank.Position();
+}
+
+/// How much of the far end of a line the scenery cuts off. A trunk or a post that the line merely passes does not
+/// count, or the camera would lurch at each one.
+float BlockedLength(const Ray& line, float length) {
+    const LayerMask scenery = CustomLayers::Mask(CustomLayers::Default);
+    const auto hit = Physics::SphereCast(line, Clearance, length, scenery, Triggers::Ignore);
+    if (!hit) return 0;
+    const Vec3 aside = Normalized(glm::cross(Axis::Up, line.direction)) * PostWidth;
+    const auto isBlocked = [&](Vec3 origin) {
+        return Physics::SphereCast({origin, line.direction}, Clearance, length, scenery, Triggers::Ignore).has_value();
+    };
+    const float cutOff = length - hit->distance;
+    const bool isWide = isBlocked(line.origin + aside) || isBlocked(line.origin - aside);
+    return isWide || cutOff < PostWidth ? cutOff : 0;
 }
 
 }  // namespace
@@ -214,9 +231,9 @@ Vec3 Brask_MainCamera::OrbitPosition(const Object& center, Quat rotation) {
 
 /// Keeps the camera out of hills and walls. It moves along the line of sight, which leaves the aim where it is.
 float Brask_MainCamera::ClearDistance(Vec3 from, Vec3 back) {
-    const LayerMask scenery = CustomLayers::Mask(CustomLayers::Default);
-    const auto hit = Physics::SphereCast({from, back}, Clearance, orbitDistance, scenery, Triggers::Ignore);
-    const float needed = hit ? orbitDistance - hit->distance : 0;
+    // Looking down, `from` lies ahead of the tank, where a wall is no concern. The search starts over the tank itself.
+    const float ahead = Clamp(orbitHeight * std::tan(orbitY * DegToRad), 0, orbitDistance);
+    const float needed = BlockedLength({from + back * ahead, back}, orbitDistance - ahead);
     pulledIn = std::max(needed, Lerp(pulledIn, needed, ZoomRate * Clock::Delta()));
     return orbitDistance - pulledIn;
 }
