@@ -39,6 +39,10 @@ std::optional<TankLevel> TankLevel::Previous(const TankRecord& tank) {
     return Of(Data().GetPrevTankUpgradeByTankId(tank.id));
 }
 
+std::optional<TankLevel> TankLevel::ToCollectFor(const TankRecord& tank) {
+    return Of(DBManager::tankUpgradeTable().GetUpgradeToBuy(tank.id));
+}
+
 bool TankLevel::IsOwned() const {
     return Data().IsTankUpgradeInInventoryByItemId(item->id);
 }

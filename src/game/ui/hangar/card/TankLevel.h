@@ -24,6 +24,8 @@ struct TankLevel {
     static std::optional<TankLevel> Current(const TankRecord& tank);
     static std::optional<TankLevel> Next(const TankRecord& tank);
     static std::optional<TankLevel> Previous(const TankRecord& tank);
+    /// The level that the tank's cards go towards: its first until it is owned, then the next. Nothing at the top.
+    static std::optional<TankLevel> ToCollectFor(const TankRecord& tank);
 
     /// As players count: from 1.
     int Number() const { return upgrade->upgradeLevel + 1; }

@@ -7,11 +7,11 @@
 #include "engine/scene/Template.h"
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/gamedb/TankUpgradeTable.h"
-#include "game/data/services/IOffersService.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/utility/URandom.h"
 #include "game/ui/lobby/bars/MainMenuPanel.h"
 #include "game/ui/shop/cards/TankItemPurchaseItem.h"
+#include "game/ui/shop/offers/Offers.h"
 
 namespace Quorval {
 
@@ -146,17 +146,7 @@ Routine TopPanel::FlyCards(FlyResourcesVO reward) {
 
 Routine TopPanel::FlyOfferGoods() {
     co_await Seconds(0.3f);
-    IOffersService& offers = *_offersService;
-    if (offers.BuyedCoinsCount > 0) {
-        dispatch(NotificationType::StartFlyCoins, FlyResourcesVO{.Count = std::exchange(offers.BuyedCoinsCount, 0)});
-    }
-    if (offers.BuyedGemsCount > 0) {
-        dispatch(NotificationType::StartFlyGems, FlyResourcesVO{.Count = std::exchange(offers.BuyedGemsCount, 0)});
-    }
-    if (offers.BuyedCardId > 0 && offers.BuyedCardsCount > 0) {
-        dispatch(NotificationType::StartFlyCards, FlyResourcesVO{.Count = std::exchange(offers.BuyedCardsCount, 0),
-                                                                 .CardId = std::exchange(offers.BuyedCardId, 0)});
-    }
+    Offers::FlyTakenGoods();
 }
 
 }  // namespace Quorval

@@ -8,7 +8,6 @@
 
 namespace Quorval {
 
-class IOffersService;
 class IPlayerDataService;
 
 /// The lobby's top bar: the four balances, the rewards that fly into them, and the way to the profile and options.
@@ -32,7 +31,6 @@ private:
     Vec3 Scatter() const;
 
     Inject<IPlayerDataService> _playerDataService{this};
-    Inject<IOffersService> _offersService{this};
 
     Ref<CurrencyCounter> _coins;
     Ref<CurrencyCounter> _gems;

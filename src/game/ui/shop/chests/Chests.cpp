@@ -6,7 +6,10 @@
 #include "game/data/gamedb/ItemTable.h"
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTable.h"
+#include "game/data/services/IPlayerDataService.h"
 #include "game/data/settings/GameSettings.h"
+#include "game/framework/audio/Sounds.h"
+#include "game/framework/core/App.h"
 
 namespace Quorval::Chests {
 
@@ -24,6 +27,17 @@ std::string ResourcePath(const ChestRecord& chest) {
 ItemRarity RarityOf(const ChestRecord& chest) {
     const ItemRecord* item = DBManager::itemTable().GetRecordById(chest.idItem);
     return item ? item->rarity : ItemRarity::Common;
+}
+
+bool Buy(const ChestRecord& chest, Price price, OutcomeMoneyReasons reason, const std::function<void()>& grant) {
+    if (!App::Get<IPlayerDataService>().IsEnough(price, true)) return false;
+    const bool bought = UserDBManager::Transact([&] {
+        if (!UserDBManager::user().BuyItem(chest.idItem, price.cost, 0, price.moneyType, 1, reason)) return false;
+        grant();
+        return true;
+    });
+    if (bought) Sounds::Play(Sounds::UIBuy);
+    return bought;
 }
 
 TimeSpan FreeChestWait() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/canvas/Image.h"
+#include <functional>
+
 #include "engine/core/DateTime.h"
 #include "game/data/gamedb/ChestTable.h"
 #include "game/framework/Namespaces.h"
@@ -13,6 +14,9 @@ const ChestRecord* Find(int idChest);
 /// That of both its picture and its 3D template.
 std::string ResourcePath(const ChestRecord& chest);
 ItemRarity RarityOf(const ChestRecord& chest);
+
+/// Pays the price and calls `grant`, both or neither. A player who is short of it gets the pop-up shop.
+bool Buy(const ChestRecord& chest, Price price, OutcomeMoneyReasons reason, const std::function<void()>& grant);
 
 /// Until the shop's next free chest; negative once that is due.
 TimeSpan FreeChestWait();

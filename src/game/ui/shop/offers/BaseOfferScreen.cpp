@@ -1,0 +1,29 @@
+#include "game/ui/shop/offers/BaseOfferScreen.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
+#include "game/ui/shop/offers/Offers.h"
+
+namespace Quorval {
+
+void BaseOfferScreen::Describe(Fields& fields) {
+    BaseDialogController::Describe(fields);
+    fields.Required("timerText", _timerText);
+}
+
+void BaseOfferScreen::InitWithData(const Payload& data) {
+    if (!data.Is<OfferInfo>()) {
+        Log::Warning("The offer dialog was given no offer");
+        return close(true);
+    }
+    _offerInfo = data.Get<OfferInfo>();
+    ShowOffer();
+    Run(Offers::TimerUpdateCo(_timerText, *_offerInfo, [this] { close(); }));
+}
+
+void BaseOfferScreen::onClosedInternal() {
+    BaseDialogController::onClosedInternal();
+    Offers::OnDialogClosed();
+}
+
+}  // namespace Quorval
