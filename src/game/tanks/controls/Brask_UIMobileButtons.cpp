@@ -94,8 +94,8 @@ void Brask_UIMobileButtons::KeyboardInput() {
     const Input& input = Use<Input>();
     // A click can come and go within one frame.
     const bool firing = input.IsHeld(Key::MouseMiddle) || input.WasPressed(Key::MouseMiddle);
-    if (PathTankGunController* gun = TankGunController(); gun && firing) gun->Fire();
-    if (input.WasPressed(Key::Z)) mainCamera->ChangeCamera();
+    if (PathTankGunController* gun = TankGunController(); gun && firing && !disableFireKey) gun->Fire();
+    if (input.WasPressed(Key::Z) && !disableZoomKey) mainCamera->ChangeCamera();
 }
 
 }  // namespace Quorval

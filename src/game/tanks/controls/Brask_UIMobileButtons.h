@@ -46,6 +46,10 @@ public:
     /// The local player's tanks that exist.
     std::vector<Brask_TankController*> TankControllers() const;
 
+    // These two keys have no button to hide, so the lessons close them here.
+    bool disableFireKey = false;
+    bool disableZoomKey = false;
+
 private:
     void OnBraskSpawned(Brask_TankController& tank);
     void KeyboardInput();

@@ -1,0 +1,163 @@
+#include "game/tutorial/lessons/LobbyLessons.h"
+
+#include <ranges>
+
+#include "engine/canvas/controls/ScrollView.h"
+#include "game/data/gamedb/DBManager.h"
+#include "game/data/gamedb/TankTable.h"
+#include "game/data/gamedb/TankUpgradeTable.h"
+#include "game/data/playerdb/UserDBManager.h"
+#include "game/data/playerdb/UserTable.h"
+#include "game/data/services/IPlayerDataService.h"
+#include "game/data/settings/GameSettings.h"
+#include "game/tutorial/ITutorialService.h"
+#include "game/tutorial/lessons/LessonGuards.h"
+#include "game/ui/hangar/card/TanksListItem.h"
+#include "game/ui/hangar/info/InfoUpgradePanel.h"
+#include "game/ui/hangar/screens/ArsenalScreen.h"
+#include "game/ui/lobby/bars/MainMenuPanel.h"
+#include "game/ui/lobby/bars/MainMenuPanelItem.h"
+#include "game/ui/lobby/battletab/BattleScreen.h"
+#include "game/ui/shop/chests/ChestFlyAnimation.h"
+#include "game/ui/shop/chests/ShopCasePreviewScreen.h"
+#include "game/ui/shop/items/CaseShopItemNew.h"
+
+namespace Quorval::Lessons {
+namespace {
+
+using Then = MainMenuTutorialDialog::Then;
+
+constexpr int GiftChestId = 2;
+/// The tank that the tutorial's chest is sure to unlock.
+constexpr int NewTankId = 37;
+
+BattleScreen& BattleTab() { return RequireView<BattleScreen>(ViewName::BattleScreen); }
+ArsenalScreen& Arsenal() { return RequireView<ArsenalScreen>(ViewName::ArsenalScreen); }
+
+/// Highlights the button that `locate` gives until it is clicked. Screens remake their items when they redraw, so it
+/// is asked again whenever that one is gone.
+Routine PointAt(MainMenuTutorialDialog& overlay, Button& (*locate)()) {
+    ClickWatch watch;
+    while (!watch.clicked) {
+        const Ref<Button> button = locate();
+        if (!button->IsRunning() || !button->interactable) throw LessonError{button->Self().Name() + " cannot be pressed"};
+        overlay.SetTutorialInfo(&button->Self());
+        const Highlight highlight{button->Self()};
+        watch.Add(*button);
+        while (button && !watch.clicked) {
+            // It may still be sliding in, and the window may change its size.
+            overlay.hands.handCursor->SetPosition({overlay.CentreOf(button->Self()), 0});
+            co_await NextFrame();
+        }
+    }
+}
+
+Routine TapAndClose(MainMenuTutorialDialog& overlay, Button& (*locate)()) {
+    co_await PointAt(overlay, locate);
+    co_await overlay.ShowCheckAndClose(Then::Wait);
+}
+
+template <MainMenuTab Tab>
+Button& TabButton() {
+    return RequireView<MainMenuPanel>(ViewName::MainMenuPanel).GetMainMenuPanelItemByTab(Tab).GetButton();
+}
+
+Button& KeyChestButton() {
+    if (BattleTab().CaseLobbyItems().empty()) throw LessonError{"the battle tab has no chest"};
+    return BattleTab().CaseLobbyItems().front()->BuyButton();
+}
+
+Button& OpenForKeysButton() { return RequireView<ShopCasePreviewScreen>(ViewName::ShopCasePreviewScreen).UnlockNowButton(); }
+
+Button& NewTankButton() {
+    for (const Ref<TanksListItem>& card : Arsenal().Items() | std::views::reverse) {
+        if (card->TankRecord()->id == NewTankId) return card->button();
+    }
+    throw LessonError{"the arsenal has no card of the new tank"};
+}
+
+Button& UpgradeButton() { return Arsenal().UpgradePanel().UpgradeButton(); }
+Button& BattleButton() { return BattleTab().BattleButton(); }
+
+void GiveStartResources() {
+    const GameSettings& settings = GameSettings::Instance();
+    const auto& cards = settings.TanksCardsOnStart;
+    const TankRecord* tank = cards.empty() ? nullptr : DBManager::tankTable().GetRecordByItemId(cards.front().cardId);
+    if (!tank) throw LessonError{"the first start card names no tank"};
+
+    UserTable& user = UserDBManager::user();
+    UserDBManager::Transact([&] {
+        UserRecord& profile = user.Current();
+        profile.Change([&] {
+            profile.coins = std::max(profile.coins, settings.startCoins);
+            profile.keys = settings.startKeys;
+        });
+        user.SetPlayerTankToSlot(DBManager::tankUpgradeTable().GetCurrentTankUpgradeRecord(tank->id)->id, 0);
+    });
+}
+
+}  // namespace
+
+Routine ShowMainMenuTutorialStep1(MainMenuTutorialDialog& overlay) {
+    GiveStartResources();
+    while (BattleTab().IsAnimationPlay) co_await NextFrame();
+    co_await BattleTab().ChestFlyAnimation().WaitForComplete();
+    UserDBManager::user().SetChestToSlot(0, GiftChestId);
+    App::Get<IPlayerDataService>().UpdatePlayerData(true);
+    co_await NextFrame();
+    co_await TapAndClose(overlay, KeyChestButton);
+}
+
+Routine ShowMainMenuTutorialStep2(MainMenuTutorialDialog& overlay) {
+    {
+        const InputBlock block;
+        co_await Seconds(overlay.CheckMarkSeconds() + 0.3f);
+    }
+    co_await TapAndClose(overlay, OpenForKeysButton);
+}
+
+Routine ShowMainMenuTutorialStep4(MainMenuTutorialDialog& overlay) { return TapAndClose(overlay, TabButton<MainMenuTab::Arsenal>); }
+
+Routine ShowMainMenuTutorialStep5(MainMenuTutorialDialog& overlay) {
+    {
+        std::optional<InputBlock> block{std::in_place};
+        co_await Seconds(0.35f + overlay.CheckMarkSeconds());
+        co_await Arsenal().AnimatedCenterOnItem(NewTankButton().Self().Require<Widget>());
+        block.reset();
+
+        // A drag on the card would still scroll the list.
+        const Ref<ScrollView> list = Arsenal().TanksListScrollRect();
+        list->SetEnabled(false);
+        const OnExit scrollAgain{[list] {
+            if (list) list->SetEnabled(true);
+        }};
+        co_await PointAt(overlay, NewTankButton);
+    }
+    App::Notify(NotificationType::UpdateHangarItems);
+    co_await overlay.ShowCheckAndClose(Then::NextStep);
+}
+
+Routine ShowMainMenuTutorialStep10(MainMenuTutorialDialog& overlay) {
+    co_await PointAt(overlay, UpgradeButton);
+    UserRecord& profile = UserDBManager::user().Current();
+    profile.Change([&profile] {
+        profile.completeTutorialStages = 2;
+        profile.lastTutorialStep = App::Get<ITutorialService>().GetStepIndex(TutorialType::MainMenuStep7);
+    });
+    co_await overlay.ShowCheckAndClose(Then::Wait);
+}
+
+Routine ShowMainMenuTutorialStep6(MainMenuTutorialDialog& overlay) { return TapAndClose(overlay, TabButton<MainMenuTab::Lobby>); }
+
+Routine ShowMainMenuTutorialStep7(MainMenuTutorialDialog& overlay) {
+    {
+        const InputBlock block;
+        while (BattleTab().IsAnimationPlay) co_await NextFrame();
+        co_await Seconds(overlay.CheckMarkSeconds());
+    }
+    // This ends the run, so that the button starts an ordinary battle.
+    App::Notify(NotificationType::ShowNextStepMainMenuTutorial);
+    co_await TapAndClose(overlay, BattleButton);
+}
+
+}  // namespace Quorval::Lessons
