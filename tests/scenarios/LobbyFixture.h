@@ -8,6 +8,7 @@
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/core/App.h"
 #include "tests/driver/Battle.h"
+#include "tests/driver/Newcomer.h"
 
 namespace Quorval {
 
@@ -40,16 +41,7 @@ struct LobbyFixture : testing::Test {
         game.UntilGone(view);
     }
 
-    /// Taps through a chest's opening until the tab bar is back.
-    void SitThroughChest() {
-        game.UntilGone("MainMenuPanel");
-        for (int taps = 0; taps < 100 && !game.Find("MainMenuPanel"); ++taps) {
-            game.TapAt({640, 20});
-            game.Wait(0.4);
-        }
-        game.Until("MainMenuPanel", 1);
-        game.Wait(0.5);
-    }
+    void SitThroughChest() { Newcomer::SitThroughChest(game); }
 
     Driver game;
 };
