@@ -147,7 +147,7 @@ Routine MainMenuTutorialDialog::FlyHome(Ref<Object> control) {
 
 Routine MainMenuTutorialDialog::ShowCheckAndClose(Then then) {
     {
-        const InputBlock block;
+        const InputBlock block{true};
         _bg->FadeTo(0, 0.33f);
         for (Object* hand : hands.handCursor->Parent()->Children()) hand->SetActive(false);
         co_await NextFrame();

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "game/framework/dialogs/BaseDialogController.h"
+#include "game/framework/dialogs/InputBlock.h"
 
 namespace Engine {
 class Canvas;
@@ -21,12 +22,6 @@ public:
 
 private:
     std::function<void()> action;
-};
-
-/// A blocking operation.
-class InputBlock : OnExit {
-public:
-    InputBlock() : OnExit([] { Dialogs::EndBlocking(); }) { Dialogs::StartBlocking(); }
 };
 
 /// Raises a control above the overlay's backdrop, so that it alone can be pressed. It keeps its place in its screen.

@@ -110,7 +110,7 @@ Routine ShowMainMenuTutorialStep1(MainMenuTutorialDialog& overlay) {
 
 Routine ShowMainMenuTutorialStep2(MainMenuTutorialDialog& overlay) {
     {
-        const InputBlock block;
+        const InputBlock block{true};
         co_await Seconds(overlay.CheckMarkSeconds() + 0.3f);
     }
     co_await TapAndClose(overlay, OpenForKeysButton);
@@ -120,10 +120,10 @@ Routine ShowMainMenuTutorialStep4(MainMenuTutorialDialog& overlay) { return TapA
 
 Routine ShowMainMenuTutorialStep5(MainMenuTutorialDialog& overlay) {
     {
-        std::optional<InputBlock> block{std::in_place};
+        InputBlock block{true};
         co_await Seconds(0.35f + overlay.CheckMarkSeconds());
         co_await Arsenal().AnimatedCenterOnItem(NewTankButton().Self().Require<Widget>());
-        block.reset();
+        block.End();
 
         // A drag on the card would still scroll the list.
         const Ref<ScrollView> list = Arsenal().TanksListScrollRect();
@@ -151,7 +151,7 @@ Routine ShowMainMenuTutorialStep6(MainMenuTutorialDialog& overlay) { return TapA
 
 Routine ShowMainMenuTutorialStep7(MainMenuTutorialDialog& overlay) {
     {
-        const InputBlock block;
+        const InputBlock block{true};
         while (BattleTab().IsAnimationPlay) co_await NextFrame();
         co_await Seconds(overlay.CheckMarkSeconds());
     }

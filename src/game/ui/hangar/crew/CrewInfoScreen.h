@@ -4,7 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/Animator.h"
 #include "game/framework/dialogs/BaseDialogController.h"
-#include "game/ui/hangar/widgets/InputBlock.h"
+#include "game/framework/dialogs/InputBlock.h"
 
 namespace Quorval {
 

@@ -84,10 +84,6 @@ void ArsenalScreen::OnSortClick() {
     DrawList();
 }
 
-void ArsenalScreen::SetGridsEnabled(bool enabled) {
-    for (const Section& section : _sections) section.container->SetEnabled(enabled);
-}
-
 Routine ArsenalScreen::AnimatedCenterOnItem(Ref<Widget> target) {
     // Whoever runs this may outlive the screen.
     const Ref<ScrollView> page = _tanksListScrollRect;

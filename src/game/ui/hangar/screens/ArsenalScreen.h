@@ -14,8 +14,6 @@ public:
 
     /// From the top. They are replaced whenever the page is redrawn.
     const std::vector<Ref<TanksListItem>>& Items() const { return _itemsList; }
-    /// While the grids are off, a card can be lifted out without the others closing up.
-    void SetGridsEnabled(bool enabled);
     ScrollView& TanksListScrollRect() const { return *_tanksListScrollRect; }
     /// Scrolls from the top of the page until the card is as near to the middle as it can be.
     Routine AnimatedCenterOnItem(Ref<Widget> target);
