@@ -1,8 +1,11 @@
 #include "tests/driver/Newcomer.h"
 
 #include "engine/core/EnumName.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "game/tutorial/MainMenuTutorialDialog.h"
 #include "game/tutorial/TutorialService.h"
+#include "tests/driver/Battle.h"
 #include "tests/driver/Script.h"
 
 namespace Quorval::Newcomer {
@@ -16,16 +19,27 @@ int CurrentStep() {
 }
 
 int IndexOf(TutorialType lesson) {
-    return static_cast<int>(std::ranges::find(TutorialService::TutorialList, lesson) - TutorialService::TutorialList.begin());
+    return static_cast<int>(std::ranges::find(TutorialService::TutorialList, lesson) -
+                            TutorialService::TutorialList.begin());
 }
 
 void HoldUntilPassed(Driver& game, Key key, double seconds) {
     game.Post(KeyEvent{key, true});
-    game.WaitFor([&] { return game.Find("UILocker") || game.Find("ResultScreen"); }, seconds, "the lesson to be passed");
+    game.WaitFor([&] { return game.Find("UILocker") || game.Find("ResultScreen"); }, seconds,
+                 "the lesson to be passed");
     game.Post(KeyEvent{key, false});
 }
 
-void TapWhereTheHandPoints(Driver& game) { game.TapAt(game.Until("MainMenuTutorialDialog/Pointing").Position()); }
+void AimAtEnemy(Driver& game) {
+    for (int tries = 0; tries < 60 && !game.Find("UILocker"); ++tries) {
+        const Vec3 enemy = Battle::BotTanks().at(0)->TankObject().Position() + Axis::Up;
+        game.Look((Vec2{Camera::Main()->WorldToScreen(enemy)} - Screen::Size() / 2.f) * 0.2f, 0.1);
+    }
+}
+
+void TapWhereTheHandPoints(Driver& game) {
+    game.TapAt(game.Until("MainMenuTutorialDialog/Pointing").Position());
+}
 
 void GetPastScreensBefore(Driver& game, TutorialType lesson) {
     if (lesson == MainMenuStep1) {
@@ -75,8 +89,8 @@ void AwaitLesson(Driver& game, TutorialType lesson) {
 
 void Pass(Driver& game, TutorialType lesson) {
     switch (lesson) {
-        case GameStep1:
-        case GameStep5: return;  // The one passes by itself, and in the other the camera finds the enemy.
+        case GameStep1: return;
+        case GameStep5: return AimAtEnemy(game);
         case GameStep2:
         case GameStep3_1: return HoldUntilPassed(game, Key::W, 20);
         case GameStep3: return HoldUntilPassed(game, Key::D, 10);

@@ -19,8 +19,12 @@ namespace {
 
 using enum TutorialType;
 
-int Stage() { return UserDBManager::user().Current().completeTutorialStages; }
-bool IsRunning() { return App::Get<ITutorialService>().IsTutorialRun; }
+int Stage() {
+    return UserDBManager::user().Current().completeTutorialStages;
+}
+bool IsRunning() {
+    return App::Get<ITutorialService>().IsTutorialRun;
+}
 
 struct WholeTutorial : testing::TestWithParam<std::uint64_t> {};
 

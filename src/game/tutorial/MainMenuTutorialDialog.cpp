@@ -103,7 +103,10 @@ void MainMenuTutorialDialog::SetTutorialInfo(const Object* clickItem) {
     _descCanvasGroup->alpha = 0;
     _descHolder->Self().SetActive(!info->description.empty());
     if (!info->description.empty()) {
-        const std::string title = info->title.empty() ? "" : fmt::format("<b><size=26><color=#FFB020>{}</color></size></b>\n", _localeService->GetString(info->title));
+        const std::string title = info->title.empty()
+                                      ? ""
+                                      : fmt::format("<b><size=26><color=#FFB020>{}</color></size></b>\n",
+                                                    _localeService->GetString(info->title));
         _desc->Set(title + _localeService->GetString(info->description));
         Run(SetDescHolderSizeCo(info));
     }
@@ -118,7 +121,8 @@ Routine MainMenuTutorialDialog::SetDescHolderSizeCo(const TutorialInfo* info) {
     _descHolder->SetHeight(height);
     _descCanvasGroup->FadeTo(1, 0.5f);
     // In halves of the screen, from its middle. The box hangs from its top edge.
-    const Vec2 place = info->isCustomDescriptionPosition ? info->DescriptionPosition : AnchorPoint(info->descriptionAlign) - 0.5f;
+    const Vec2 place =
+        info->isCustomDescriptionPosition ? info->DescriptionPosition : AnchorPoint(info->descriptionAlign) - 0.5f;
     _descHolder->SetPosition(place * Self().Require<Widget>().Size() / 2.f + Vec2{0, height / 2});
 }
 
@@ -127,7 +131,9 @@ void MainMenuTutorialDialog::ShowHand(Object& hand, Vec2 screenPoint) {
     hand.SetPosition({screenPoint, 0});
 }
 
-Vec2 MainMenuTutorialDialog::CentreOf(const Object& widget) { return widget.Require<Widget>().ScreenRect().Centre(); }
+Vec2 MainMenuTutorialDialog::CentreOf(const Object& widget) {
+    return widget.Require<Widget>().ScreenRect().Centre();
+}
 
 Routine MainMenuTutorialDialog::FlyHome(Ref<Object> control) {
     const Vec3 home = control->LocalPosition();
@@ -154,7 +160,8 @@ Routine MainMenuTutorialDialog::ShowCheckAndClose(Then then) {
         MoveTop();
         if (_descHolder->Self().IsActiveInTree()) {
             Sounds::Play(Sounds::UIButton);
-            const Tween drawing = Tweens::Number(*this, _checkImage->fillAmount, 1, _checkShowDuraion, [this](float fill) { _checkImage->fillAmount = fill; });
+            const Tween drawing = Tweens::Number(*this, _checkImage->fillAmount, 1, _checkShowDuraion,
+                                                 [this](float fill) { _checkImage->fillAmount = fill; });
             co_await drawing;
             co_await Seconds(_checkHideDelay);
         }

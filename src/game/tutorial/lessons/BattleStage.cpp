@@ -14,10 +14,20 @@ T& Present(T* thing, const char* what) {
 
 }  // namespace
 
-GameScreen& Hud() { return RequireView<GameScreen>(ViewName::GameScreen); }
-JoystickPositionController& Joystick() { return Hud().mobileControllerJoystick->Require<JoystickPositionController>(); }
-Brask_UIMobileButtons& Controls() { return Present(Brask_UIMobileButtons::Instance(), "controls hub"); }
-Brask_MainCamera& MainCamera() { return Present(Brask_MainCamera::Find(), "battle camera"); }
-Object& Tank() { return Present(MainCamera().currentTank.Get(), "tank"); }
+GameScreen& Hud() {
+    return RequireView<GameScreen>(ViewName::GameScreen);
+}
+JoystickPositionController& Joystick() {
+    return Hud().mobileControllerJoystick->Require<JoystickPositionController>();
+}
+Brask_UIMobileButtons& Controls() {
+    return Present(Brask_UIMobileButtons::Instance(), "controls hub");
+}
+Brask_MainCamera& MainCamera() {
+    return Present(Brask_MainCamera::Find(), "battle camera");
+}
+Object& Tank() {
+    return Present(MainCamera().currentTank.Get(), "tank");
+}
 
 }  // namespace Quorval::BattleStage

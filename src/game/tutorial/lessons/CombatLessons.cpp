@@ -27,7 +27,9 @@ constexpr float FastestTurn = 3;
 /// The enemy outlives the overlay that put it there.
 Ref<Object> bot;
 
-ITutorialService& Tutorial() { return App::Get<ITutorialService>(); }
+ITutorialService& Tutorial() {
+    return App::Get<ITutorialService>();
+}
 
 void SetWorking(const Object& control, bool working) {
     control.Require<Button>().interactable = working;
@@ -136,9 +138,15 @@ Routine SpawnAndAimEnemyWithDelay(MainMenuTutorialDialog& overlay) {
     co_await WhileEnemyStands(overlay, Aim());
 }
 
-Routine ShowZoomWithDelay(MainMenuTutorialDialog& overlay) { return WhileEnemyStands(overlay, Zoom(overlay)); }
-Routine HitEnemyWithDelay(MainMenuTutorialDialog& overlay) { return WhileEnemyStands(overlay, Fire(overlay)); }
-Routine UseAbilityWithDelay(MainMenuTutorialDialog& overlay) { return WhileEnemyStands(overlay, UseAbility(overlay)); }
+Routine ShowZoomWithDelay(MainMenuTutorialDialog& overlay) {
+    return WhileEnemyStands(overlay, Zoom(overlay));
+}
+Routine HitEnemyWithDelay(MainMenuTutorialDialog& overlay) {
+    return WhileEnemyStands(overlay, Fire(overlay));
+}
+Routine UseAbilityWithDelay(MainMenuTutorialDialog& overlay) {
+    return WhileEnemyStands(overlay, UseAbility(overlay));
+}
 
 Routine DestroyEnemyWithDelay(MainMenuTutorialDialog& overlay) {
     overlay.SetTutorialInfo();

@@ -19,7 +19,9 @@ constexpr float TankTolerance = 1;
 
 enum class Steering { None, Forward, Turning };
 
-const TutorialSettings& Stage() { return App::Get<TutorialSettings>(); }
+const TutorialSettings& Stage() {
+    return App::Get<TutorialSettings>();
+}
 
 void Allow(Steering steering) {
     JoystickPositionController& joystick = Joystick();
@@ -36,11 +38,17 @@ Wait JoystickMoved() {
     return Until([] { return App::Get<ITutorialService>().IsJoystickMoved; });
 }
 
-Ref<Object> PlaceMarker(Vec3 position) { return Instantiate(Stage().worldMoveToPrefab, {.position = position}); }
+Ref<Object> PlaceMarker(Vec3 position) {
+    return Instantiate(Stage().worldMoveToPrefab, {.position = position});
+}
 
-float HeadingToSecondMarker() { return MathExt::CalculateHorizontalAngle(Tank().Position(), Stage().arrow2Position); }
+float HeadingToSecondMarker() {
+    return MathExt::CalculateHorizontalAngle(Tank().Position(), Stage().arrow2Position);
+}
 
-float TurnToSecondMarker(const Object& turning) { return MathExt::GetDeltaAngle(turning.Euler().y, HeadingToSecondMarker()); }
+float TurnToSecondMarker(const Object& turning) {
+    return MathExt::GetDeltaAngle(turning.Euler().y, HeadingToSecondMarker());
+}
 
 }  // namespace
 
@@ -103,7 +111,8 @@ Routine ShowRotateTankWithDelay(MainMenuTutorialDialog& overlay) {
     for (float turn = TurnToSecondMarker(Tank()); std::abs(turn) > TankTolerance;) {
         co_await NextFrame();
         hand->SetActive(Joystick().horizontalInput == 0);
-        // One frame's turn is wider than the tolerance, so passing the heading counts too; passing its opposite does not.
+        // One frame's turn is wider than the tolerance, so passing the heading counts too; passing its opposite does
+        // not.
         const float before = std::exchange(turn, TurnToSecondMarker(Tank()));
         if (before * turn < 0 && std::abs(before - turn) < 180) break;
     }
@@ -120,7 +129,8 @@ Routine MoveToSecondPointWithDelay(MainMenuTutorialDialog& overlay) {
     Joystick().disableInput = false;
     for (const Ref<Object> marker = PlaceMarker(Stage().arrow2Position); marker; co_await NextFrame()) {
         // A tank that has strayed could never arrive by going straight on.
-        if (std::abs(TurnToSecondMarker(Tank())) > CameraTolerance) Joystick().disableLeft = Joystick().disableRight = false;
+        if (std::abs(TurnToSecondMarker(Tank())) > CameraTolerance)
+            Joystick().disableLeft = Joystick().disableRight = false;
     }
     co_await overlay.ShowCheckAndClose(Then::NextStep);
 }

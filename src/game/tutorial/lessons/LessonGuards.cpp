@@ -11,7 +11,9 @@ constexpr int HighlightOrder = 110;
 
 }  // namespace
 
-Highlight::Highlight(Object& item) : layer(item.Add<Canvas>()) { layer->order = HighlightOrder; }
+Highlight::Highlight(Object& item) : layer(item.Add<Canvas>()) {
+    layer->order = HighlightOrder;
+}
 
 Highlight::~Highlight() {
     if (!layer) return;
@@ -19,6 +21,8 @@ Highlight::~Highlight() {
     layer->Remove();
 }
 
-void ThrowMissingView(ViewName name) { throw LessonError{fmt::format("{} is not open", ToString(name))}; }
+void ThrowMissingView(ViewName name) {
+    throw LessonError{fmt::format("{} is not open", ToString(name))};
+}
 
 }  // namespace Quorval

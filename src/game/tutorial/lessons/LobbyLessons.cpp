@@ -31,8 +31,12 @@ constexpr int GiftChestId = 2;
 /// The tank that the tutorial's chest is sure to unlock.
 constexpr int NewTankId = 37;
 
-BattleScreen& BattleTab() { return RequireView<BattleScreen>(ViewName::BattleScreen); }
-ArsenalScreen& Arsenal() { return RequireView<ArsenalScreen>(ViewName::ArsenalScreen); }
+BattleScreen& BattleTab() {
+    return RequireView<BattleScreen>(ViewName::BattleScreen);
+}
+ArsenalScreen& Arsenal() {
+    return RequireView<ArsenalScreen>(ViewName::ArsenalScreen);
+}
 
 /// Highlights the button that `locate` gives until it is clicked. Screens remake their items when they redraw, so it
 /// is asked again whenever that one is gone.
@@ -40,7 +44,8 @@ Routine PointAt(MainMenuTutorialDialog& overlay, Button& (*locate)()) {
     ClickWatch watch;
     while (!watch.clicked) {
         const Ref<Button> button = locate();
-        if (!button->IsRunning() || !button->interactable) throw LessonError{button->Self().Name() + " cannot be pressed"};
+        if (!button->IsRunning() || !button->interactable)
+            throw LessonError{button->Self().Name() + " cannot be pressed"};
         overlay.SetTutorialInfo(&button->Self());
         const Highlight highlight{button->Self()};
         watch.Add(*button);
@@ -67,7 +72,9 @@ Button& KeyChestButton() {
     return BattleTab().CaseLobbyItems().front()->BuyButton();
 }
 
-Button& OpenForKeysButton() { return RequireView<ShopCasePreviewScreen>(ViewName::ShopCasePreviewScreen).UnlockNowButton(); }
+Button& OpenForKeysButton() {
+    return RequireView<ShopCasePreviewScreen>(ViewName::ShopCasePreviewScreen).UnlockNowButton();
+}
 
 Button& NewTankButton() {
     for (const Ref<TanksListItem>& card : Arsenal().Items() | std::views::reverse) {
@@ -76,8 +83,12 @@ Button& NewTankButton() {
     throw LessonError{"the arsenal has no card of the new tank"};
 }
 
-Button& UpgradeButton() { return Arsenal().UpgradePanel().UpgradeButton(); }
-Button& BattleButton() { return BattleTab().BattleButton(); }
+Button& UpgradeButton() {
+    return Arsenal().UpgradePanel().UpgradeButton();
+}
+Button& BattleButton() {
+    return BattleTab().BattleButton();
+}
 
 void GiveStartResources() {
     const GameSettings& settings = GameSettings::Instance();
@@ -116,7 +127,9 @@ Routine ShowMainMenuTutorialStep2(MainMenuTutorialDialog& overlay) {
     co_await TapAndClose(overlay, OpenForKeysButton);
 }
 
-Routine ShowMainMenuTutorialStep4(MainMenuTutorialDialog& overlay) { return TapAndClose(overlay, TabButton<MainMenuTab::Arsenal>); }
+Routine ShowMainMenuTutorialStep4(MainMenuTutorialDialog& overlay) {
+    return TapAndClose(overlay, TabButton<MainMenuTab::Arsenal>);
+}
 
 Routine ShowMainMenuTutorialStep5(MainMenuTutorialDialog& overlay) {
     {
@@ -147,7 +160,9 @@ Routine ShowMainMenuTutorialStep10(MainMenuTutorialDialog& overlay) {
     co_await overlay.ShowCheckAndClose(Then::Wait);
 }
 
-Routine ShowMainMenuTutorialStep6(MainMenuTutorialDialog& overlay) { return TapAndClose(overlay, TabButton<MainMenuTab::Lobby>); }
+Routine ShowMainMenuTutorialStep6(MainMenuTutorialDialog& overlay) {
+    return TapAndClose(overlay, TabButton<MainMenuTab::Lobby>);
+}
 
 Routine ShowMainMenuTutorialStep7(MainMenuTutorialDialog& overlay) {
     {

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/scene/Template.h"
-#include "game/ui/hangar/card/CardsProgressBar.h"
 #include "game/framework/dialogs/InputBlock.h"
+#include "game/ui/hangar/card/CardsProgressBar.h"
 
 namespace Quorval {
 
