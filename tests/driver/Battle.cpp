@@ -30,14 +30,6 @@ Arena ArenaNamed(const std::string& name) {
     return *arena;
 }
 
-/// "us", or a bot's id.
-IBattleTank& TankNamed(const std::string& name) {
-    if (name == "us") return OurTank();
-    const PlayerGameInfoPtr info = Mode().GetGameInfoById(std::stoi(name));
-    if (!info || !info->CurrentTank()) throw std::runtime_error{name + " has no tank"};
-    return *info->CurrentTank();
-}
-
 std::string Describe(const PlayerGameInfo& info) {
     std::string line = fmt::format("{:3} {:16} slot {:2} kills {} deaths {}", info.id, info.name, info.team,
                                    info.killCount, info.deathCount);
@@ -135,6 +127,13 @@ DeathMatchGameMode& Mode() {
 
 IBattleTank& OurTank() {
     return *Ref(Mode().OurTank());
+}
+
+IBattleTank& TankNamed(const std::string& name) {
+    if (name == "us") return OurTank();
+    const PlayerGameInfoPtr info = Mode().GetGameInfoById(std::stoi(name));
+    if (!info || !info->CurrentTank()) throw std::runtime_error{name + " has no tank"};
+    return *info->CurrentTank();
 }
 
 std::vector<IBattleTank*> BotTanks() {

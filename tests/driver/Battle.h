@@ -34,6 +34,8 @@ void FillTheField(Driver& game);
 /// These throw when there is none.
 DeathMatchGameMode& Mode();
 IBattleTank& OurTank();
+/// "us", or a bot's id.
+IBattleTank& TankNamed(const std::string& name);
 /// The living ones.
 std::vector<IBattleTank*> BotTanks();
 
