@@ -198,7 +198,7 @@ void ParticleSystem::AddModel(DrawQueue& queue, const Particle& particle, Vec3 p
                               Vec4 color) const {
     Mesh& stream = queue.Stream();
     const std::size_t first = stream.vertices.size();
-    const int level = queue.ScreenHeight(position, width) * queue.quality.detailReach > 0.08f ? 0 : DistantLevel;
+    const int level = queue.ScreenHeight(position, width) * queue.quality.detailReach > 0.03f ? 0 : DistantLevel;
     for (const Surface& surface : model->Surfaces(level))
         stream.Append(*surface.mesh, Compose(position, AngleAxis(particle.angle, particle.spinAxis), Vec3(width)));
     for (Vertex& vertex : std::span(stream.vertices).subspan(first))

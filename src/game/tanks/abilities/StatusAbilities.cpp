@@ -57,6 +57,7 @@ void XrayActiveAbility::SetOutlines(bool on) {
     for (const Object* other : Match::Tanks()) {
         auto* outline = other->Get<Outline>();
         if (!outline || other == &Tank()) continue;
+        outline->throughWalls = on;
         outline->colorIndex = on ? ShaderColorIndex : UsualColorIndex;
         outline->SetEnabled(on || other->Require<BaseTankAnimation>().Selected());
     }

@@ -11,7 +11,7 @@ namespace Quorval {
 namespace {
 
 constexpr float WreckSeconds = 4;
-const Color Charred{0.3f, 0.27f, 0.26f};
+const Color Charred{0.46f, 0.38f, 0.36f};
 
 Object& CreateRemains(std::string name, const Object& place) {
     Object& remains = Object::Create(std::move(name));
