@@ -24,8 +24,6 @@ const ScriptCommand commands[] = {
          if (!type) throw std::runtime_error{"there is no such ability"};
          Equip(*type);
      }},
-    {"use", "XX",
-     [](Driver&, Arguments&) { OurTank().TankObject().Require<AbilityController>().ActiveAbilities()[0]->ActivateAbility(); }},
 };
 
 }  // namespace
