@@ -46,7 +46,7 @@ void AimAt(Driver& game, Vec3 point) {
     game.WaitFor(isLaid, 20, "the gun to be laid");
 }
 
-void AimAt(Driver& game, const IBattleTank& tank) { AimAt(game, tank.TankObject().Position() + Axis::Up * 1.1f); }
+void AimAt(Driver& game, const IBattleTank& tank) { AimAt(game, tank.TankObject().Position() + Axis::Up * 0.9f); }
 
 void Fire(Driver& game) {
     game.WaitFor([] { return !OurWeapons().IsReloading(WeaponActivationTypes::Primary); }, 20, "the gun to be loaded");

@@ -66,13 +66,13 @@ TEST_F(Abilities, BlastsHurtAllAroundAndOnlyNapalmHurtsItsOwner) {
     EXPECT_GT(LossOf(*target), 0);
     EXPECT_GT(LossOf(nearby), 0);
 
-    SetTarget(FiringPoint + Vec2{0, 11}, 90);
+    SetTarget(FiringPoint + Vec2{0, 14}, 90);
     Start(AbilityTypes::AreaBullet);
     game.UntilGone("AreaShell");
     EXPECT_GT(LossOf(*target), 0);
     EXPECT_FALSE(OurTank().IsHurt());
 
-    SetTarget(FiringPoint + Vec2{0, 11}, 90);
+    SetTarget(FiringPoint + Vec2{0, 14}, 90);
     Start(AbilityTypes::Napalm);
     AwaitStart(EffectTypes::Napalm);
     const int firstTick = LossOf(*target);

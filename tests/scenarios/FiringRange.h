@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/Scenes.h"
-#include "game/battle/IGameService.h"
-#include "game/battle/pickups/BasePickupObject.h"
-#include "game/battle/pickups/BasePickupSpawner.h"
-#include "game/battle/zone/BattleZone.h"
 #include "game/tanks/chassis/PathTankController.h"
 #include "game/tanks/damage/TankDamageHandler.h"
 #include "game/tanks/effects/ManagerFX.h"
 #include "game/tanks/shots/BaseBulletMotor.h"
 #include "game/tanks/weapons/BaseWeaponMotor.h"
 #include "tests/driver/Gunnery.h"
+#include "tests/scenarios/BattleScenes.h"
 
 namespace Quorval::Battle {
 
@@ -29,11 +25,8 @@ inline void ClearRange() {
     for (float x = -60; IBattleTank* bot : BotTanks()) {
         if (bot->TankObject().Position().z < -60) Place(*bot, {x += 12, 120});
     }
-    const IGameService& game = App::Get<IGameService>();
-    for (const auto pickups = game.GetBasePickupSpawner()->pickupObjects; const Ref<BasePickupObject>& pickup : pickups) {
-        if (pickup->Content().kind != PickupObjectTypes::Box) Use<Network>().Destroy(pickup->Self());
-    }
-    game.GetBattleZone()->StopRoutines();
+    ClearPickups();
+    Zone().StopRoutines();
 }
 
 /// Gives a tank that this client runs 150 armour points, as a pickup does.

@@ -40,10 +40,10 @@ TEST_F(Shooting, AShotFlashesKicksTravelsAndHasToBeReloaded) {
     EXPECT_TRUE(IsShowing(EffectTypes::HitTank));
     const int loss = LossOf(*target);
     game.PressKey(Key::MouseMiddle, gun.RemainedTime() - 0.2);
-    EXPECT_EQ(gun.Capacity(), 0);
+    EXPECT_TRUE(gun.Reloading());
     game.Wait(0.5);
     EXPECT_EQ(LossOf(*target), loss) << "nothing is fired during the reload";
-    EXPECT_EQ(gun.Capacity(), 1);
+    EXPECT_FALSE(gun.Reloading());
     EXPECT_EQ(OurWeapons().GetCurrentSpread(), restingSpread);
 
     game.PressKey(Key::W, 1.5);
@@ -64,6 +64,28 @@ TEST_F(Shooting, TheRearHurtsMoreThanTheFrontAndFarLessThanNear) {
     const int far = Shoot();
     EXPECT_GT(far, 0);
     EXPECT_LT(far, side * 0.95);
+}
+
+TEST_F(Shooting, EveryKindOfGunEmptiesItsMagazineAndReloadsIt) {
+    for (const int idTankUpgrade : {200, 300, 400, 600, 3400}) {
+        const Ref<IBattleTank> old = OurTank();
+        old->SwapFor(idTankUpgrade);
+        Await([&] { return !old && HasOurTank() && OurWeapons().PrimaryMotor(); }, "the new tank");
+        SetTarget(TargetPoint, 90);
+        const BaseWeaponMotor& gun = *OurWeapons().PrimaryMotor();
+        const WeaponStats& stats = gun.Stats();
+        const Object* firstMuzzle = &gun.GetMuzzle(true);
+        Fire(game);
+        EXPECT_EQ(&gun.GetMuzzle(true) != firstMuzzle, gun.Self().Name() == "TwinGun");
+        EXPECT_NEAR(gun.RemainedTime(), stats.timeBetweenShots, 0.1);
+        Await([&] { return LossOf(*target) > 0; }, "the hit");
+        if (stats.timeBetweenShots >= stats.reloadTime) continue;
+
+        while (gun.Capacity() > 0) Fire(game);
+        EXPECT_NEAR(gun.RemainedTime(), stats.reloadTime, 0.1);
+        Await([&] { return !gun.Reloading(); }, "the reload");
+        EXPECT_EQ(gun.Capacity(), stats.maxCapacity);
+    }
 }
 
 TEST_F(Shooting, AShellStopsAtOnceOnContactSparesFriendsAndOutlivesItsTarget) {
@@ -96,7 +118,7 @@ TEST_F(Shooting, AKillIsCreditedOnceAndLeavesATurretAWreckAndGear) {
     game.Wait(6);
     Hit(*target, lateHelper, 1);
 
-    const auto& pickups = App::Get<IGameService>().GetBasePickupSpawner()->pickupObjects;
+    const auto& pickups = Spawner().pickupObjects;
     const std::size_t pickupsBefore = pickups.size();
     while (target->IsAlive()) {
         AimAt(game, *target);

@@ -7,6 +7,7 @@
 #include "game/tanks/Match.h"
 #include "game/tanks/chassis/PathTankController.h"
 #include "game/tanks/weapons/BaseWeaponController.h"
+#include "engine/core/Log.h"
 
 namespace Quorval {
 
@@ -39,6 +40,13 @@ private:
         rounds->count = std::numeric_limits<int>::max();
         weapons = Self().Require<BaseWeaponController>();
         weapons->weaponSlots.front().weaponPrefab = settings->weaponPrefab;
+    }
+
+    void OnNetworkInstantiate() override {
+        if (TankSpawnData::Of(Self())) return;
+        Log::Warning("Dropped a malformed turret with view {}", ViewId());
+        Self().SetActive(false);
+        Self().Destroy();
     }
 
     const Object* FindNearestEnemy() const {
