@@ -28,7 +28,9 @@ const ScriptCommand commands[] = {
 
 }  // namespace
 
-BaseWeaponController& OurWeapons() { return OurTank().TankObject().Require<BaseWeaponController>(); }
+BaseWeaponController& OurWeapons() {
+    return OurTank().TankObject().Require<BaseWeaponController>();
+}
 
 void AimAt(Driver& game, Vec3 point) {
     const auto isLaid = [point] {
@@ -46,7 +48,9 @@ void AimAt(Driver& game, Vec3 point) {
     game.WaitFor(isLaid, 20, "the gun to be laid");
 }
 
-void AimAt(Driver& game, const IBattleTank& tank) { AimAt(game, tank.TankObject().Position() + Axis::Up * 0.9f); }
+void AimAt(Driver& game, const IBattleTank& tank) {
+    AimAt(game, tank.TankObject().Position() + Axis::Up * 0.9f);
+}
 
 void Fire(Driver& game) {
     game.WaitFor([] { return !OurWeapons().IsReloading(WeaponActivationTypes::Primary); }, 20, "the gun to be loaded");

@@ -22,8 +22,12 @@ protected:
         return ability;
     }
 
-    void AwaitStart(EffectTypes effect) { Await([effect] { return IsShowing(effect); }, EnumName(effect)); }
-    void AwaitEnd(EffectTypes effect) { Await([effect] { return !IsShowing(effect); }, fmt::format("the end of {}", EnumName(effect))); }
+    void AwaitStart(EffectTypes effect) {
+        Await([effect] { return IsShowing(effect); }, EnumName(effect));
+    }
+    void AwaitEnd(EffectTypes effect) {
+        Await([effect] { return !IsShowing(effect); }, fmt::format("the end of {}", EnumName(effect)));
+    }
 
     IBattleTank& Bystander(Vec2 where) {
         IBattleTank& bot = *BotTanks().back();
@@ -38,7 +42,9 @@ protected:
         return before - HitPointsOf(OurTank());
     }
 
-    static PathTankController& Chassis(const IBattleTank& tank) { return tank.TankObject().Require<PathTankController>(); }
+    static PathTankController& Chassis(const IBattleTank& tank) {
+        return tank.TankObject().Require<PathTankController>();
+    }
 };
 
 TEST_F(Abilities, APiercingShotPassesAWallAndHurtsEachTankOnceWithoutUsingTheGunsRound) {

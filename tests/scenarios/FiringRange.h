@@ -16,13 +16,19 @@ namespace Quorval::Battle {
 inline const Vec2 FiringPoint{0, -178};
 inline const Vec2 TargetPoint{0, -148};
 
-inline int HitPointsOf(IBattleTank& tank) { return tank.DamageHandler().HitPoints(); }
-inline int LossOf(IBattleTank& tank) { return tank.DamageHandler().startHitPoints - HitPointsOf(tank); }
-inline bool IsShowing(EffectTypes effect) { return ManagerFX::CountPlaying(effect) > 0; }
+inline int HitPointsOf(IBattleTank& tank) {
+    return tank.DamageHandler().HitPoints();
+}
+inline int LossOf(IBattleTank& tank) {
+    return tank.DamageHandler().startHitPoints - HitPointsOf(tank);
+}
+inline bool IsShowing(EffectTypes effect) {
+    return ManagerFX::CountPlaying(effect) > 0;
+}
 
 /// For the master: takes bots and pickups away from that stretch, and holds the zone still.
 inline void ClearRange() {
-    for (float x = -60; IBattleTank* bot : BotTanks()) {
+    for (float x = -60; IBattleTank * bot : BotTanks()) {
         if (bot->TankObject().Position().z < -60) Place(*bot, {x += 12, 120});
     }
     ClearPickups();

@@ -10,7 +10,9 @@ using namespace Battle;
 
 class OnlineCombat : public OnlineMatch {};
 
-IBattleTank& TankOf(int playerId) { return *Ref(Mode().GetGameInfoById(playerId)->CurrentTank()); }
+IBattleTank& TankOf(int playerId) {
+    return *Ref(Mode().GetGameInfoById(playerId)->CurrentTank());
+}
 
 /// The two face each other along the range, side on, and each sees the other where that one really is.
 void TakePlaces(Player& player) {
@@ -34,7 +36,8 @@ void TakePlaces(Player& player) {
 /// The hit points and armour points of both.
 std::vector<int> Health() {
     std::vector<int> points;
-    for (const int id : {HostId, GuestId}) points.insert(points.end(), {HitPointsOf(TankOf(id)), TankOf(id).DamageHandler().ArmorPoints()});
+    for (const int id : {HostId, GuestId})
+        points.insert(points.end(), {HitPointsOf(TankOf(id)), TankOf(id).DamageHandler().ArmorPoints()});
     return points;
 }
 
@@ -99,30 +102,31 @@ void SendMalformedCalls() {
 void Skirmish(Player& player) {
     const bool isHost = Use<Network>().IsMaster();
 
-        GiveArmor(OurTank());
-        Hurt(OurTank(), 60);
-        ExpectSameHealth(player, "own hit");
-        EXPECT_EQ(OurTank().DamageHandler().ArmorPoints(), 90) << "a hit comes off the armour once";
-        EXPECT_FALSE(OurTank().IsHurt());
-        ExchangeShots(player, isHost);
+    GiveArmor(OurTank());
+    Hurt(OurTank(), 60);
+    ExpectSameHealth(player, "own hit");
+    EXPECT_EQ(OurTank().DamageHandler().ArmorPoints(), 90) << "a hit comes off the armour once";
+    EXPECT_FALSE(OurTank().IsHurt());
+    ExchangeShots(player, isHost);
 
-        const std::vector<int> before = Health();
-        player.Meet("before nonsense");
-        if (!isHost) SendMalformedCalls();
-        ExpectSameHealth(player, "nonsense");
-        EXPECT_EQ(Health(), before);
-        EXPECT_EQ(OurTank().DamageHandler().ArmorMod(), 1);
-        EXPECT_FALSE(IsShowing(EffectTypes::Smoke) || player.Find("HeavyShell") || player.Find("SeekerShell") || player.Find("AutoTurret"));
+    const std::vector<int> before = Health();
+    player.Meet("before nonsense");
+    if (!isHost) SendMalformedCalls();
+    ExpectSameHealth(player, "nonsense");
+    EXPECT_EQ(Health(), before);
+    EXPECT_EQ(OurTank().DamageHandler().ArmorMod(), 1);
+    EXPECT_FALSE(IsShowing(EffectTypes::Smoke) || player.Find("HeavyShell") || player.Find("SeekerShell") ||
+                 player.Find("AutoTurret"));
 
-        const PlayerGameInfoPtr bot = Mode().GetGameInfoById(-1), guest = Mode().GetGameInfoById(GuestId);
-        const Ref<IBattleTank> victim = bot->CurrentTank();
-        player.Meet("before the kill");
-        if (!isHost) victim->DamageHandler().Damage({.damage = 5000, .sourceNetViewId = OurTank().TankViewId()});
-        player.Until("WreckHull");
-        player.Await([&] { return !victim && guest->killCount > 0; }, "the credit");
-        ExpectSameHealth(player, "kill");
-        EXPECT_EQ(guest->killCount, 1);
-        EXPECT_EQ(bot->deathCount, 1);
+    const PlayerGameInfoPtr bot = Mode().GetGameInfoById(-1), guest = Mode().GetGameInfoById(GuestId);
+    const Ref<IBattleTank> victim = bot->CurrentTank();
+    player.Meet("before the kill");
+    if (!isHost) victim->DamageHandler().Damage({.damage = 5000, .sourceNetViewId = OurTank().TankViewId()});
+    player.Until("WreckHull");
+    player.Await([&] { return !victim && guest->killCount > 0; }, "the credit");
+    ExpectSameHealth(player, "kill");
+    EXPECT_EQ(guest->killCount, 1);
+    EXPECT_EQ(bot->deathCount, 1);
 }
 
 TEST_F(OnlineCombat, TwoAgreeOnTheFightAndTheMasterLeavesNothingBehindWhenQuittingInMidShot) {

@@ -157,7 +157,8 @@ TEST_F(Shooting, AFallEarnsNoKill) {
 
 TEST_F(Shooting, ObstaclesBreakWhenShotAndWhenRammed) {
     const auto standInTheWay = [] {
-        return Ref<Object>(Instantiate("Arenas/Breakables/Crates", {.position = OurTank().TankObject().Position() + Axis::Forward * 12.f}));
+        return Ref<Object>(Instantiate("Arenas/Breakables/Crates",
+                                       {.position = OurTank().TankObject().Position() + Axis::Forward * 12.f}));
     };
     const Ref<Object> shot = standInTheWay();
     AimAt(game, shot->Position() + Axis::Up * 1.5f);

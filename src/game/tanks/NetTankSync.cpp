@@ -25,28 +25,11 @@ void SetLocalAngle(const Ref<Object>& object, int axis, float degrees) {
     object->SetLocalEuler(angles);
 }
 
-/// Gives each object all its components at once: Euler angles written one by one do not add up to the same rotation.
-void Assign(const std::array<Ref<Object>, 3>& objects, Vec3 value, Vec3 (Object::*get)() const,
-            void (Object::*set)(Vec3)) {
-    for (const auto& object : objects) {
-        if (!object) continue;
-        Vec3 whole = (*object.*get)();
-        for (int axis = 0; axis < 3; ++axis) {
-            if (objects[axis] == object) whole[axis] = value[axis];
-        }
-        (*object.*set)(whole);
-    }
-}
-
 }  // namespace
 
 void NetTankSync::Describe(Fields& fields) {
-    fields.Optional("transformPositionX", transformPosition[0]);
-    fields.Optional("transformPositionY", transformPosition[1]);
-    fields.Optional("transformPositionZ", transformPosition[2]);
-    fields.Optional("transformRotationX", transformRotation[0]);
-    fields.Optional("transformRotationY", transformRotation[1]);
-    fields.Optional("transformRotationZ", transformRotation[2]);
+    transformPosition.Describe(fields);
+    transformRotation.Describe(fields);
     fields.Optional("transformTowerRotationY", transformTowerRotationY);
     fields.Optional("isSyncVelocity", isSyncVelocity);
 }
@@ -71,11 +54,7 @@ void NetTankSync::UpdateInitRotation() {
 }
 
 NetTankSync::MovementState NetTankSync::Capture() const {
-    MovementState state;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (transformPosition[axis]) state.position[axis] = transformPosition[axis]->Position()[axis];
-        if (transformRotation[axis]) state.rotation[axis] = transformRotation[axis]->Euler()[axis];
-    }
+    MovementState state{transformPosition.Get(), transformRotation.Get()};
     if (transformTowerRotationX) state.rotationTower.x = transformTowerRotationX->LocalEuler().x;
     if (transformTowerRotationY) state.rotationTower.y = transformTowerRotationY->LocalEuler().y;
     state.averageWheelRotationLeft = _pathTankController->averageWheelColliderRPM_L;
@@ -85,27 +64,16 @@ NetTankSync::MovementState NetTankSync::Capture() const {
 
 void NetTankSync::WriteState(Net::Array& record) {
     const MovementState state = Capture();
-    const auto write = [&](const Sources& sources, Vec3 value) {
-        for (int axis = 0; axis < 3; ++axis) {
-            if (sources[axis]) record.emplace_back(value[axis]);
-        }
-    };
-    write(transformPosition, state.position);
-    write(transformRotation, state.rotation);
+    transformPosition.Write(record);
+    transformRotation.Write(record);
     record.insert(record.end(), {state.rotationTower.x, state.rotationTower.y, std::exchange(_isTeleport, false)});
     if (isSyncVelocity) record.emplace_back(velocity);
     record.insert(record.end(), {state.averageWheelRotationLeft, state.averageWheelRotationRight});
 }
 
 void NetTankSync::ReadState(StateReader& record) {
-    const auto read = [&](const Sources& sources) {
-        Vec3 value{0};
-        for (int axis = 0; axis < 3; ++axis) {
-            if (sources[axis]) value[axis] = record.Next<float>();
-        }
-        return value;
-    };
-    MovementState state{read(transformPosition), read(transformRotation), {record.Next<float>(), record.Next<float>()}};
+    MovementState state{
+        transformPosition.Read(record), transformRotation.Read(record), {record.Next<float>(), record.Next<float>()}};
     const bool teleport = record.Next<bool>();
     const float newVelocity = isSyncVelocity ? record.Next<float>() : velocity;
     state.averageWheelRotationLeft = record.Next<float>();
@@ -154,8 +122,8 @@ void NetTankSync::EaseToTarget() {
 }
 
 void NetTankSync::PlaceHull(Vec3 position, Vec3 rotation) {
-    Assign(transformPosition, position, &Object::Position, &Object::SetPosition);
-    Assign(transformRotation, rotation, &Object::Euler, &Object::SetEuler);
+    transformPosition.Set(position);
+    transformRotation.Set(rotation);
 }
 
 void NetTankSync::PlaceTower(Vec2 angles) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <deque>
 
 #include "game/framework/network/IStateStream.h"
 #include "game/framework/network/NetBehaviour.h"
+#include "game/tanks/AxisSources.h"
 
 namespace Quorval {
 
@@ -49,9 +49,6 @@ private:
         double timestamp = 0;
     };
 
-    /// For x, y and z, the object whose coordinate or angle it is.
-    using Sources = std::array<Ref<Object>, 3>;
-
     MovementState Capture() const;
     void PlaceHull(Vec3 position, Vec3 rotation);
     void PlaceTower(Vec2 angles);
@@ -59,8 +56,8 @@ private:
     void PickTarget();
     void EaseToTarget();
 
-    Sources transformPosition;
-    Sources transformRotation;
+    AxisSources transformPosition{AxisSources::Quantity::Position};
+    AxisSources transformRotation{AxisSources::Quantity::Rotation};
     bool isSyncVelocity = false;
     float velocity = 0;
 

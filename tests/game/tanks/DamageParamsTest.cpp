@@ -21,7 +21,8 @@ TEST(DamageParams, ArmourAndModifiersDecideItsWorth) {
 }
 
 TEST(DamageParams, TravelsAsSixValuesOfExactTypes) {
-    const DamageParams packet{.damage = 1, .damageBonus = 2, .damageMod = 3, .armorMod = 4, .sourceNetViewId = 5, .ignoreArmor = 6};
+    const DamageParams packet{
+        .damage = 1, .damageBonus = 2, .damageMod = 3, .armorMod = 4, .sourceNetViewId = 5, .ignoreArmor = 6};
     EXPECT_EQ(packet.Serialize(), Net::Pack(1, 2, 3.f, 4.f, 5, 6.f));
     EXPECT_EQ(DamageParams::Deserialize(Net::Pack(1, 2, 3.f, 4.f, 5, 6.f, "extra")), packet);
     EXPECT_FALSE(DamageParams::Deserialize(Net::Pack(1, 2, 3.f, 4.f, 5)));
@@ -30,10 +31,12 @@ TEST(DamageParams, TravelsAsSixValuesOfExactTypes) {
 }
 
 TEST(ShotSpawnData, TravelsAsTwelveValuesAndIsRefusedWhenOneIsUnsound) {
-    const Net::Array sound = Net::Pack(1, 2, 3.f, 4.f, 5, Quat{}, -1.f, 1, nullptr, true, 7, Net::Pack(50.f, 100.f, 0.1f));
+    const Net::Array sound =
+        Net::Pack(1, 2, 3.f, 4.f, 5, Quat{}, -1.f, 1, nullptr, true, 7, Net::Pack(50.f, 100.f, 0.1f));
     EXPECT_EQ(ShotSpawnData::Deserialize(sound).value().Serialize(), sound);
 
-    const std::pair<int, Net::Value> faults[] = {{0, 1.f}, {2, NAN}, {3, -1.f}, {3, 1e30f}, {5, Quat{0, 0, 0, 0}}, {8, 3}};
+    const std::pair<int, Net::Value> faults[] = {{0, 1.f}, {2, NAN}, {3, -1.f}, {3, 1e30f}, {5, Quat{0, 0, 0, 0}},
+                                                 {8, 3}};
     for (const auto& [index, value] : faults) {
         Net::Array values = sound;
         values[index] = value;

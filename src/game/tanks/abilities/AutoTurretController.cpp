@@ -1,13 +1,13 @@
 #include <limits>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Fields.h"
 #include "game/data/settings/ActiveAbilitySettings.h"
 #include "game/tanks/Match.h"
 #include "game/tanks/chassis/PathTankController.h"
 #include "game/tanks/weapons/BaseWeaponController.h"
-#include "engine/core/Log.h"
 
 namespace Quorval {
 
