@@ -53,7 +53,9 @@ void GetPastScreensBefore(Driver& game, TutorialType lesson) {
     } else if (lesson == MainMenuStep4) {
         SitThroughChest(game);
     } else if (lesson == MainMenuStep6) {
-        game.Tap("TankUpgradeScreen/Continue", 10);
+        game.Until("TankUpgradeScreen/Rewards");
+        game.Wait(0.5);
+        game.Tap("TankUpgradeScreen/Continue");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/tutorial/MainMenuTutorialDialog.h"
 
 #include "engine/core/Clock.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Fields.h"
 #include "game/data/locale/ILocaleService.h"
 #include "game/tutorial/ITutorialService.h"
@@ -16,6 +17,7 @@ namespace {
 const Registered<MainMenuTutorialDialog> registered;
 
 constexpr float FlightSpeed = 1000;
+constexpr float HandReach = 72;
 
 }  // namespace
 
@@ -129,6 +131,8 @@ Routine MainMenuTutorialDialog::SetDescHolderSizeCo(const TutorialInfo* info) {
 void MainMenuTutorialDialog::ShowHand(Object& hand, Vec2 screenPoint) {
     hand.SetActive(true);
     hand.SetPosition({screenPoint, 0});
+    // It reaches in from below and from the right, unless it would then be off the screen.
+    hand.SetLocalScale({screenPoint.x > Screen::Size().x - HandReach ? -1 : 1, screenPoint.y < HandReach ? -1 : 1, 1});
 }
 
 Vec2 MainMenuTutorialDialog::CentreOf(const Object& widget) {
