@@ -131,7 +131,7 @@ void DialogsService::SetRootsAlpha(float alpha) {
 }
 
 void DialogsService::ShowDialog(const ShowDialogNotificationParams& request) {
-    const Asset<Template> source = request.ViewName == ViewName::OfferScreen
+    const Asset<Template> source = request.ViewName == ViewName::OfferScreen && request.Data.Is<Quorval::OfferInfo>()
                                        ? TemplateOf(request.Data.Get<Quorval::OfferInfo>())
                                        : TemplateOf(request.ViewName);
     CreateFrom(source, request.ViewName, request.Options).InitWithData(request.Data);

@@ -72,7 +72,7 @@ void ShopCasePreviewScreen::ShowPrice() {
 }
 
 void ShopCasePreviewScreen::BuyChest() {
-    if (!_chestRecord) return;
+    if (!_chestRecord || IsClosing()) return;
     const bool bought = Chests::Buy(*_chestRecord, _unlockNowPrice, OutcomeMoneyReasons::ShopChestUnlockNow, [&] {
         _playerDataService->GrantChestRewards(DBManager::chestTable().GetChestItems(_chestRecord->id),
                                               IncomeMoneyReasons::ShopChest, IncomeItemReasons::ShopChest);

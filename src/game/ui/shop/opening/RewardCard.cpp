@@ -74,6 +74,7 @@ void RewardCard::ShowTank(const TankRecord& tank, int count) {
     _currentTankCard->IsBoxReward = true;
     _currentTankCard->InitData(tank);
     _currentTankCard->SetOnlyView();
+    if (TankLevel::ToCollectFor(tank)) _currentTankCard->ShowProgressBar();
     _currentTankCard->HideLevelLabel();
     _currentTankCard->SetCardsCount(count, true);
 }
