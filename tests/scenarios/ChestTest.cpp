@@ -1,3 +1,5 @@
+#include "engine/core/Preferences.h"
+#include "game/online/ads/AdvertisementService.h"
 #include "game/ui/shop/chests/Chests.h"
 #include "tests/scenarios/ShopFixture.h"
 
@@ -35,6 +37,7 @@ TEST_F(Chest, TheFreeOneOpensOnABareStageAndEachClickTurnsAReward) {
     }
 
     game.Until("CaseOpeningScreen");
+    game.Until("CoinsFace/Count");
     EXPECT_EQ(Player().Coins(), coins + std::stoi(game.TextOf("CoinsFace/Count")));
     for (std::size_t left = rewards.size(); left-- > 0;) {
         FinishTurn();
@@ -72,7 +75,8 @@ TEST_F(Chest, QuittingInMidRevealLosesNothingAndTheCountdownGoesOn) {
 
 TEST_F(Chest, TheRevealSkipsWhatItCannotShow) {
     const int eclipse = Tank("Eclipse").idItem;
-    Stage({{eclipse, MoneyType::None, 1}, {99999, MoneyType::None, 1}, {0, MoneyType::None, 5}, {0, MoneyType::Keys, 7}});
+    Stage(
+        {{eclipse, MoneyType::None, 1}, {99999, MoneyType::None, 1}, {0, MoneyType::None, 5}, {0, MoneyType::Keys, 7}});
     FinishTurn();
     EXPECT_EQ(game.TextOf("KeysFace/Count"), "7");
     EXPECT_FALSE(game.Find("CardInfo"));
@@ -120,6 +124,34 @@ TEST_F(Chest, OneWonInBattleFliesToItsSlotUnlocksAcrossARestartAndOpens) {
     EXPECT_EQ(User().GetFreeChestSlotCount(), UserTable::ChestSlotCount);
 }
 
+TEST_F(Chest, AFlyThatIsCutShortLeavesItsChestInTheSlot) {
+    OpenDaily();
+    User().SetChestToSlot(2, 13);
+    Player().BattleChestReward = Chests::Find(13);
+    Player().BattleChestRewardSlot = 2;
+    game.Tap("BattleTab");
+    game.Until("FlyingChest");
+    OpenDaily();
+    EXPECT_EQ(Player().BattleChestReward, nullptr);
+    EXPECT_EQ(User().GetFreeChestSlotCount(), UserTable::ChestSlotCount - 1);
+    Open("BattleTab", "BattleScreen");
+    Open("Slot2", "CasePreviewScreen");
+}
+
+TEST_F(Chest, OneForGemsIsPaidOnceAndReturnsToTheShop) {
+    Gifts::Gems(100);
+    const int gems = Player().Gems();
+    Dialogs::Show(ViewName::ShopCasePreviewScreen, DialogCreationOptions::None, {13, MainMenuTab::Shop});
+    ClickTwiceAtOnce("BuyNow");
+    int gemsInside = 0;
+    for (const ItemData& reward : Player().BoxOpenRewardList) {
+        if (reward.moneyType == MoneyType::Gems) gemsInside += reward.count;
+    }
+    EXPECT_EQ(Player().Gems(), gems - DBManager::chestTable().GetChestCost(13).cost + gemsInside);
+    SitThroughChest();
+    game.Until("ShopScreen");
+}
+
 TEST_F(Chest, AVideoSpeedsUpAnUnlockAndOtherSlotsCostTheirFullPrice) {
     User().SetChestToSlot(0, 14);
     User().SetChestToSlot(1, 2);
@@ -127,12 +159,11 @@ TEST_F(Chest, AVideoSpeedsUpAnUnlockAndOtherSlotsCostTheirFullPrice) {
     App::Notify(NotificationType::UpdateCaseSlots);
     Open("Slot0", "CasePreviewScreen");
     EXPECT_EQ(game.TextOf("CasePreviewScreen/Timer"), "2h 59min");
-    for (int videos = 0; game.Find("SpeedUp"); ++videos) {
-        ASSERT_LT(videos, 5) << "the button outlasts the day's limit";
-        const double left = User().GetChestTimerInSlot(0);
-        WatchVideo("SpeedUp");
-        EXPECT_NEAR(User().GetChestTimerInSlot(0), left - 1800, 15);
-    }
+    Runtime::Prefs().SetInt(AdvertisementService::CaseOpenSpeedUpCountKey,
+                            AdvertisementService::CaseOpenSpeedUpMaxCount - 1);
+    WatchVideo("SpeedUp");
+    EXPECT_EQ(game.TextOf("CasePreviewScreen/Timer"), "2h 29min");
+    EXPECT_FALSE(game.Find("SpeedUp")) << "that was the day's last video";
     Close("CasePreviewScreen");
 
     // This chest is priced in keys, so no amount of gems opens it.

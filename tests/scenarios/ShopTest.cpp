@@ -25,12 +25,12 @@ TEST_F(Shop, ACardOfferSellsOnceAndShowsInTheArsenal) {
     OpenDaily();
     const int card = Slot(1).idItem;
     const int coinsAfter = Player().Coins() - Slot(1).totalPrice;
-    const std::string cardsAfter = std::to_string(CardsOf(card) + Slot(1).count) + "/";
+    const int cardsAfter = CardsOf(card) + Slot(1).count;
     EXPECT_EQ(game.TextOf("CardSlot3/UnlocksAt"), "UNLOCKS AT:\nRANK 2");
 
     BuyFirstSlot();
     game.Wait(2);
-    EXPECT_TRUE(game.TextOf("TankItemPurchaseScreen/CardsBar").starts_with(cardsAfter));
+    EXPECT_TRUE(game.TextOf("TankItemPurchaseScreen/CardsBar").starts_with(fmt::format("{}/", cardsAfter)));
     Close("TankItemPurchaseScreen");
     EXPECT_EQ(Player().Coins(), coinsAfter);
     EXPECT_TRUE(game.Find("CardSlot1/Bought") && !game.Find("CardSlot1/Buy"));
@@ -38,7 +38,9 @@ TEST_F(Shop, ACardOfferSellsOnceAndShowsInTheArsenal) {
 
     OpenArsenal();
     const std::string name = DBManager::tankTable().GetRecordByItemId(card)->tankName;
-    EXPECT_TRUE(game.TextOf(name + "Card/CardsBar").starts_with(cardsAfter));
+    const Object* arsenalCard = game.Until("ArsenalScreen").Find(name + "Card");
+    ASSERT_TRUE(arsenalCard);
+    EXPECT_EQ(arsenalCard->Require<TanksListItem>().ProgressBar().Count(), cardsAfter);
 }
 
 TEST_F(Shop, TheSlotsRenewOnScreenAndADialogNeverBuysWhatReplacedItsOffer) {
@@ -48,6 +50,7 @@ TEST_F(Shop, TheSlotsRenewOnScreenAndADialogNeverBuysWhatReplacedItsOffer) {
     Close("TankItemPurchaseScreen");
     game.Skip(CardShop::TimeToRenewal().TotalSeconds() + 1);
     game.Until("CardSlot1/Buy", 0.2);
+    game.Wait(1);
     EXPECT_TRUE(game.TextOf("Renewal").starts_with("New cards in 07:59:5"));
 
     Open("CardSlot1/Buy", "TankItemPurchaseScreen");
@@ -117,8 +120,12 @@ TEST_F(Shop, BundlesAndExchangesEndOnTheTopBar) {
 
 TEST_F(Shop, EveryTabOfThePopUpShowsItsGoods) {
     using enum InstantShopTab;
-    for (const auto& [tab, item] : {std::pair{Tanks, "CardSlot1"}, {Chests, "FreeChest"}, {Chests, "Chest15"},
-                                    {Bank, "Gems1500"}, {Exchange, "Exchange801"}, {Keys, "Keys10"}}) {
+    for (const auto& [tab, item] : {std::pair{Tanks, "CardSlot1"},
+                                    {Chests, "FreeChest"},
+                                    {Chests, "Chest15"},
+                                    {Bank, "Gems1500"},
+                                    {Exchange, "Exchange801"},
+                                    {Keys, "Keys10"}}) {
         Dialogs::Show(ViewName::InstantShopScreen, DialogCreationOptions::None, tab);
         game.Until(std::string("InstantShopScreen/") + item);
         Close("InstantShopScreen");

@@ -16,23 +16,14 @@ namespace {
 
 /// Widens `range` by each entry of the last pack of `chain`, which holds the packs that lead to it.
 void WidenByPack(MinMaxData& range, const ChestPackRecord& part, std::vector<int>& chain, MoneyType moneyType) {
-    const auto widen = [&range](int least, int most) {
-        range = {std::min(range.minCount, least), std::max(range.maxCount, most)};
-    };
-    // An entry that gives something else leaves the minimum to the entries that count.
-    const auto passOver = [&] {
-        widen(static_cast<int>(std::min<std::int64_t>(part.minCount * 1'000'000LL, range.minCount)), 0);
-    };
-
     for (const ItemPackRecord* entry : DBManager::itemPackTable().GetAllRecordsFromPack(chain.back(), true)) {
+        if (entry->idItem == 0 && entry->idMoneyType != moneyType) continue;
         const PackRecord* nested = DBManager::packTable().GetRecordByIdItem(entry->idItem);
-        if (entry->idItem == 0 && entry->idMoneyType != moneyType) {
-            passOver();
-        } else if (!nested) {
-            widen(entry->minCount * part.minCount, entry->maxCount * part.maxCount);
+        if (!nested) {
+            range = {std::min(range.minCount, entry->minCount * part.minCount),
+                     std::max(range.maxCount, entry->maxCount * part.maxCount)};
         } else if (std::ranges::count(chain, nested->id) > 0) {
             Log::Error("Circle link in pack {}", entry->id);
-            passOver();
         } else {
             chain.push_back(nested->id);
             WidenByPack(range, part, chain, moneyType);

@@ -44,6 +44,7 @@ struct Chests : GameTablesTest {
                 SCOPED_TRACE(fmt::format("chest {} at rank {}", chest.id, rank.id));
                 ASSERT_GT(chest.timeToOpen, 0);
                 const MinMaxData coins = chests().GetMinMaxDataFromChest(chest.id, ChestPackTypes::Money, Coins);
+                EXPECT_GT(coins.minCount, 0) << "a chance of no gems is not a chance of no coins";
                 for (int attempt = 0; attempt < 3; ++attempt) {
                     const Rewards roll = chests().GetChestItems(chest.id);
                     ASSERT_TRUE(!roll.empty() && roll.front().moneyType == Coins);

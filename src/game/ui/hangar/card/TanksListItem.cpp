@@ -139,7 +139,7 @@ void TanksListItem::SetNotFoundAndUnlocksAt() {
         _localeService->AddLoacalizedFieldAction(*_unlocksAtText, [&locale = *_localeService, unlockRank] {
             return Utf8::ToUpper(Format(locale.GetString("ids_level_x"), unlockRank));
         });
-    } else if (!_isOpen && !IsArsenalTab()) {
+    } else if (!_isOpen && !IsArsenalTab() && !IsBoxReward) {
         ShowPrice();
     }
 }

@@ -17,6 +17,7 @@ constexpr int ShownCardSlots = 6;
 void InstantShopScreen::Describe(Fields& fields) {
     BaseShopScreen::Describe(fields);
     fields.Required("itemsContainer", _itemsContainer);
+    fields.Optional("offerCell", _offerCell);
     fields.Required("headerText", _headerText);
 }
 
@@ -24,7 +25,7 @@ void InstantShopScreen::InitWithData(const Payload& data) {
     if (data.Is<InstantShopTab>()) _currentTab = data.Get<InstantShopTab>();
     AnalyticState::Window().shopTab = EnumName(_currentTab);
 
-    Object& items = *_itemsContainer;
+    Object& items = _itemsContainer->Self();
     items.DestroyChildren();
     _headerText->Set({});
     switch (_currentTab) {
@@ -42,6 +43,8 @@ void InstantShopScreen::InitWithData(const Payload& data) {
             AddExchanges(items);
             break;
         case InstantShopTab::Offers:
+            _itemsContainer->cell = _offerCell;
+            _itemsContainer->columns = 2;
             for (const OfferInfo* offer : _offersService->GetCurrentOffers()) AddOffer(items, *offer);
             break;
         case InstantShopTab::Keys:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Text.h"
+#include "engine/canvas/layout/Grid.h"
 #include "game/ui/shop/screens/BaseShopScreen.h"
 
 namespace Quorval {
@@ -14,7 +15,9 @@ public:
     InstantShopTab CurrentTab() const { return _currentTab; }
 
 private:
-    Ref<Object> _itemsContainer;
+    Ref<Grid> _itemsContainer;
+    /// Offers are wider than other goods, and go side by side.
+    Vec2 _offerCell{572, 400};
     Ref<Text> _headerText;
     InstantShopTab _currentTab = InstantShopTab::Bank;
 };
