@@ -125,6 +125,18 @@ TEST_F(BackendServiceTest, NameAndRatingReachAnotherPlayerAndSurviveAKill) {
     EXPECT_EQ(bob.Board(), "0:Ann=120 1:Bob=100");
 }
 
+TEST_F(BackendServiceTest, ANameChosenWhilePlayingAloneFollowsThePlayerToAServer) {
+    service().SetPlayerName("Ann");
+    const ServerProcess remote(serverData.Path());
+    PlayOn(remote.Address());
+    Login();
+    App::Notify(NotificationType::BackendUpdateRating, 120);
+    Settle();
+    auto bob = Rival(remote.Address());
+    bob.Join("Bob", 100);
+    EXPECT_EQ(bob.Board(), "0:Ann=120 1:Bob=100");
+}
+
 TEST_F(BackendServiceTest, TheBestPositionIsKeptEvenWhenTheAskerHasGone) {
     const ServerProcess remote(serverData.Path());
     PlayOn(remote.Address());

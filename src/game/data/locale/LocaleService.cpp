@@ -5,6 +5,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Runtime.h"
 #include "game/data/locale/LocaleItem.h"
+#include "game/framework/utility/StringUtil.h"
 #include "game/data/locale/SystemLanguage.h"
 
 namespace Quorval {
@@ -88,15 +89,7 @@ std::string LocaleService::GetString(std::string_view localeId) const {
 }
 
 std::vector<std::string> LocaleService::GetStringArray(std::string_view localeId, char delimeter) const {
-    std::vector<std::string> parts(1);
-    for (const char c : GetString(localeId)) {
-        if (c == delimeter) {
-            parts.emplace_back();
-        } else {
-            parts.back() += c;
-        }
-    }
-    return parts;
+    return StringUtil::Split(GetString(localeId), delimeter);
 }
 
 void LocaleService::AddLoacalizedFieldAction(Text& field, std::function<std::string()> text) {

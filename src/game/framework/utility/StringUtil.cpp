@@ -34,4 +34,16 @@ bool StringUtil::EqualsIgnoringCase(std::string_view a, std::string_view b) {
                               [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
+std::vector<std::string> StringUtil::Split(std::string_view text, char delimiter) {
+    std::vector<std::string> pieces(1);
+    for (const char c : text) {
+        if (c == delimiter) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += c;
+        }
+    }
+    return pieces;
+}
+
 }  // namespace QuorvalDI

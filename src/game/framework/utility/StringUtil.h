@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/EnumName.h"
 #include "game/framework/Namespaces.h"
@@ -14,6 +15,9 @@ namespace QuorvalDI::StringUtil {
 std::string BytesToShortString(std::int64_t value, int decimalPlaces = 1, bool integerForBytes = true);
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+/// The pieces between the delimiters, empty ones included.
+std::vector<std::string> Split(std::string_view text, char delimiter);
 
 /// The member of that name in any letter case. Throws when there is none.
 template <class E>

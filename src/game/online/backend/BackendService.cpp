@@ -10,6 +10,7 @@
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/online/OnlineSettings.h"
+#include "game/framework/utility/StringUtil.h"
 #include "game/online/backend/BackendConnection.h"
 
 namespace Quorval {
@@ -67,6 +68,9 @@ void BackendService::OnLoggedIn(const Net::LoginResult& login) {
     _avatarUrl = login.profile.avatarUrl;
     ReadTitleData();
     SocialInit();
+    // The name may have been chosen while playing alone, or on another server.
+    const std::string name = _playerDataService->PlayerName();
+    if (!name.empty() && name != _displayName) UpdateDisplayName(name);
 }
 
 void BackendService::ReadTitleData() {
@@ -74,15 +78,7 @@ void BackendService::ReadTitleData() {
         if (!result.value) return logWarn("Got error getting titleData: {}", result.error);
         if (!result.value->contains(Net::AppVersionsKey)) return;
         _appVersions = result.value->at(Net::AppVersionsKey);
-        std::vector<std::string> versions(1);
-        for (const char c : _appVersions) {
-            if (c == ';') {
-                versions.emplace_back();
-            } else {
-                versions.back() += c;
-            }
-        }
-        SetAppVersionsList(std::move(versions));
+        SetAppVersionsList(StringUtil::Split(_appVersions, ';'));
         log("AppVersions: {}", _appVersions);
     }));
 }
@@ -163,10 +159,14 @@ void BackendService::onNotification(NotificationType type, const Payload& payloa
     if (type == NotificationType::BackendUpdateRating) {
         Client().UpdateStatistic(Net::RatingStatistic, payload.Get<int>(0), LogOutcome("Rating updated"));
     } else if (type == NotificationType::BackendUpdateName) {
-        Client().UpdateDisplayName(payload.Get<std::string>(0), LogOutcome("Display name updated"));
+        UpdateDisplayName(payload.Get<std::string>(0));
     } else if (type == NotificationType::BackendUpdateAvatarUrl) {
         UpdateAvatarUrl(payload.Get<std::string>(0));
     }
+}
+
+void BackendService::UpdateDisplayName(const std::string& name) {
+    Client().UpdateDisplayName(name, LogOutcome("Display name updated"));
 }
 
 void BackendService::UpdateAvatarUrl(const std::string& url) {

@@ -45,6 +45,7 @@ private:
     void OnLoggedIn(const Net::LoginResult& login);
     void ReadTitleData();
     void RequestLeaderboard(const Net::LeaderboardQuery& query, LeaderboardCallback callback);
+    void UpdateDisplayName(const std::string& name);
     void UpdateAvatarUrl(const std::string& url);
     void OnSocialLoginAnswered();
     /// False when nobody is signed in to the social network.
