@@ -14,6 +14,7 @@
 #include "game/framework/audio/IMusicService.h"
 #include "game/framework/dialogs/BaseDialogController.h"
 #include "tests/driver/Driver.h"
+#include "engine/audio/Mixer.h"
 #include "tests/support/Loudness.h"
 
 namespace Quorval {
@@ -123,6 +124,42 @@ TEST_F(DialogFlow, AViewThatIsDestroyedOrHiddenWhileClosingLeavesNothingBehind) 
     EXPECT_EQ(Service().getTopDialogsRootTransform()->ChildCount(), 0);
 }
 
+TEST_F(DialogFlow, AViewWithClipsTakesAsLongAsTheyDo) {
+    Files::WriteAtomically(content.Path() / "UI/Views/OfferScreen.json", R"({"Widget": {}, "Animator": {"clips": {
+        "In": {"tracks": {"scale": [[0, 3], [1, 2]]}}, "Out": {"tracks": {"scale": [[0, 3], [2, 2]]}}}},
+        "BaseDialogController": {"animation": ".", "showClip": "In", "hideClip": "Out"}})");
+    const Ref<BaseDialogController> view = Service().createDialog(ViewName::OfferScreen, {}).As<BaseDialogController>();
+    game.Wait(0.8);
+    EXPECT_GT(view->Self().LocalScale().x, 2);
+    game.Wait(0.5);
+    EXPECT_EQ(view->Self().LocalScale().x, 1);
+
+    view->close();
+    game.Wait(1.8);
+    EXPECT_GT(view->Self().LocalScale().x, 2);
+    game.Wait(0.4);
+    EXPECT_FALSE(view);
+    EXPECT_TRUE(IsReachable("Beneath"));
+}
+
+TEST_F(DialogFlow, AViewThatHidesItselfLeavesTheStackAndCanShowAgain) {
+    Ask(AlertDialogType::Ok);
+    const Ref<BaseDialogController> view = Service().GetLastDialog()->As<BaseDialogController>();
+    game.Wait(0.5);
+    view->StartHide(false);
+    view->StartDisplay(true);
+    game.Wait(0.5);
+    EXPECT_FALSE(view->Self().IsActive());
+    EXPECT_EQ(Service().GetLastDialog(), nullptr);
+    EXPECT_TRUE(IsReachable("Beneath"));
+
+    view->StartDisplay(false);
+    game.Tap("OkButton");
+    game.Wait(0.5);
+    EXPECT_EQ(answers, Answers{Positive});
+    EXPECT_FALSE(view);
+}
+
 TEST_F(DialogFlow, EveryBlockingStartNeedsItsEnd) {
     Dialogs::EndBlocking();
     Dialogs::StartBlocking("first");
@@ -213,6 +250,26 @@ TEST_F(DialogFlow, BattleMusicPlaysEveryTrackBeforeRepeatingOne) {
         }
         EXPECT_EQ(tracks.size(), 2u);
     }
+}
+
+TEST_F(DialogFlow, APreloaderFadesOverToTheLobbyAndBringsTheMusicIn) {
+    Files::WriteAtomically(content.Path() / "Scenes/9-Splash.scene.json", R"({"children": [
+        {"name": "Splash", "Preloader": {}}, {"name": "Fader", "SceneFader": {}}]})");
+    Scenes::Load(9);
+    game.Until("Splash");
+    game.Until("Beneath");
+    Instantiate("Audio/BattleMusic");
+    EXPECT_FALSE(game.Find("Fader"));
+    game.Until("Fader", 1.2);
+    game.UntilGone("Splash", 1.2);
+
+    const auto volume = [] { return Use<Mixer>().Parameter("MasterVolume"); };
+    game.Wait(1);
+    EXPECT_NEAR(volume(), AudioManager::VolumeToDecibels(0.5f), 1);
+    EXPECT_FALSE(game.Find("Fader"));
+    AudioManager::Instance->FadeOut(0, 0);
+    game.Wait(1);
+    EXPECT_EQ(volume(), Mixer::Silence);
 }
 
 }  // namespace

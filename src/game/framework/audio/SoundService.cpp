@@ -29,6 +29,7 @@ SoundSource& SoundService::GetSource(Asset<SoundClip> clip) {
 
     source.clip = std::move(clip);
     source.group = _audioSettings->UIChannel;
+    source.loop = false;
     source.volume = 1;
     source.pitch = 1;
     return source;

@@ -92,6 +92,7 @@ void BaseDialogController::onClosedInternal() {
 
 void BaseDialogController::StartDisplay(bool instant) {
     if (_isClosing || std::exchange(_isAnimating, true)) return;
+    _isClosed = false;
     Self().SetActive(true);
     SetInputEnabled(false);
     Appear(instant);
@@ -106,6 +107,8 @@ void BaseDialogController::StartHide(bool instant) {
 
 void BaseDialogController::Appear(bool instant) {
     const auto finish = [this] {
+        // Its last frame would otherwise come after these values.
+        if (HasClip(_showClip) && _animation->IsPlaying(_showClip)) _animation->Sample(_showClip, inDuration());
         Self().SetLocalScale(Vec3{1});
         group().alpha = 1;
         SetInputEnabled(true);
