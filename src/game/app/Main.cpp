@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
-        Log::SetConsoleLevel(Log::Level::Warning);
+        // The log file has everything; a player's terminal shows only what went wrong.
+        Log::SetConsoleLevel(options.debug ? Log::Level::Warning : Log::Level::Error);
         Runtime runtime{options};
         Use<Graphics>();
         Quorval::StartGame();

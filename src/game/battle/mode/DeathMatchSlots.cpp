@@ -59,7 +59,7 @@ void DeathMatchGameMode::SendReadyRPC(const Net::Player& sender) {
     } else {
         seat = GenerateTeam(true);
     }
-    Log::Warning("Player team = {}", seat.team);
+    Log::Info("Player team = {}", seat.team);
     Rpc(&DeathMatchGameMode::SendTeamRPC, player, seat.team);
     if (seat.team < 0) return _zandorMultiplayerService->CloseCurrentRoomForOtherPlayers();
 

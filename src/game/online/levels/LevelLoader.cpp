@@ -21,7 +21,15 @@ void WarmUp(const TankRecord& tank) {
     const std::string path = fmt::format("Tanks/{0}/Bot{0}", tank.tankPrefab);
     if (!Use<Network>().CacheTemplate(path)) return;
     Resources::Load<Template>(path)->Peek();
-    Log::Warning("Load tank = {}", path);
+    Log::Info("Load tank = {}", path);
+}
+
+/// The tanks of the first ranks, and the hangar tanks, in which bots start at any rank.
+std::vector<const TankRecord*> TanksToWarmUp() {
+    const std::vector<int> earlyCards = DBManager::chestPlayerRankTable().GetTankCardsInRankRange(0, 1);
+    return DBManager::tankTable().FindAll([&](const TankRecord& tank) {
+        return tank.idTankPlaceType == TankPlaceTypes::Hangar || std::ranges::count(earlyCards, tank.idItem) > 0;
+    });
 }
 
 }  // namespace
@@ -56,9 +64,8 @@ class LevelLoader : public DIBehaviour {
 
     Routine LoadArena() {
         co_await Seconds(VersusSeconds);
-        for (const int card : DBManager::chestPlayerRankTable().GetTankCardsInRankRange(0, 1)) {
-            const TankRecord* tank = DBManager::tankTable().GetRecordByItemId(card);
-            if (tank) Log::Guarded("warming up a tank", [tank] { WarmUp(*tank); });
+        for (const TankRecord* tank : TanksToWarmUp()) {
+            Log::Guarded("warming up a tank", [tank] { WarmUp(*tank); });
             co_await NextFrame();
         }
         if (IsBoundForArena()) {
