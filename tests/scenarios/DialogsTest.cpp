@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/audio/Mixer.h"
 #include "engine/audio/SoundOutput.h"
 #include "engine/canvas/Inspection.h"
 #include "engine/canvas/Text.h"
@@ -14,7 +15,6 @@
 #include "game/framework/audio/IMusicService.h"
 #include "game/framework/dialogs/BaseDialogController.h"
 #include "tests/driver/Driver.h"
-#include "engine/audio/Mixer.h"
 #include "tests/support/Loudness.h"
 
 namespace Quorval {

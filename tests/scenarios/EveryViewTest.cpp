@@ -16,11 +16,15 @@ TEST(EveryView, OpensAndCloses) {
     IDialogsService& dialogs = App::Get<IDialogsService>();
 
     const std::vector<std::string> layouts = Resources::List("UI/Views", ".json");
-    ASSERT_FALSE(layouts.empty());
+    // These keep their numbers, but nothing opens them.
+    using enum ViewName;
+    const std::array withoutLayout{MasteryScreen, LevelUpScreen, WhatsNextScreen, TrophyItemGetScreen};
+    EXPECT_EQ(layouts.size(), ViewCount - withoutLayout.size());
     for (const std::string& path : layouts) {
         SCOPED_TRACE(path);
         const auto name = EnumFromName<ViewName>(path.substr(path.rfind('/') + 1));
         ASSERT_TRUE(name) << "no view has this name";
+        EXPECT_EQ(std::ranges::count(withoutLayout, *name), 0);
 
         const Ref<IDialogController> view = dialogs.createDialog(*name, DialogCreationOptions::None);
         const std::string shroud = "Shroud_" + view->As<BaseDialogController>()->Self().Name();

@@ -2,11 +2,14 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/device/Desktop.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/framework/alerts/AlertDialog.h"
 #include "game/framework/settings/ApplicationSettings.h"
+#include "game/framework/settings/Settings.h"
 #include "game/online/backend/IBackendService.h"
+#include "game/online/multiplayer/IZandorMultiplayerService.h"
 #include "game/tutorial/ITutorialService.h"
 #include "tests/driver/Driver.h"
 #include "tests/support/ServerProcess.h"
@@ -40,11 +43,29 @@ TEST(StartUp, TheBarFollowsTheWorkAndEndsInTheLobby) {
     EXPECT_FALSE(Scenes::FindObject("GameLoader"));
 }
 
+TEST(StartUp, TheStartSceneLeavesNoSettingsAtTheirDefaults) {
+    Driver game;
+    game.Until("LoadingLogo");
+    const Json holder = Resources::ReadJson("Scenes/0-Start", ".scene.json").value()["children"].Items().front();
+    EXPECT_EQ(holder["Settings"].Members().size(), App::getSettings().ActiveSettings().size());
+}
+
 TEST(StartUp, ANewPlayerIsHandedToTheTutorial) {
     Driver game;
     game.Until("LoadingLogo");
     game.WaitFor([] { return App::Get<ITutorialService>().IsTutorialRun; }, 20, "the tutorial");
     EXPECT_EQ(Scenes::Current(), 0);
+}
+
+TEST(StartUp, ATutorialThatGetsNoRoomServiceSaysSoAndKeepsWaiting) {
+    Driver game;
+    game.Until("LoadingLogo");
+    game.WaitFor([] { return App::Get<ITutorialService>().IsTutorialRun; }, 20, "the tutorial");
+    App::Get<IZandorMultiplayerService>().Disconnect();
+    game.Until("Alert/OkButton", 40);
+    App::Get<IZandorMultiplayerService>().SwitchToOffline();
+    game.UntilGone("Alert", 3);
+    game.UntilGone("LoadingLogo", 3);
 }
 
 TEST(StartUp, WithTheServerDownOneAlertShowsUntilItIsBack) {

@@ -57,7 +57,8 @@ TEST_F(DebugToolsTest, ThePanelChangesTheProfileAtOnceAndForGood) {
     int shown = 0;
     service().AddPlayerDataBinding(*tools, [&](bool) { shown = service().Coins(); });
     Press(Key::V);
-    EXPECT_TRUE(Use<CanvasSystem>().HitTest({5, 5})) << "presses stop at the panel";
+    const Object* panel = &Scenes::Find<DebugPanel>()->Self();
+    EXPECT_EQ(Use<CanvasSystem>().HitTest({5, 5}), panel) << "presses stop at the panel";
     for (const char* label : {"Coins+", "Coins+", "CardCount-", "SetCoins"}) Click(label);
     EXPECT_EQ(shown, coins + 10);
     EXPECT_EQ(*Entry("CardCount").value, 1);
@@ -65,9 +66,23 @@ TEST_F(DebugToolsTest, ThePanelChangesTheProfileAtOnceAndForGood) {
     Click("System");
 
     Press(Key::V);
-    EXPECT_FALSE(Use<CanvasSystem>().HitTest({5, 5}));
+    EXPECT_NE(Use<CanvasSystem>().HitTest({5, 5}), panel);
     Restart();
     EXPECT_EQ(service().Coins(), coins + 10);
+}
+
+TEST_F(DebugToolsTest, SpreadingTwoFingersOpensThePanelAndPinchingClosesIt) {
+    StartTools(true);
+    const auto touch = [&](int finger, TouchEvent::Phase phase, float x) {
+        Use<Input>().Post(TouchEvent{finger, phase, {x, 50}});
+        Step();
+    };
+    touch(1, TouchEvent::Phase::Began, 0);
+    touch(2, TouchEvent::Phase::Began, 100);
+    for (const auto& [x, open] : {std::pair{190.f, false}, {400.f, true}, {340.f, true}, {200.f, false}}) {
+        touch(2, TouchEvent::Phase::Moved, x);
+        EXPECT_EQ(tools->IsPanelVisible(), open) << x;
+    }
 }
 
 TEST_F(DebugToolsTest, CommandsKeepTheProfileSound) {

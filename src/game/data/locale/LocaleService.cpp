@@ -5,8 +5,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Runtime.h"
 #include "game/data/locale/LocaleItem.h"
-#include "game/framework/utility/StringUtil.h"
 #include "game/data/locale/SystemLanguage.h"
+#include "game/framework/utility/StringUtil.h"
 
 namespace Quorval {
 namespace {

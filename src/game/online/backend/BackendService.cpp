@@ -9,8 +9,8 @@
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
-#include "game/online/OnlineSettings.h"
 #include "game/framework/utility/StringUtil.h"
+#include "game/online/OnlineSettings.h"
 #include "game/online/backend/BackendConnection.h"
 
 namespace Quorval {

@@ -1,6 +1,8 @@
 #include <set>
 
+#include "engine/render/Picture.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
 #include "game/data/gamedb/RecordFiles.h"
 #include "game/data/settings/ActiveAbilitySettings.h"
 #include "game/data/settings/RandomNamesSettings.h"
@@ -19,6 +21,14 @@ struct GameContent : GameTablesTest {
     }
     static const WeaponRecord& WeaponOf(const TankUpgradeRecord& level) {
         return *DBManager::weaponTable().GetRecordById(level.idWeapon);
+    }
+    template <class T>
+    static void ExpectResource(const std::string& path) {
+        EXPECT_TRUE(Resources::Find<T>(path)) << "there is no " << TypeName(typeid(T)) << " " << path;
+    }
+    /// Weapons, bullets and modules each have a folder that is named after their template.
+    static void ExpectInOwnFolder(std::string_view folder, const std::string& name) {
+        ExpectResource<Template>(fmt::format("{0}/{1}/{1}", folder, name));
     }
 };
 
@@ -218,6 +228,49 @@ TEST_F(GameContent, TheShopIsStocked) {
         const ItemRecord& item = Item(product.ItemSetting);
         EXPECT_TRUE(item.idMoneyType == MoneyType::Gems && item.cost > 0 && item.cardCost > 0);
     }
+}
+
+TEST_F(GameContent, EveryTankWeaponAndAbilityHasItsTemplatesAndPicture) {
+    for (const TankRecord& tank : DBManager::tankTable().Records()) {
+        const std::string folder = "Tanks/" + tank.tankPrefab + "/";
+        ExpectResource<Picture>(folder + tank.tankPrefab);
+        for (const std::string& name : {"Player" + tank.tankPrefab, "Bot" + tank.tankPrefab, std::string("Lobby")})
+            ExpectResource<Template>(folder + name);
+    }
+    for (const WeaponRecord& weapon : DBManager::weaponTable().Records()) {
+        ExpectInOwnFolder("Weapons", weapon.weaponPrefab);
+        ExpectInOwnFolder("Bullets", weapon.bulletPrefab);
+    }
+    for (const AbilityRecord& ability : DBManager::abilityTable().Records()) {
+        ExpectResource<Picture>(fmt::format("Media/AbilityIcons/{}", EnumName(ability.idAbilityType)));
+        const ActiveAbilitySettings* values = ability.activeAbilitySettings.get();
+        if (const auto* shot = dynamic_cast<const ShotActiveSettings*>(values))
+            ExpectInOwnFolder("Bullets", shot->specialBullet.bulletPrefab);
+        if (const auto* artillery = dynamic_cast<const ArtilleryActiveSettings*>(values))
+            ExpectInOwnFolder("Bullets", artillery->artilleryBulletPrefab);
+        if (const auto* turret = dynamic_cast<const AutoTurretActiveSettings*>(values)) {
+            ExpectInOwnFolder("Modules", turret->turretPrefab);
+            ExpectInOwnFolder("Weapons", turret->weaponPrefab);
+        }
+    }
+}
+
+TEST_F(GameContent, EveryChestRankArenaAndProductCanBeShown) {
+    for (const ChestRecord& chest : chests().Records()) {
+        ExpectResource<Picture>("Chests/" + chest.prefabName);
+        ExpectResource<Template>("Chests/" + chest.prefabName);
+    }
+    for (const PlayerRankRecord& rank : ranks().Records()) ExpectResource<Picture>("Ranks/" + rank.GetIconName());
+    for (const GameArenaRecord& arena : DBManager::gameArenaTable().Records()) {
+        EXPECT_TRUE(Scenes::Exists(arena.idScene)) << arena.idScene;
+        for (const char* view : {"", "Loading", "/MiniMap"})
+            ExpectResource<Picture>("Arenas/" + Item(arena.idItem).code + view);
+    }
+    const ShopSettings& shop = ShopSettings::Instance();
+    for (const auto& bundles : {shop.gemBundles, shop.keyBundles}) {
+        for (const ShopBundle& bundle : bundles) ExpectResource<Picture>(bundle.icon);
+    }
+    for (const ExchangeProduct& product : shop.exchangeProducts) ExpectResource<Picture>(product.Icon);
 }
 
 }  // namespace
