@@ -22,8 +22,12 @@ struct Shop : ShopFixture {
 
 TEST_F(Shop, ACardOfferSellsOnceAndShowsInTheArsenal) {
     Gifts::Coins(1000);
+    // The first slot draws common tanks, which the arsenal does not list.
+    GiveTank("Anvil");
+    const int card = Tank("Anvil").idItem;
+    CardShop::RenewIfDue();
+    Slot(1).Change([&] { Slot(1).idItem = card; });
     OpenDaily();
-    const int card = Slot(1).idItem;
     const int coinsAfter = Player().Coins() - Slot(1).totalPrice;
     const int cardsAfter = CardsOf(card) + Slot(1).count;
     EXPECT_EQ(game.TextOf("CardSlot3/UnlocksAt"), "UNLOCKS AT:\nRANK 2");
@@ -37,10 +41,7 @@ TEST_F(Shop, ACardOfferSellsOnceAndShowsInTheArsenal) {
     WaitForTopBar();
 
     OpenArsenal();
-    const std::string name = DBManager::tankTable().GetRecordByItemId(card)->tankName;
-    const Object* arsenalCard = game.Until("ArsenalScreen").Find(name + "Card");
-    ASSERT_TRUE(arsenalCard);
-    EXPECT_EQ(arsenalCard->Require<TanksListItem>().ProgressBar().Count(), cardsAfter);
+    EXPECT_EQ(Showing<TanksListItem>("AnvilCard").ProgressBar().Count(), cardsAfter);
 }
 
 TEST_F(Shop, TheSlotsRenewOnScreenAndADialogNeverBuysWhatReplacedItsOffer) {
