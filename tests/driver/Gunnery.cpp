@@ -33,10 +33,13 @@ BaseWeaponController& OurWeapons() {
 }
 
 void AimAt(Driver& game, Vec3 point) {
-    const auto isLaid = [point] {
+    Vec3 lastHeading{0};
+    const auto isLaid = [&] {
         Brask_MainCamera& camera = *Brask_MainCamera::Find();
         const Quat view = LookRotation(point - camera.cam->Self().Position());
-        const bool isViewSteady = Angle(camera.Self().Forward(), view * Axis::Forward) < 0.1f;
+        // Judged from frame to frame, as the magnet aim may hold the camera a little off the point.
+        const Vec3 heading = camera.Self().Forward();
+        const bool isViewSteady = glm::distance(std::exchange(lastHeading, heading), heading) < 0.001f;
         camera.Self().SetRotation(view);
         camera.RefreshOrbitComponent();
 

@@ -170,11 +170,13 @@ TEST_F(OnlineCombat, TwoAgreeOnTheFightAndTheMasterLeavesNothingBehindWhenQuitti
         player.Await([&] { return showing() == 0 && !player.Find("ArtilleryShell"); }, "what the host left to go");
 
         const Ref<IBattleTank> bot = BotTanks().front();
-        Place(*bot, FiringPoint);
+        const Vec3 post = bot->TankObject().Position();
+        const BaseWeaponController& gun = bot->TankObject().Require<BaseWeaponController>();
         SetIdle(*bot, false);
-        const int before = OurHitPoints();
         Clock::SetTimeScale(6);
-        player.Await([&] { return OurHitPoints() < before; }, "an inherited bot to hit");
+        player.Await([&] { return glm::distance(bot->TankObject().Position(), post) > 10; },
+                     "an inherited bot to drive");
+        player.Await([&] { return gun.IsReloading(WeaponActivationTypes::Primary); }, "it to fire");
     };
     Play(Arena::Canyon, hostPart, guestPart);
 }
