@@ -1,8 +1,10 @@
 #include "game/online/ads/AdvertisementService.h"
 
+#include "engine/audio/SoundOutput.h"
 #include "engine/input/Input.h"
 #include "game/framework/core/DIBehaviour.h"
 #include "tests/game/data/ProfileTest.h"
+#include "tests/support/Loudness.h"
 
 namespace Quorval {
 namespace {
@@ -45,7 +47,9 @@ TEST_F(AdvertisementServiceTest, TheClipStopsTimeAndEndsFinishedOrSkipped) {
         results.push_back(result);
         EXPECT_FALSE(ads().AdditionalFreeCaseReady()) << "the use is recorded before the callback";
     });
+    Use<SoundOutput>().StartRecording();
     WatchToTheEnd();
+    EXPECT_GT(Loudness(Use<SoundOutput>().TakeRecording()), 0.001f) << "the clip is heard though time stands still";
     EXPECT_EQ(results, (std::vector{ShowResult::Skipped, ShowResult::Finished}));
     EXPECT_EQ(Clock::TimeScale(), 0.5f);
 }
