@@ -41,10 +41,12 @@ protected:
         throw std::runtime_error{"that point has no icon"};
     }
 
+    static int WinScore() { return GameSettings::Instance().PointCaptureSettings.winScore; }
+
     static std::string ScoreText(int side) {
         const int score =
             App::Get<IGameService>().GetCapturePointController()->PlayerScores().at(static_cast<std::size_t>(side));
-        return Format("{0}/{1}", score, GameSettings::Instance().PointCaptureSettings.winScore);
+        return Format("{0}/{1}", score, WinScore());
     }
 
     /// A list of scores by side.
@@ -101,7 +103,7 @@ TEST_F(CapturePanelTest, EachKillMakesOneLineAndOneBanner) {
     EXPECT_EQ(std::ranges::count(KillFeed(), "Tester > Double kill"), 1);
     game.Wait(5);
     EXPECT_EQ(banners, 2);
-    EXPECT_EQ(game.TextOf("OurScore"), Format("{0}/300", 2 * points));
+    EXPECT_EQ(game.TextOf("OurScore"), Format("{0}/{1}", 2 * points, WinScore()));
 }
 
 TEST_F(CapturePanelTest, ATapOpensTheTableUntilASideWins) {
@@ -119,13 +121,14 @@ TEST_F(CapturePanelTest, ATapOpensTheTableUntilASideWins) {
     game.Wait(0.5);
     game.PressKey(Key::Tab);
     game.Until("StatsScreen");
-    App::Notify(NotificationType::UpdatePlayerScore, BySide(280, 90));
+    const int win = WinScore();
+    App::Notify(NotificationType::UpdatePlayerScore, BySide(win - 20, win * 3 / 10));
     App::Notify(NotificationType::UpdatePlayerScore, std::vector{5});
     game.Wait(1.1);
-    EXPECT_EQ(game.TextOf("Allies/Points"), "280/300");
-    EXPECT_FLOAT_EQ(Part<Image>("EnemyScore/Fill").fillAmount, 0.3f);
+    EXPECT_EQ(game.TextOf("Allies/Points"), Format("{0}/{1}", win - 20, win));
+    EXPECT_FLOAT_EQ(Part<Image>("EnemyScore/Fill").fillAmount, static_cast<float>(win * 3 / 10) / win);
 
-    App::Notify(NotificationType::UpdatePlayerScore, BySide(300, 90));
+    App::Notify(NotificationType::UpdatePlayerScore, BySide(win, win * 3 / 10));
     game.UntilGone("StatsScreen", 2);
 }
 
