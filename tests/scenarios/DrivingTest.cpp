@@ -188,6 +188,9 @@ TEST_F(Driving, AnEnemyUnderTheCrosshairIsOutlinedAndPullsTheAimButNotThroughAWa
     AimAt({0, Deck + 1.2f, 45});
     game.Wait(0.5);
     EXPECT_TRUE(looks.OutlinedObject().IsEnabled());
+    // The magnet takes hold only once the enemy's health bar shows, which can be a third of a second late, and its
+    // grip grows over seconds. Held this long, it catches an enemy that slips out of the crosshair.
+    game.Wait(1.5);
 
     Place(enemy, {3, 45});
     game.Wait(3);
