@@ -139,6 +139,7 @@ TEST_F(GameContent, EveryAbilityAndSkillEffectIsInUse) {
 
 TEST_F(GameContent, TheTutorialFindsWhatItNames) {
     EXPECT_EQ(StartTank().idTankPlaceType, TankPlaceTypes::Hangar);
+    EXPECT_EQ(upgrades().GetRecordById(TankUpgradeTable::StartTankUpgradeId)->idTank, StartTank().id);
     EXPECT_EQ(upgrades().GetAllUserTankUpgrades(false), std::vector{TankUpgradeTable::StartTankUpgradeId});
     EXPECT_TRUE(DBManager::abilityTable().GetRecordById(2));
     EXPECT_TRUE(DBManager::gameArenaTable().GetRecordById(1));
@@ -149,6 +150,7 @@ TEST_F(GameContent, TheTutorialFindsWhatItNames) {
     EXPECT_EQ(LockedTank().idTankPlaceType, TankPlaceTypes::Arsenal);
     EXPECT_TRUE(!card.isHidden && card.rarity != ItemRarity::Common && LockedTank().playerLevel <= 1);
     ASSERT_EQ(chests().GetChestCost(4).moneyType, MoneyType::Keys);
+    EXPECT_LE(chests().GetChestCost(4).cost, settings().startKeys);
     for (int attempt = 0; attempt < 50; ++attempt) {
         UserDBManager::Transact([] {
             EXPECT_TRUE(user().BuyItem(chests().GetRecordById(4)->idItem, OutcomeMoneyReasons::ShopChestUnlockNow));
@@ -222,12 +224,35 @@ TEST_F(GameContent, TheShopIsStocked) {
         EXPECT_TRUE(crew && crew->idMoneyType == MoneyType::Gems && crew->cost > 0) << member;
     }
     const ShopSettings& shop = ShopSettings::Instance();
-    EXPECT_TRUE(std::ranges::is_sorted(shop.gemBundles, {}, &ShopBundle::count));
+    EXPECT_EQ(std::ranges::adjacent_find(shop.gemBundles, std::greater_equal{},
+                                         [](const ShopBundle& bundle) { return bundle.count; }),
+              shop.gemBundles.end())
+        << "gem packs must rise";
     for (const ExchangeProduct& product : shop.exchangeProducts) {
         ASSERT_TRUE(IsItemOf(product.ItemSetting, ItemType::ConvertGemsToCoins));
         const ItemRecord& item = Item(product.ItemSetting);
         EXPECT_TRUE(item.idMoneyType == MoneyType::Gems && item.cost > 0 && item.cardCost > 0);
     }
+}
+
+TEST_F(GameContent, TheSettingsHoldABattlesExperienceAndTheSkillColours) {
+    EXPECT_GT(settings().addExpOnWin, 0);
+    EXPECT_GT(settings().addExpOnLose, 0);
+    const GameSettings& s = settings();
+    const std::vector colours{s.SkillColorMBT,
+                              s.SkillColorLight,
+                              s.SkillColorTankDestroyer,
+                              s.SkillColorLightAndMBT,
+                              s.SkillColorMBTAndTankDestroyer,
+                              s.SkillColorTankDestroyerAndLight,
+                              s.SkillColorMBTCommon,
+                              s.SkillColorLightCommon,
+                              s.SkillColorTankDestroyerCommon,
+                              s.SkillColorDisabled,
+                              Color{}};
+    std::set<std::string> distinct;
+    for (const Color& colour : colours) distinct.insert(colour.Hex());
+    EXPECT_EQ(distinct.size(), colours.size()) << "a skill colour is missing or shared";
 }
 
 TEST_F(GameContent, EveryTankWeaponAndAbilityHasItsTemplatesAndPicture) {
