@@ -7,6 +7,7 @@
 #include "game/data/services/UserProfileScreenVO.h"
 #include "game/framework/dialogs/DialogNotifications.h"
 #include "tests/game/data/ProfileTest.h"
+#include "tests/game/data/storage/FailingWrites.h"
 
 namespace Quorval {
 namespace {
@@ -49,19 +50,56 @@ TEST_F(UserDBManagerTest, AFirstStartEquipsThePlayerAndASecondGrantsNothing) {
     EXPECT_TRUE(service().NewTanksList().empty());
 }
 
-TEST_F(UserDBManagerTest, AFirstRunThatFailsAtItsLastWriteIsGrantedOnceByTheNext) {
-    const int cards = inventory().GetItemCount(StartTank().idItem);
-    EditFileAndRestart(R"(
-        DELETE FROM User;
-        DELETE FROM UserInventory;
-        CREATE TRIGGER full BEFORE UPDATE ON User WHEN new.field = 'launchCount'
-        BEGIN SELECT RAISE(ABORT, 'disk full'); END)");
-    EXPECT_EQ(Log::TakeFaults().size(), 1u);
-    EXPECT_EQ(inventory().Count(), 0);
+TEST_F(UserDBManagerTest, AFirstRunThatFailsAtAnyWriteIsGrantedOnceByTheNext) {
+    const auto grants = [] {
+        std::vector<std::vector<int>> decks;
+        for (int deck = 0; deck < UserTable::DeckCount; ++deck) {
+            service().SetCurrentDeck(deck);
+            decks.push_back(service().TankList());
+        }
+        service().SetCurrentDeck(0);
+        return std::tuple(service().Coins(), service().Gems(), service().Keys(), profile().keysInBankCount,
+                          inventory().GetItemCount(StartTank().idItem), inventory().Count(), decks,
+                          UserDBManager::userMissionTable().Count());
+    };
+    const auto fresh = grants();
+    Stop();
+    const std::vector<std::string> tables = [&] {
+        Sqlite::Connection connection(file());
+        return FailingWrites::TablesOf(connection);
+    }();
+    Start();
 
-    EditFileAndRestart("DROP TRIGGER full");
-    EXPECT_TRUE(DBManager::tankUpgradeTable().IsTankOwned(StartTank().id));
-    EXPECT_EQ(inventory().GetItemCount(StartTank().idItem), cards);
+    // The next start finds an empty file that refuses its Nth write, as a full disk would, and the one after that a
+    // sound disk.
+    bool failed = true;
+    for (int nth = 1; failed; ++nth) {
+        std::string script = "CREATE TABLE plan (writes INTEGER); INSERT INTO plan VALUES (0);";
+        for (const std::string& table : tables) script += fmt::format("DELETE FROM {};", table);
+        for (const std::string& table : tables) {
+            for (const char* verb : {"INSERT", "UPDATE", "DELETE"}) {
+                script += fmt::format(R"(
+                    CREATE TRIGGER full_{0}_{1} BEFORE {1} ON {0} BEGIN
+                        UPDATE plan SET writes = writes + 1;
+                        SELECT RAISE(ABORT, 'disk full') FROM plan WHERE writes = {2};
+                    END;)",
+                                      table, verb, nth);
+            }
+        }
+        Log::TakeFaults();
+        EditFileAndRestart(script);
+        failed = UserDBManager::LoadError() || !Log::TakeFaults().empty();
+
+        script = "DROP TABLE plan;";
+        for (const std::string& table : tables) {
+            for (const char* verb : {"INSERT", "UPDATE", "DELETE"})
+                script += fmt::format("DROP TRIGGER full_{}_{};", table, verb);
+        }
+        EditFileAndRestart(script);
+        ASSERT_TRUE(UserDBManager::WasInited()) << "write " << nth;
+        ASSERT_EQ(grants(), fresh) << "write " << nth;
+        ASSERT_EQ(profile().launchCount, failed ? 1 : 2) << "write " << nth;
+    }
 }
 
 TEST_F(UserDBManagerTest, AProfileIsRepairedAndAlwaysHasTheFirstId) {
