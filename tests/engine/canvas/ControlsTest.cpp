@@ -87,6 +87,24 @@ TEST_F(ControlsTest, ScrollViewTakesADragFromItsButtonsCoastsAndStaysInRange) {
     EXPECT_NEAR(view.VerticalPosition(), 0, 1e-4f);
 }
 
+TEST_F(ControlsTest, ACentringScrollViewHoldsShortContentInItsMiddleAndLongContentAtItsEnds) {
+    for (const auto& [height, rest] : {std::pair{100.f, -100.f}, {300.f, 0.f}, {900.f, 0.f}}) {
+        Show(fmt::format(
+            R"({{"include": "UI/Kit/ScrollView", "Widget": {{"size": 300}}, "ScrollView": {{"centre": true}},
+                 "override": {{"Content": {{"Column": {{"padding": 0}}, "children": [{{"Widget": {{"size": [300, {}]}}}}]}}}}}})",
+            height));
+        ScrollView& view = Part<ScrollView>("ScrollView");
+        Step(60);
+        EXPECT_NEAR(view.Offset().y, rest, 0.5f) << height;
+        Drag({640, 300}, {640, 500});
+        Step(60);
+        if (height <= 300) {
+            EXPECT_NEAR(view.Offset().y, rest, 0.5f) << "a drag springs back " << height;
+        }
+        EXPECT_GE(view.Offset().y, rest) << height;
+    }
+}
+
 /// A thousand cells of 100, with a header of 40 at every tenth.
 class Thousand : public Behaviour, public ListSource {
 public:

@@ -34,6 +34,7 @@ void ScrollView::Describe(Fields& fields) {
     fields.Optional("inertia", inertia);
     fields.Optional("wheel", wheel);
     fields.Optional("indicator", indicator);
+    fields.Optional("centre", centre);
 }
 
 Rect ScrollView::ContentRect() const {
@@ -54,9 +55,18 @@ Vec2 ScrollView::Range() const {
     return glm::max(ContentRect().Size() - GetWidget().Size(), 0.0f);
 }
 
+Vec2 ScrollView::Least() const {
+    return centre ? -glm::max(GetWidget().Size() - ContentRect().Size(), 0.0f) / 2.f : Vec2(0);
+}
+
+float ScrollView::Limit(int axis, float offset) const {
+    const float least = Least()[axis];
+    return Clamp(offset, least, least + Range()[axis]);
+}
+
 void ScrollView::SetOffset(Vec2 offset) {
     StopMoving();
-    for (const int axis : {0, 1}) Shift(axis, Clamp(offset[axis], 0, Range()[axis]));
+    for (const int axis : {0, 1}) Shift(axis, Limit(axis, offset[axis]));
 }
 
 float ScrollView::HorizontalPosition() const {
@@ -106,8 +116,7 @@ void ScrollView::OnLateUpdate() {
 void ScrollView::Coast(int axis, float seconds) {
     if (!Scrolls(axis)) return;
     const float offset = Offset()[axis];
-    const float range = Range()[axis];
-    if (const float end = Clamp(offset, 0, range); std::abs(end - offset) > 0.01f) {
+    if (const float end = Limit(axis, offset); std::abs(end - offset) > 0.01f) {
         velocity[axis] = wheelDebt[axis] = 0;
         return Shift(axis, std::abs(end - offset) < 0.5f ? end : Lerp(offset, end, Settling(seconds)));
     }
@@ -115,7 +124,7 @@ void ScrollView::Coast(int axis, float seconds) {
     wheelDebt[axis] -= paid;
     velocity[axis] *= std::abs(velocity[axis]) < restingSpeed ? 0 : std::pow(glide, seconds);
     const float step = paid + velocity[axis] * seconds;
-    if (step != 0) Shift(axis, Clamp(offset + step, 0, range));
+    if (step != 0) Shift(axis, Limit(axis, offset + step));
 }
 
 void ScrollView::OnDisable() {
@@ -159,7 +168,7 @@ void ScrollView::OnDrag(const Finger& finger) {
     if (!dragging) return;
     const Vec2 wanted = grip + Pull(finger.position);
     for (const int axis : {0, 1}) {
-        const float end = Clamp(wanted[axis], 0, Range()[axis]);
+        const float end = Limit(axis, wanted[axis]);
         const float beyond = wanted[axis] - end;
         Shift(axis, end + beyond * stretch / (2 * stretch + std::abs(beyond)));
     }

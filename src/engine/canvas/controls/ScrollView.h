@@ -41,6 +41,8 @@ public:
     bool wheel = true;
     /// A thin bar that shows how much there is.
     bool indicator = true;
+    /// Content smaller than the view rests in its middle rather than at its top or left edge.
+    bool centre = false;
 
 private:
     void OnLateUpdate() override;
@@ -55,6 +57,9 @@ private:
 
     void Shift(int axis, float offset);
     void Coast(int axis, float seconds);
+    /// The smallest offset: 0, or less while a centred content is smaller than the view.
+    Vec2 Least() const;
+    float Limit(int axis, float offset) const;
     Rect ContentRect() const;
     /// A screen point in the directions in which the offset grows.
     Vec2 Pull(Vec2 screenPoint) const;
