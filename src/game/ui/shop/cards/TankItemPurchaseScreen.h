@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Group.h"
 #include "game/framework/dialogs/BaseDialogController.h"
 #include "game/ui/hangar/card/CardsProgressBar.h"
 #include "game/ui/shop/PriceTag.h"
@@ -44,6 +45,8 @@ private:
     float _flyAnimationDuration = 0.4f;
     /// Has the same origin as the bar's parent, so the cards can fly to the bar's local position.
     Ref<Object> _cardsContainer;
+    /// The well under the cards, which fades once they have gone.
+    Ref<Group> _cardsTable;
     Asset<Template> _cardTemplate;
     float _cardsDistance = 30;
     int _maxCardsCount = 15;
