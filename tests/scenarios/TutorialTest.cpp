@@ -98,6 +98,22 @@ TEST(Tutorial, LeavingTheArenaEndsTheRunAndTheNextStartReplaysIt) {
     Newcomer::PlayUpTo(game, GameStep2);
 }
 
+TEST(Tutorial, ARestartReplaysTheBattleUntilItIsWonAndLeavesAFinishedPlayerInTheLobby) {
+    Driver game;
+    Newcomer::PlayUpTo(game, GameStep3);
+    game.Restart();
+    Newcomer::PlayUpTo(game, GameStep2);
+    EXPECT_EQ(Stage(), 0);
+
+    Newcomer::PlayUpTo(game, MainMenuStep7);
+    game.Restart();
+    game.Until("BattleButton");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Stage(), 2);
+    game.Tap("ShopTab", 5);
+    game.Until("ShopScreen");
+}
+
 TEST(Tutorial, AStepThatLacksItsControlEndsTheRunAndFreesInput) {
     Driver game;
     Newcomer::PlayUpTo(game, MainMenuStep4);
