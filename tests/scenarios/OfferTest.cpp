@@ -1,5 +1,7 @@
+#include "engine/scene/Scenes.h"
 #include "game/data/services/IOffersService.h"
 #include "game/data/settings/OffersSettings.h"
+#include "game/framework/dialogs/Shroud.h"
 #include "game/framework/utility/TimeUtils.h"
 #include "game/ui/shop/offers/OfferShopItem.h"
 #include "game/ui/shop/screens/LobbyShopScreen.h"
@@ -50,9 +52,13 @@ TEST_F(Offer, OneThatCannotBeGrantedWholeOrHasRunOutGivesNothing) {
         ClickTwiceAtOnce("OfferScreen/Take");
         game.UntilGone("OfferScreen");
     }
+    const auto shrouds = [] { return Scenes::FindAll<Shroud>().size(); };
+    const std::size_t before = shrouds();
     Show(Goods());
+    EXPECT_EQ(shrouds(), before + 1);
     game.Skip(48 * 3600);
     game.UntilGone("OfferScreen", 2);
+    game.WaitFor([&] { return shrouds() == before; }, 1, "the shroud to go");
     OpenDaily();
     EXPECT_EQ(Wealth(), wealth);
 }
