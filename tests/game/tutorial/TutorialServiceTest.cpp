@@ -1,5 +1,7 @@
 #include "game/tutorial/TutorialService.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/controls/InputField.h"
 #include "engine/input/Input.h"
 #include "game/framework/dialogs/DialogNotifications.h"
 #include "game/framework/settings/ApplicationSettings.h"
@@ -60,12 +62,25 @@ TEST_F(TutorialServiceTest, ARunThatCannotGoOnEndsAndLeavesInputFree) {
     EXPECT_EQ(blocking, 0);
 }
 
-TEST_F(TutorialServiceTest, TheRestartKeyIsForDevelopersOnly) {
-    for (const bool production : {true, false}) {
-        App::Get<ApplicationSettings>().Production = production;
+TEST_F(TutorialServiceTest, TheRestartKeyIsForDevelopersOnlyAndNotForTyping) {
+    const auto pressG = [this] {
         Use<Input>().Post(KeyEvent{Key::G, true});
         Use<Input>().Post(KeyEvent{Key::G, false});
         Step();
+    };
+    Object& screen = Object::Create("Screen");
+    screen.Add<Canvas>();
+    InputField& field = Instantiate("UI/Kit/InputField", &screen).Require<InputField>();
+    App::Get<ApplicationSettings>().Production = false;
+    field.Focus();
+    pressG();
+    EXPECT_FALSE(tutorial().IsTutorialRun) << "a G typed into a field";
+    screen.Destroy();
+    Step();
+
+    for (const bool production : {true, false}) {
+        App::Get<ApplicationSettings>().Production = production;
+        pressG();
         EXPECT_EQ(tutorial().IsTutorialRun, !production);
     }
 }
