@@ -1,7 +1,12 @@
+#include <numeric>
+
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Owner.h"
 #include "game/data/gamedb/TankUpgradeTable.h"
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTable.h"
+#include "game/framework/core/App.h"
+#include "game/tanks/turret/PathTankGunController.h"
 #include "tests/scenarios/FiringRange.h"
 
 namespace Quorval {
@@ -48,6 +53,32 @@ TEST_F(Shooting, AShotFlashesKicksTravelsAndHasToBeReloaded) {
 
     game.PressKey(Key::W, 1.5);
     EXPECT_GT(OurWeapons().GetCurrentSpread(), 2 * restingSpread);
+}
+
+TEST_F(Shooting, ShotsScatterAcrossTheLineOfFireWhicheverWayTheGunPoints) {
+    std::vector<Vec3> ways;
+    Owner listener;
+    App::SharedNotificationDispatcher().subscribe(NotificationType::SetTargetSpreadRandomRotation,
+                                                  {listener, [&](Quat way) { ways.push_back(way * Axis::Forward); }});
+    auto& gun = OurTank().TankObject().Require<PathTankGunController>();
+    for (const float heading : {0.f, 90.f, 225.f}) {
+        Place(OurTank(), FiringPoint, heading);
+        game.Wait(1);
+        const Object& hull = OurTank().TankObject();
+        AimAt(game, hull.Position() + hull.Forward() * 40.f + Axis::Up);
+        ways.clear();
+        for (int shot = 0; shot < 300; ++shot) gun.GetRandomTargetPoint();
+
+        const Vec3 mean = Normalized(std::accumulate(ways.begin(), ways.end(), Vec3{0}));
+        const Vec3 across = Normalized(glm::cross(Axis::Up, mean)), upward = glm::cross(mean, across);
+        float sideways = 0, upDown = 0;
+        for (const Vec3& way : ways) {
+            sideways = std::max(sideways, std::abs(glm::dot(way, across)));
+            upDown = std::max(upDown, std::abs(glm::dot(way, upward)));
+        }
+        EXPECT_GT(upDown, 0.001f) << heading;
+        EXPECT_NEAR(sideways / upDown, 1, 0.3f) << heading;
+    }
 }
 
 TEST_F(Shooting, TheRearHurtsMoreThanTheFrontAndFarLessThanNear) {

@@ -56,7 +56,9 @@ void PlayerPathTankGunController::GetRandomTargetPoint() {
     const float percent = Random::Shared().Range(_gameSettings->CrosshairSpreading, _gameSettings->CrosshairDensity);
     const Vec2 offset = Random::Shared().InsideUnitCircle() * (glm::distance(center, edge) * percent / 100);
 
-    const Ray onward{center + Vec3{offset, 0}, bore.direction};
+    // The circle stands across the line of fire; laid on the world's x and y, it would lose its width when aiming
+    // east or west.
+    const Ray onward{center + barrelOut->Right() * offset.x + barrelOut->Up() * offset.y, bore.direction};
     const auto hit = Physics::Raycast(onward, MaxRayCastDistance, ShotLayers);
     const Vec3 targetPoint = hit ? hit->point : onward.At(MaxRayCastDistance);
     const Vec3 way = Normalized(targetPoint - bore.origin);
