@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/SimpleColliders.h"
 #include "engine/render/Camera.h"
@@ -69,10 +70,18 @@ struct Driving : testing::Test {
 };
 
 TEST_F(Driving, ATankDrivesStopsTurnsOnTheSpotAndReversesMoreSlowly) {
+    // The engine's loops, idle and running, rise in pitch with the revs.
+    const auto enginePitch = [] {
+        float pitch = 0;
+        for (const SoundSource* source : Us().GetAllBelow<SoundSource>()) pitch += source->loop ? source->pitch : 0;
+        return pitch;
+    };
+    const float idlePitch = enginePitch();
     const Vec2 tread = Chassis().leftTrackMesh->textureOffset;
     game.PressKey(Key::W, 4);
     EXPECT_NEAR(Chassis().speed, Chassis().MaxSpeed() * 0.95f, Chassis().MaxSpeed() * 0.05f);
     EXPECT_GT(Chassis().engineRPM, 4000);
+    EXPECT_GT(enginePitch(), idlePitch + 0.5f);
     EXPECT_NE(Chassis().leftTrackMesh->textureOffset, tread);
     game.Wait(1.2);
     EXPECT_LT(Chassis().speed, 0.5f);
