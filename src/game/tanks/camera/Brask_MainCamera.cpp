@@ -259,9 +259,12 @@ bool Brask_MainCamera::AttractToTarget(Vec3 position, Object& target) {
     if (Brask_UIDragController::fingerPress()) {
         _attractSpeed = 0;
     } else {
-        const float step = std::min(0.015f, Clock::Delta());
-        _attractSpeed = MoveTowards(_attractSpeed, _attractMaxSpeed, step * _attractAcceleration);
-        const float share = offCenter > zoom * 0.003f ? zoom * step * _attractSpeed : 1;
+        // The pull was tuned as a step of 0.015 a frame at 30 frames a second. A faster frame takes its share of
+        // that step, so the grip grows and turns the camera alike at 30 and 60; a long frame takes no more than one.
+        constexpr float TunedStep = 0.015f;
+        const float seconds = std::min(Clock::Delta(), 1 / 30.0f);
+        _attractSpeed = MoveTowards(_attractSpeed, _attractMaxSpeed, TunedStep * seconds * 30 * _attractAcceleration);
+        const float share = offCenter > zoom * 0.003f ? FrameShare(zoom * TunedStep * _attractSpeed, seconds) : 1;
         Self().SetRotation(Slerp(Self().Rotation(), LookRotation(position - Self().Position()), share));
         RefreshOrbitComponent();
     }
