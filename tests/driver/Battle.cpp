@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/battle/IGameService.h"
 #include "game/battle/capture/CapturePointController.h"
+#include "game/battle/pickups/BasePickupSpawner.h"
 #include "game/battle/zone/BattleZone.h"
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/gamedb/GameArenaTable.h"
@@ -67,6 +68,16 @@ const ScriptCommand commands[] = {
          IBattleTank& tank = TankNamed(words.Word());
          const Vec2 where = words.Point();
          Place(tank, where, static_cast<float>(words.Number(0)));
+     }},
+    {"drop KIND RARITY [GEAR]", "put a pickup (Tank, RepairKit, Gear, Box) where our tank stands",
+     [](Driver&, Arguments& words) {
+         const auto kind = EnumFromName<PickupObjectTypes>(words.Word());
+         const auto rarity = EnumFromName<ItemRarity>(words.Word());
+         const std::string gearName = words.Rest();
+         const auto gear = gearName.empty() ? std::optional{GearTypes::Armor} : EnumFromName<GearTypes>(gearName);
+         if (!kind || !rarity || !gear) throw std::runtime_error{"no such kind, rarity or gear"};
+         const Vec3 spot = OurTank().TankObject().Position();
+         App::Get<IGameService>().GetBasePickupSpawner()->SpawnObject(*kind, spot, spot, Quat{}, *rarity, false, *gear);
      }},
     {"kill TANK", "destroy a tank, or with 'bots' all of those",
      [](Driver&, Arguments& words) {

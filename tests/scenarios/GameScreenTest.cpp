@@ -308,7 +308,7 @@ TEST_F(GameScreenTest, AMarkerPointsToATankOnlyWhileThatIsOutOfView) {
     game.Wait(2);
     const Ref<Group> pointer = Part<Group>("EnemyMarker/Pointer");
     EXPECT_EQ(pointer->alpha, 1);
-    EXPECT_NEAR(pointer->Self().Position().x, Screen::Size().x * 0.95f, 0.1f);
+    EXPECT_NEAR(pointer->Self().Position().x, Screen::Size().x * 0.8f, 0.1f);
 
     PlaceNearUs(enemy, 20);
     game.Wait(1.5);

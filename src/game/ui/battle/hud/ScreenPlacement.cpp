@@ -6,8 +6,9 @@
 namespace Quorval {
 namespace {
 
-/// The share of the screen that markers keep between themselves and its edges.
-constexpr float Margin = 0.05f;
+/// The shares of the screen's width and height that markers keep from its edges. The corners and the edges hold the
+/// map, the buttons and the feed, and a marker kept out of them still leaves the middle clear.
+constexpr Vec2 Margin{0.2f, 0.3f};
 
 /// A point behind the camera is mirrored to half its depth in front, where it projects to the side that it lies on.
 Vec3 CalculateWorldPosition(Vec3 position, const Camera& camera) {
@@ -21,11 +22,9 @@ Vec3 CalculateWorldPosition(Vec3 position, const Camera& camera) {
 ScreenMark MarkOnScreen(Vec3 position, const Camera& camera) {
     const bool behind = camera.WorldToViewport(position).z < 0;
     const Vec2 seen = camera.WorldToViewport(CalculateWorldPosition(position, camera));
-    const auto keepInside = [&](float share) {
-        if (behind) return share <= 0.5f ? Margin : 1 - Margin;
-        return Clamp(share, Margin, 1 - Margin);
-    };
-    const Vec2 kept{keepInside(seen.x), keepInside(seen.y)};
+    // Something behind goes to the side that it lies on, never into a corner.
+    const float x = behind ? (seen.x <= 0.5f ? Margin.x : 1 - Margin.x) : Clamp(seen.x, Margin.x, 1 - Margin.x);
+    const Vec2 kept{x, Clamp(seen.y, Margin.y, 1 - Margin.y)};
     return {kept * Screen::Size(), !behind && Rect{Vec2{0}, Vec2{1}}.Contains(seen), kept != seen};
 }
 
