@@ -10,6 +10,7 @@
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IDBDataService.h"
+#include "game/data/settings/RandomNamesSettings.h"
 #include "game/online/analytics/AnalyticState.h"
 #include "game/online/multiplayer/IZandorMultiplayerService.h"
 #include "game/online/multiplayer/PropertyKeys.h"
@@ -62,6 +63,17 @@ TEST_F(OfflineMatch, FourteenBotsAreBeatenAndTheNextMatchIsLost) {
     game.Until("ResultScreen");
     EXPECT_FALSE(Mode().winnerState);
     EXPECT_EQ(UserDBManager::user().Current().battleCount, 2);
+}
+
+TEST_F(OfflineMatch, BotsShareANameOnceTheNamesRunOut) {
+    auto& names = const_cast<RandomNamesSettings&>(RandomNamesSettings::Instance()).RandomBotNamesList;
+    const std::vector<std::string> kept = std::exchange(names, {"Echo", "Fox"});
+    Enter(game, Arena::Canyon, Bots::Idle);
+    names = kept;
+    std::set<std::string> used;
+    for (const IBattleTank* bot : BotTanks()) used.insert(Mode().GetGameInfoById(bot->PlayerGameInfoId())->name);
+    EXPECT_EQ(BotTanks().size(), 14u);
+    EXPECT_EQ(used, (std::set<std::string>{"Echo", "Fox"}));
 }
 
 TEST_F(OfflineMatch, PickupsGoOnlyToATankThatNeedsThem) {
