@@ -65,6 +65,14 @@ TEST_F(OfflineMatch, FourteenBotsAreBeatenAndTheNextMatchIsLost) {
     EXPECT_EQ(UserDBManager::user().Current().battleCount, 2);
 }
 
+TEST_F(OfflineMatch, AMatchWithoutAWinnerIsLostAlsoWithoutASlot) {
+    Enter(game, Arena::Canyon, Bots::Idle);
+    BaseGameMode::SetOurTeam(BaseGameMode::NoTeam);
+    App::Get<IGameService>().GetGameController()->SetGamePhase(GamePhase::GameEnd, GameController::NoWinner);
+    game.Until("ResultScreen");
+    EXPECT_FALSE(Mode().winnerState);
+}
+
 TEST_F(OfflineMatch, BotsShareANameOnceTheNamesRunOut) {
     auto& names = const_cast<RandomNamesSettings&>(RandomNamesSettings::Instance()).RandomBotNamesList;
     const std::vector<std::string> kept = std::exchange(names, {"Echo", "Fox"});
