@@ -1,4 +1,5 @@
 #include "engine/core/Format.h"
+#include "engine/input/Screen.h"
 #include "game/battle/IGameService.h"
 #include "game/battle/Sides.h"
 #include "game/battle/capture/CapturePoint.h"
@@ -82,6 +83,20 @@ TEST_F(CapturePanelTest, BarsLettersAndScoresFollowTheMatch) {
     EXPECT_EQ(game.TextOf("OurScore"), ScoreText(Sides::Ours()));
     EXPECT_EQ(game.TextOf("EnemyScore"), ScoreText(1 - Sides::Ours()));
     EXPECT_NE(game.TextOf("OurScore"), game.TextOf("EnemyScore"));
+}
+
+TEST_F(CapturePanelTest, MarkersOfPointsOutOfViewKeepApartAndOffTheCorners) {
+    // Facing north from C, both of the others lie off to the right.
+    PlaceOn(Battle::OurTank(), "C");
+    game.Wait(1);
+    const Vec2 size = Screen::Size();
+    const Vec2 a{Indicator("A").Self().Position()}, b{Indicator("B").Self().Position()};
+    for (const Vec2& mark : {a, b}) {
+        EXPECT_NEAR(mark.x, size.x * 0.8f, 1);
+        EXPECT_GT(mark.y, size.y * 0.2f);
+        EXPECT_LT(mark.y, size.y * 0.8f);
+    }
+    EXPECT_GT(std::abs(a.y - b.y), size.y * 0.05f) << "neither hides the other";
 }
 
 TEST_F(CapturePanelTest, EachKillMakesOneLineAndOneBanner) {

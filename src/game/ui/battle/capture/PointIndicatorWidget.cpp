@@ -1,6 +1,7 @@
 #include "game/ui/battle/capture/PointIndicatorWidget.h"
 
 #include "engine/core/Clock.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Fields.h"
 #include "game/battle/Sides.h"
 #include "game/battle/capture/CapturePoint.h"
@@ -13,7 +14,10 @@ namespace Quorval {
 
 namespace {
 const Registered<PointIndicatorWidget> registered;
-}
+
+/// The share of the screen's height between two markers at the edge that would otherwise cover each other.
+constexpr float StackSpacing = 0.075f;
+}  // namespace
 
 void PointIndicatorWidget::Describe(Fields& fields) {
     fields.Required("colors", colors);
@@ -73,10 +77,29 @@ void PointIndicatorWidget::UpdateRing() {
 void PointIndicatorWidget::Place(const Camera& camera) {
     const ScreenMark mark = MarkOnScreen(_worldPosition, camera);
     Self().SetLocalScale(Vec3{_fixOnScreen && _tutorialService->IsTutorialRun ? 1.5f : 1});
-    PlaceOnScreen(Self(), _fixOnScreen ? Vec2{_fixPosition->Position()} : mark.point);
+    PlaceOnScreen(Self(), _fixOnScreen  ? Vec2{_fixPosition->Position()}
+                          : mark.atEdge ? StepAside(mark.point, camera)
+                                        : mark.point);
     arrowDown->SetActive(!_fixOnScreen && !mark.atEdge);
     arrowTransform->SetActive(!_fixOnScreen && mark.atEdge);
     arrowTransform->SetLocalEuler(ArrowRotation(_worldPosition, camera) + Vec3{0, 0, 180});
+}
+
+/// Points that lie the same way would share a place at the edge, so each marker moves on by one for every earlier one
+/// that is there, towards the middle of the edge.
+Vec2 PointIndicatorWidget::StepAside(Vec2 point, const Camera& camera) const {
+    const Object* layer = Self().Parent();
+    if (!layer) return point;
+    int earlier = 0;
+    for (const Object* sibling : layer->Children()) {
+        if (sibling == &Self()) break;
+        const auto* other = sibling->Get<PointIndicatorWidget>();
+        if (!other || other->_fixOnScreen || !sibling->IsActive()) continue;
+        const ScreenMark mark = MarkOnScreen(other->_worldPosition, camera);
+        if (mark.atEdge && glm::distance(mark.point, point) < StackSpacing * Screen::Size().y) ++earlier;
+    }
+    const float towardsMiddle = point.y > Screen::Size().y / 2 ? -1.f : 1.f;
+    return point + Vec2{0, towardsMiddle * static_cast<float>(earlier) * StackSpacing * Screen::Size().y};
 }
 
 }  // namespace Quorval
