@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <list>
 #include <thread>
+#include <vector>
 
 #include "net/rooms/transport/EnetTransport.h"
 #include "tests/net/rooms/TestPlayer.h"
@@ -49,6 +51,36 @@ protected:
         master.streamedViewId = master.SpawnOwn("Tank");
         master.SpawnForRoom("Bot");
         fmt::print(stderr, "hosting\n");
+        for (std::size_t shown = master.objects.size();; shown = master.objects.size()) {
+            Until([&] { return master.objects.size() != shown; });
+            fmt::print(stderr, "sees {} objects\n", master.objects.size());
+        }
+    }
+
+    /// Another process, which goes as far into joining as the stage says and then waits to be killed.
+    void JoinAndHang(int stage) {
+        if (stage == 0) {
+            EnetTransport bare("127.0.0.1", server.Port());
+            while (bare.Receive().empty()) bare.Wait(std::chrono::milliseconds(10));
+            fmt::print(stderr, "stage 0\n");
+            for (;;) {
+                bare.Receive();
+                bare.Wait(std::chrono::milliseconds(10));
+            }
+        }
+        TestPlayer& player = Connect();
+        if (stage >= 2) {
+            player.client.JoinLobby("");
+            Until([&] { return player.client.InLobby(); });
+        }
+        if (stage >= 3) {
+            if (stage == 3) player.client.CreateRoom({.name = "alone"});
+            if (stage == 4) player.client.JoinRoom("room");
+            Until([&] { return player.client.InRoom(); });
+            const int junk = player.SpawnOwn("Junk");
+            player.client.Call(Target::AllBuffered, junk, "Kept", {});
+        }
+        fmt::print(stderr, "stage {}\n", stage);
         Until([] { return false; });
     }
 
@@ -77,6 +109,36 @@ TEST_F(Server, ProcessesMeetAndAKilledMasterPassesItsRoomOn) {
     EXPECT_TRUE(server.Stop(SIGTERM));
     Until([&] { return !witness.client.IsConnected(); });
     EXPECT_THAT(witness.Heard(), ElementsAre("lost", "left", "disconnected"));
+}
+
+TEST_F(Server, AProcessKilledAtAnyStageOfJoiningLeavesNothingBehind) {
+    ChildProcess host([&] { HostForever(); });
+    host.ReadAfter("hosting");
+    // In batches, as one address gets only four connections here.
+    for (const std::vector<int>& batch : {std::vector{0, 1, 2}, std::vector{3, 4}}) {
+        std::list<ChildProcess> peers;
+        for (const int stage : batch) {
+            peers.emplace_back([&, stage] { JoinAndHang(stage); }).ReadAfter(fmt::format("stage {}", stage));
+        }
+        // What a guest of the host's room has made has reached the hub once the host sees it.
+        const bool hasGuest = std::ranges::find(batch, 4) != batch.end();
+        const int seen = hasGuest ? std::stoi(host.ReadAfter("sees ")) : 0;
+        for (ChildProcess& peer : peers) peer.Stop(SIGKILL);
+        for (std::size_t dropped = 0; dropped < batch.size(); ++dropped) server.ReadAfter(" disconnected");
+        if (hasGuest) {
+            EXPECT_EQ(std::stoi(host.ReadAfter("sees ")), seen - 1);
+        }
+    }
+
+    TestPlayer& witness = Connect();
+    witness.Heard();
+    witness.client.CreateRoom({.name = "alone"});
+    TestPlayer& late = Connect();
+    late.Heard();
+    late.client.JoinRoom("room");
+    Until([&] { return witness.client.InRoom() && late.objects.size() >= 2; });
+    EXPECT_THAT(witness.Heard(), ElementsAre("created", "joined alone as 1"));
+    EXPECT_THAT(late.Heard(), ElementsAre("joined room as 3", "spawn Tank", "spawn Bot"));
 }
 
 TEST_F(Server, ALoadingClientOutlastsASilentOne) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Net {
@@ -29,6 +30,12 @@ ENetAddress Resolve(const std::string& hostName, std::uint16_t port) {
     return address;
 }
 
+std::string Describe(const ENetAddress& address) {
+    char ip[64] = "?";
+    enet_address_get_host_ip(&address, ip, sizeof ip);
+    return std::string(ip) + ":" + std::to_string(address.port);
+}
+
 }  // namespace
 
 struct EnetTransport::Host {
@@ -42,7 +49,7 @@ struct EnetTransport::Host {
         : slots(maxPeers), timeout(static_cast<enet_uint32>(peerTimeout.count())) {
         [[maybe_unused]] static const int started = enet_initialize();
         enet.reset(enet_host_create(address, maxPeers, ChannelCount, 0, 0));
-        if (!enet) throw std::runtime_error("cannot open UDP port " + std::to_string(address ? address->port : 0));
+        if (!enet) throw std::runtime_error(address ? "cannot listen on UDP " + Describe(*address) : "cannot open UDP");
         enet->maximumPacketSize = MaxPacketBytes;
         enet->maximumWaitingData = MaxWaitingBytes;
     }
