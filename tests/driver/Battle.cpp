@@ -109,6 +109,13 @@ void Enter(Driver& game, Arena arena, Bots bots) {
     WaitForTanks(game, bots);
 }
 
+void WinAndLeave(Driver& game) {
+    for (IBattleTank* bot : BotTanks()) Kill(*bot);
+    game.Until("ResultScreen/Coins");
+    game.Tap("ResultScreen/Continue", 10);
+    WaitForLobby(game);
+}
+
 void FillTheField(Driver& game) {
     constexpr int Slots = 20;
     DeathMatchGameMode& mode = Mode();

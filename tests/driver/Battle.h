@@ -28,6 +28,8 @@ void Start(Driver& game, Arena arena = Arena::Canyon);
 void Enter(Driver& game, Arena arena = Arena::Canyon, Bots bots = Bots::Fight);
 void WaitForPhase(Driver& game, GamePhase phase, double seconds = 60);
 void WaitForTanks(Driver& game, Bots bots);
+/// Destroys every bot, and goes on from the result by its button until the lobby is back.
+void WinAndLeave(Driver& game);
 /// Fills the slots that a room keeps free.
 void FillTheField(Driver& game);
 

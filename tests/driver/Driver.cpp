@@ -86,6 +86,10 @@ void Driver::Start() {
 void Driver::Stop() {
     if (!runtime) return;
     runtime.reset();
+    KeepCalendar();
+}
+
+void Driver::KeepCalendar() const {
     Files::WriteAtomically(DataFolder() / CalendarFile, std::to_string(Clock::UtcNow().ticks));
 }
 

@@ -42,6 +42,8 @@ public:
     Object& Until(std::string_view name, double seconds = 20);
     void UntilGone(std::string_view name, double seconds = 20);
     void Skip(double seconds);
+    /// Saves the stepped calendar now, for a run that will not end by itself.
+    void KeepCalendar() const;
 
     /// Gives what is still moving into place or covered up to `patience` seconds to get clear.
     void Tap(std::string_view name, double patience = 2);
