@@ -41,7 +41,8 @@ void Run() {
         }
         killed += std::atoi(text.c_str());
         for (std::size_t at = text.find("\n\n"); at != std::string::npos; at = text.find("\n\n", at + 2)) ++losses;
-        if (text.find('\n') + 1 < text.size()) fmt::print(stderr, "crash losses:\n{}", text.substr(text.find('\n') + 1));
+        if (text.find('\n') + 1 < text.size())
+            fmt::print(stderr, "crash losses:\n{}", text.substr(text.find('\n') + 1));
     }
     Bench::Report("crash_kills", killed, "count");
     Bench::Report("crash_losses", losses, "count");

@@ -34,11 +34,12 @@ void PlayOneGame(const std::filesystem::path& folder, std::uint64_t seed, int ac
     Log::SetConsoleLevel(Log::Level::Error);
     Driver game{{.runtime = {.seed = seed}, .returningPlayer = true}};
     Battle::WaitForLobby(game);
-    Monkey::Play(game, seed, actions, [&](const Monkey::Outcome& outcome) {
+    const auto write = [&](const Monkey::Outcome& outcome) {
         std::string text = fmt::format("{} {}\n", outcome.actions, outcome.battles);
         for (const std::string& fault : outcome.faults) text += fault + '\n';
         Files::WriteAtomically(ReportOf(folder, seed), text);
-    });
+    };
+    write(Monkey::Play(game, seed, actions, write));
 }
 
 Result ReadReport(const std::filesystem::path& folder, std::uint64_t seed, bool ended) {
@@ -48,7 +49,8 @@ Result ReadReport(const std::filesystem::path& folder, std::uint64_t seed, bool 
     for (std::size_t start = text.find('\n') + 1, end; (end = text.find('\n', start)) != std::string::npos;
          start = end + 1)
         result.faults.push_back(fmt::format("seed {}, {}", seed, text.substr(start, end - start)));
-    if (!ended) result.faults.push_back(fmt::format("seed {}: the game crashed after {} actions", seed, result.actions));
+    if (!ended)
+        result.faults.push_back(fmt::format("seed {}: the game crashed after {} actions", seed, result.actions));
     return result;
 }
 
@@ -62,7 +64,7 @@ void Run() {
         std::vector<std::uint64_t> seeds;
         for (int game = first; game < first + GamesAtOnce && game * ActionsPerGame < actions; ++game) {
             const int count = std::min(ActionsPerGame, actions - game * ActionsPerGame);
-            const auto seed = seeds.emplace_back(static_cast<std::uint64_t>(game + 1));
+            const auto seed = seeds.emplace_back(static_cast<std::uint64_t>(game + Setting("QUORVAL_MONKEY_SEED", 1)));
             games.emplace_back([&folder, seed, count] { PlayOneGame(folder.Path(), seed, count); });
         }
         const std::vector<bool> ended = Bench::RunInChildren(games);

@@ -20,10 +20,10 @@ constexpr double LockedForGood = 60;
 /// A battle that the monkey cannot end by itself is ended for it, so that it also sees results and the way back.
 constexpr int MostActionsInBattle = 400;
 
-constexpr std::array Keys{Key::W,      Key::A,      Key::S,         Key::D,         Key::Space,       Key::Escape,
-                        Key::Enter,  Key::Tab,    Key::Backspace, Key::Digit1,    Key::Digit2,      Key::Digit3,
-                        Key::Z,      Key::Q,      Key::E,         Key::Left,      Key::Up,          Key::MouseRight,
-                        Key::Delete, Key::Digit0, Key::MouseLeft, Key::MouseMiddle, Key::Right, Key::Down};
+constexpr std::array Keys{Key::W,      Key::A,      Key::S,         Key::D,           Key::Space,  Key::Escape,
+                          Key::Enter,  Key::Tab,    Key::Backspace, Key::Digit1,      Key::Digit2, Key::Digit3,
+                          Key::Z,      Key::Q,      Key::E,         Key::Left,        Key::Up,     Key::MouseRight,
+                          Key::Delete, Key::Digit0, Key::MouseLeft, Key::MouseMiddle, Key::Right,  Key::Down};
 
 void CollectTapPoints(const Object& object, std::vector<Vec2>& points) {
     if (!object.IsActiveInTree()) return;
@@ -36,8 +36,8 @@ bool InLobby() {
 }
 
 bool InBattle() {
-    return App::IsRunning() && App::getInjectionBinding<IGameService>() &&
-           App::Get<IGameService>().GetGameMode() && GameController::CurrentPhase() == GamePhase::Playing;
+    return App::IsRunning() && App::getInjectionBinding<IGameService>() && App::Get<IGameService>().GetGameMode() &&
+           GameController::CurrentPhase() == GamePhase::Playing;
 }
 
 class Monkey {
@@ -92,7 +92,11 @@ private:
 
     /// What the monkey would get to only by luck.
     void EndBattleOrStartOne() {
-        if (InLobby()) return game.TapAt(Target());
+        if (InLobby()) {
+            const Object* button = game.Find("BattleButton");
+            const auto point = button ? Inspection::TapPoint(*button) : std::nullopt;
+            return game.TapAt(point ? *point : Target());
+        }
         if (!InBattle()) return;
         if (random.Value() < 0.5f) {
             for (IBattleTank* bot : Battle::BotTanks()) Battle::Kill(*bot);
@@ -103,15 +107,18 @@ private:
 
     void Check(Outcome& outcome) {
         const auto& player = App::Get<IPlayerDataService>();
-        for (const auto& [name, balance] : {std::pair{"coins", player.Coins()}, {"gems", player.Gems()},
-                                            {"keys", player.Keys()}, {"skill points", player.SkillPoints()}}) {
+        for (const auto& [name, balance] : {std::pair{"coins", player.Coins()},
+                                            {"gems", player.Gems()},
+                                            {"keys", player.Keys()},
+                                            {"skill points", player.SkillPoints()}}) {
             if (balance < 0) outcome.faults.push_back(fmt::format("action {}: {} {}", outcome.actions, balance, name));
         }
         const double now = Clock::RealTime();
         if (!game.Find("UILocker")) {
             lockedSince = now;
         } else if (now - lockedSince > LockedForGood) {
-            outcome.faults.push_back(fmt::format("action {}: input locked for {:.0f} s", outcome.actions, now - lockedSince));
+            outcome.faults.push_back(
+                fmt::format("action {}: input locked for {:.0f} s", outcome.actions, now - lockedSince));
             lockedSince = now;
         }
         const bool inBattle = InBattle();
@@ -123,9 +130,13 @@ private:
         }
     }
 
-    /// Once the game is left alone for a while, the top bar shows what is saved.
+    /// Once the game is left alone for a while, the top bar shows what is saved; but a screen that presents a gain
+    /// sends it flying to the bar only when the player goes on.
     void CheckTopBar(Outcome& outcome) {
         if (!game.Find("TopPanel/Coins/Amount")) return;
+        for (const char* presenter : {"TankUpgradeScreen", "CaseOpeningScreen", "ResultScreen", "RankUp"}) {
+            if (game.Find(presenter)) return;
+        }
         const auto& player = App::Get<IPlayerDataService>();
         const auto differs = [&] {
             const std::pair<const char*, int> counters[] = {

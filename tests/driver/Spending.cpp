@@ -148,10 +148,9 @@ struct Expectation {
         if (loaded == settled) return std::nullopt;
         if (underWay && (loaded == underWay->second || IsWhole(underWay->first, underWay->second, loaded)))
             return std::nullopt;
-        return fmt::format("found {}\n  after {}{}", Write(loaded), Write(settled),
-                           underWay ? fmt::format("\n  during {} from {}", NameOf(underWay->first),
-                                                  Write(underWay->second))
-                                    : "");
+        return fmt::format(
+            "found {}\n  after {}{}", Write(loaded), Write(settled),
+            underWay ? fmt::format("\n  during {} from {}", NameOf(underWay->first), Write(underWay->second)) : "");
     }
 
     void Follow(const std::string& line) {
@@ -175,10 +174,8 @@ struct Expectation {
 
 Holdings Current() {
     const IPlayerDataService& player = App::Get<IPlayerDataService>();
-    Holdings holdings{{"coins", player.Coins()},
-                      {"gems", player.Gems()},
-                      {"keys", player.Keys()},
-                      {"points", player.SkillPoints()}};
+    Holdings holdings{
+        {"coins", player.Coins()}, {"gems", player.Gems()}, {"keys", player.Keys()}, {"points", player.SkillPoints()}};
     for (const UserInventoryRecord& item : UserDBManager::userInventory().Records()) {
         if (item.itemCount != 0) holdings["i" + std::to_string(item.itemId)] = item.itemCount;
     }

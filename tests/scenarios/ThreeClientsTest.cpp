@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Clock.h"
+#include "game/data/playerdb/UserDBManager.h"
+#include "game/data/playerdb/UserTable.h"
+#include "game/data/settings/GameSettings.h"
+#include "game/online/multiplayer/PropertyKeys.h"
+#include "tests/scenarios/BattleScenes.h"
+#include "tests/scenarios/LossyRelay.h"
+#include "tests/support/ServerProcess.h"
+
+namespace Quorval {
+namespace {
+
+using namespace Battle;
+
+constexpr double Patience = 120;
+
+/// One of three real games in a room, each in a process of its own. They keep in step through player properties.
+class Client : public Driver {
+public:
+    Client(const std::string& address, const std::filesystem::path& data)
+        : Driver({.runtime = {.dataFolder = data, .server = address, .seed = std::hash<std::string>{}(data.filename())},
+                  .returningPlayer = true}) {
+        WaitForLobby(*this);
+        UserDBManager::user().Current().playerLevel = GameSettings::Instance().playingOnlyWithBotOnPlayerRank + 1;
+        Battle::Start(*this, Arena::Canyon);
+        Await([] { return Use<Network>().InRoom(); }, "a room");
+    }
+
+    void Await(const std::function<bool()>& condition, std::string_view what) { WaitFor(condition, Patience, what); }
+
+    /// What every other player in the room has said under that cue, once all of them have.
+    std::vector<std::string> HearAll(std::string_view cue, std::size_t others) {
+        const auto said = [&] {
+            std::vector<std::string> words;
+            for (const Net::Player& player : Use<Network>().OtherPlayers()) {
+                if (auto word = player.properties[cue].As<std::string>()) words.push_back(*word);
+            }
+            return words;
+        };
+        Await([&] { return said().size() == others; }, cue);
+        return said();
+    }
+
+    std::vector<std::string> Meet(std::string_view cue, std::size_t others, const std::string& word = "yes") {
+        Use<Network>().SetPlayerProperties({{cue, word}});
+        return HearAll(cue, others);
+    }
+
+    /// Out of the warm-up, on a slot of its own, into the battle.
+    void Seat(int slot) {
+        Until("SpawnDialog", Patience);
+        App::Notify(NotificationType::TryGetTeamFromMasterClient, slot);
+        Await([slot] { return Mode().GetTeamMemberCount(slot) > 0; }, "the slot");
+        Meet("seated", 2);
+        WaitForPhase(*this, GamePhase::Playing, Patience);
+        WaitForTanks(*this, Bots::Idle);
+        Meet("fighting", 2);
+    }
+};
+
+/// Each player's kills and deaths, as this client has them.
+std::string Record() {
+    std::vector<std::string> lines;
+    for (const PlayerGameInfoPtr& info : Mode().playerGameInfos) {
+        if (info->id > 0) lines.push_back(fmt::format("{} {} {}", info->name, info->killCount, info->deathCount));
+    }
+    std::ranges::sort(lines);
+    return fmt::format("{}", fmt::join(lines, "; "));
+}
+
+struct ThreeClients : testing::TestWithParam<bool> {
+    std::string Address() {
+        if (!GetParam()) return server.Address();
+        relay.emplace([port = server.Port()] { RelayWithLoss(port, std::chrono::milliseconds{150}, 0.05, 7); });
+        return "127.0.0.1:" + relay->ReadAfter("Relaying on 127.0.0.1:");
+    }
+
+    Files::TemporaryFolder data;
+    ServerProcess server{data.Path() / "server"};
+    std::optional<ChildProcess> relay;
+};
+
+TEST_P(ThreeClients, PlayAMatchToItsEndAndAgreeOnItThoughTheMasterIsKilled) {
+    const std::string address = Address();
+    const auto inChild = [&](const std::string& name, const std::function<void(Client&)>& part) {
+        return std::make_unique<ChildProcess>([&, name, part] {
+            Log::SetConsoleLevel(Log::Level::Error);
+            const bool passed = [&] {
+                try {
+                    Client client{address, data.Path() / name};
+                    std::cerr << "In the room" << std::endl;
+                    part(client);
+                    return !testing::Test::HasFailure();
+                } catch (const std::exception& fault) {
+                    std::cerr << "Failed: " << fault.what() << std::endl;
+                    return false;
+                }
+            }();
+            std::cerr << "Its part " << (passed ? "passed" : "failed") << std::endl;
+        });
+    };
+    const auto master = inChild("master", [](Client& client) {
+        EXPECT_TRUE(Use<Network>().IsMaster());
+        // The warm-up lasts until all three are in.
+        Use<Network>().SetRoomProperties({{RoomKey::TestPlayStart, 1e6f}});
+        client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
+        client.Meet("here", 2);
+        Use<Network>().SetRoomProperties({{RoomKey::TestPlayStart, 0.001f}});
+        client.Seat(2);
+        client.Wait(Patience);
+    });
+    master->ReadAfter("In the room");
+
+    // Both that outlive the master: the loser's part, and this one, the winner's.
+    const auto theEnd = [](Client& client, bool wins) {
+        client.Await([] { return Use<Network>().OtherPlayers().size() == 1; }, "the master to be gone");
+        client.Await([] { return Use<Network>().MasterId() != Net::NoPlayer; }, "a new master");
+        client.Meet("two left", 1);
+        if (Use<Network>().IsMaster()) {
+            for (IBattleTank* bot : BotTanks()) Kill(*bot);
+        }
+        client.Await([] { return BotTanks().empty(); }, "the bots to fall");
+        client.Meet("bots gone", 1);
+        if (!wins) Kill(OurTank());
+        WaitForPhase(client, GamePhase::GameEnd, Patience);
+        client.Until("ResultScreen", Patience);
+        EXPECT_EQ(Mode().winnerState, wins);
+        const std::string record = Record();
+        EXPECT_EQ(client.Meet("record", 1, record), std::vector{record});
+    };
+    const auto loser = inChild("loser", [&](Client& client) {
+        client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
+        client.Meet("here", 2);
+        client.Seat(3);
+        theEnd(client, false);
+        client.Wait(1);
+    });
+    loser->ReadAfter("In the room");
+
+    Client client{address, data.Path() / "winner"};
+    client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
+    client.Meet("here", 2);
+    client.Seat(4);
+    client.Wait(0.5);
+    master->Stop(SIGKILL);
+    theEnd(client, true);
+    // Its word must reach the loser, which is still listening.
+    client.Wait(3);
+    EXPECT_EQ(loser->ReadAfter("Its part "), "passed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, ThreeClients, testing::Values(false, true),
+                         [](const auto& link) { return link.param ? "Delayed150msAndLossy5Percent" : "Clear"; });
+
+}  // namespace
+}  // namespace Quorval
