@@ -5,3 +5,6 @@ install(TARGETS quorval DESTINATION bin COMPONENT game)
 install(DIRECTORY content ${QUORVAL_SHARE}/generated DESTINATION share/quorval COMPONENT game)
 install(FILES packaging/quorval.desktop DESTINATION share/applications COMPONENT game)
 install(FILES packaging/quorval.svg DESTINATION share/icons/hicolor/scalable/apps COMPONENT game)
+
+add_test(NAME Install COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/install-check
+                              -P ${CMAKE_SOURCE_DIR}/cmake/InstallCheck.cmake)
