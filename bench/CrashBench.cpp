@@ -21,7 +21,7 @@ void Run() {
         const int share = kills / ProfilesAtOnce + (profile < kills % ProfilesAtOnce ? 1 : 0);
         const std::filesystem::path data = folder.Path() / std::to_string(profile);
         profiles.emplace_back([data, profile, share] {
-            const auto outcome = Spending::KillWhileSpending(data, static_cast<std::uint64_t>(profile + 1), share);
+            const auto outcome = Spending::KillWhileSpending(data, static_cast<std::uint64_t>(profile) + 1, share);
             for (const std::string& stumble : outcome.stumbles) fmt::print(stderr, "crash stumble: {}\n", stumble);
             fmt::print(stderr, "profile {}: {} operations begun, {} kills in one\n", profile, outcome.operationsBegun,
                        outcome.killsInOperation);
