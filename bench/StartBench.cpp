@@ -40,10 +40,11 @@ void Run() {
         Driver first{optionsFor()};
         DrawUntil(first, [&] { return InLobby(first); });
     }
-    std::vector<double> starts, loads;
+    std::vector<double> launches, starts, loads;
     for (int start = 0; start < Starts; ++start) {
         std::optional<Driver> game;
         const double launch = Bench::Milliseconds([&] { game.emplace(optionsFor()); }) / 1000;
+        launches.push_back(launch);
         starts.push_back(launch + DrawUntil(*game, [&] { return InLobby(*game); }));
 
         Battle::Start(*game, Battle::Arena::Valley);
@@ -52,6 +53,8 @@ void Run() {
             DrawUntil(*game, [] { return Scenes::Current() == static_cast<int>(Battle::Arena::Valley); });
         loads.push_back(load - VersusPause);
     }
+    // Of which the engine's own start, before the first frame: content, graphics and the profile's file.
+    Bench::Report("start_launch_s", Bench::Percentile(launches, 0.5), "s");
     Bench::Report("start_to_lobby_s", Bench::Percentile(starts, 0.5), "s");
     Bench::Report("arena_load_s", Bench::Percentile(loads, 0.5), "s");
 }

@@ -11,12 +11,12 @@ namespace {
 
 struct MonkeyAtPlay : testing::TestWithParam<std::uint64_t> {};
 
+/// It starts in a battle, so that a short run sees that as well as the screens after it.
 TEST_P(MonkeyAtPlay, MeetsNoFault) {
     Driver game{{.runtime = {.seed = GetParam()}, .returningPlayer = true}};
-    Battle::WaitForLobby(game);
+    Battle::Enter(game);
     const Monkey::Outcome outcome = Monkey::Play(game, GetParam(), 600);
     EXPECT_EQ(outcome.actions, 600);
-    EXPECT_GT(outcome.battles, 0);
     for (const std::string& fault : outcome.faults) ADD_FAILURE() << fault;
 }
 
