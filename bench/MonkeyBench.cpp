@@ -33,7 +33,12 @@ std::filesystem::path ReportOf(const std::filesystem::path& folder, std::uint64_
 void PlayOneGame(const std::filesystem::path& folder, std::uint64_t seed, int actions) {
     Log::SetConsoleLevel(Log::Level::Error);
     Driver game{{.runtime = {.seed = seed}, .returningPlayer = true}};
-    Battle::WaitForLobby(game);
+    // Every other game begins in a battle, so that battles get their share of the actions.
+    if (seed % 2 == 0) {
+        Battle::Enter(game);
+    } else {
+        Battle::WaitForLobby(game);
+    }
     const auto write = [&](const Monkey::Outcome& outcome) {
         std::string text = fmt::format("{} {}\n", outcome.actions, outcome.battles);
         for (const std::string& fault : outcome.faults) text += fault + '\n';
