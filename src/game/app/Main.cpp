@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen (F11 switches while playing)");
     commandLine.set_version_flag("--version", "Quorval " + std::string{Version()});
     CLI11_PARSE(commandLine, argc, argv);
+    if (commandLine.count("--data") == 0) {
+        options.configFolder = Files::UserConfigFolder("quorval");
+        options.logFolder = Files::UserStateFolder("quorval");
+    }
 
     try {
         // The log file has everything; a player's terminal shows only what went wrong.
