@@ -27,9 +27,7 @@ void AddGameOptions(CLI::App& commandLine, Engine::RuntimeOptions& options) {
                     "Play with others through this quorval-server (default: alone, against bots)")
         ->type_name("HOST[:PORT]")
         ->check(isAddress);
-    commandLine
-        .add_option("--data", options.dataFolder,
-                    "Keep saves, preferences and the log in this folder (default: the XDG folders)")
+    commandLine.add_option("--data", options.dataFolder, "Keep saves, preferences and the log in this folder")
         ->type_name("DIR");
     commandLine
         .add_option_function<std::string>(
