@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Opens the widget kit's scene in a real window on a virtual display, clicks a button and a toggle with the desktop's
-# own pointer, resizes the window, and expects the scene to have seen all three and to close cleanly.
+# own pointer, resizes the window, presses F11, and expects the scene to have seen each and to close cleanly.
 #   RealWindow.sh QUORVAL-VIEW
 set -uo pipefail
 viewer=$1
@@ -47,6 +47,9 @@ wait_for "^switched $name "
 
 xdotool windowsize "$window" 1024 768
 wait_for '^size 1024x768$'
+# F11 fills the virtual screen.
+xdotool key --window "$window" F11
+wait_for '^size 1280x800$'
 
 # SDL turns the signal into a request to quit, as it does a window manager's close button.
 kill -TERM "$viewer_pid"
