@@ -15,7 +15,9 @@ fi
 
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
-SDL_AUDIODRIVER=dummy "$viewer" --window --template UI/Showcase/Scene >"$output" 2>&1 &
+# A real window brings in the desktop's libraries (D-Bus, the GL driver), which keep allocations until the process
+# ends; the engine's own leaks are looked for by its tests, which draw offscreen.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy "$viewer" --window --template UI/Showcase/Scene >"$output" 2>&1 &
 viewer_pid=$!
 
 fail() {
