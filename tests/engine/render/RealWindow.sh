@@ -26,9 +26,10 @@ fail() {
     kill "$viewer_pid" 2>/dev/null
     exit 1
 }
+# wait_for PATTERN [TIMES]: until that many lines match
 wait_for() {
     for _ in $(seq 300); do
-        grep -q "$1" "$output" && return 0
+        (($(grep -c "$1" "$output") >= ${2-1})) && return 0
         kill -0 "$viewer_pid" 2>/dev/null || fail "The viewer ended before printing '$1'"
         sleep 0.1
     done
@@ -49,9 +50,11 @@ wait_for "^switched $name "
 
 xdotool windowsize "$window" 1024 768
 wait_for '^size 1024x768$'
-# F11 fills the virtual screen.
+# F11 fills the virtual screen, and again gives the window its size back.
 xdotool key --window "$window" F11
 wait_for '^size 1280x800$'
+xdotool key --window "$window" F11
+wait_for '^size 1024x768$' 2
 
 # SDL turns the signal into a request to quit, as it does a window manager's close button.
 kill -TERM "$viewer_pid"
