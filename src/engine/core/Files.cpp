@@ -51,6 +51,12 @@ void WriteAtomically(const fs::path& file, std::string_view bytes) {
     fs::rename(draft, file);
 }
 
+void CreateFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw std::system_error{error, "Cannot make the folder " + folder.string()};
+}
+
 fs::path ProgramFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
@@ -79,7 +85,7 @@ fs::path UserStateFolder(std::string_view name) {
 }
 
 FolderLock::FolderLock(const fs::path& folder) {
-    fs::create_directories(folder);
+    CreateFolder(folder);
     descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0) Fail(errno, folder);
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {

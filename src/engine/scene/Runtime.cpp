@@ -35,7 +35,7 @@ Runtime::Runtime(RuntimeOptions given) : options(std::move(given)) {
     dataLock.emplace(options.dataFolder);
     for (auto* folder : {&options.configFolder, &options.logFolder}) {
         if (folder->empty()) *folder = options.dataFolder;
-        std::filesystem::create_directories(*folder);
+        Files::CreateFolder(*folder);
     }
     Log::SetFile(options.logFolder / "quorval.log");
     preferences.emplace(options.configFolder / "preferences.json");

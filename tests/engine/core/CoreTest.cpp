@@ -79,6 +79,10 @@ TEST(FolderLock, RefusesASecondUserUntilTheFirstHasGone) {
         EXPECT_THROW(Files::FolderLock{folder.Path()}, std::runtime_error);
     }
     EXPECT_NO_THROW(Files::FolderLock{folder.Path()});
+
+    Files::WriteAtomically(folder.Path() / "file", "");
+    EXPECT_THAT([&] { Files::FolderLock{folder.Path() / "file/data"}; },
+                testing::ThrowsMessage<std::system_error>(testing::HasSubstr("Cannot make the folder")));
 }
 
 TEST(Files, UserFoldersFollowAbsoluteXdgVariablesAndOtherwiseTheHomeFolder) {
