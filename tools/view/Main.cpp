@@ -2,12 +2,17 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <thread>
 
+#include "engine/canvas/Widget.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/Toggle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageFiles.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/Window.h"
 #include "engine/render/terrain/Terrain.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Runtime.h"
@@ -30,6 +35,7 @@ struct Request {
     float map = 0;
     float wait = 0.1f;
     int quality = 0;
+    bool window = false;
 };
 
 Vec3 OnGround(float x, float z) {
@@ -72,8 +78,45 @@ void Shoot(const std::filesystem::path& file) {
                graphics.LastFrame().drawCalls, took.count());
 }
 
+/// Where a widget's centre is in the window's pixels, from the top left, as a desktop tool would click it.
+glm::ivec2 PixelCentre(const Widget& widget) {
+    const Window& window = Use<Window>();
+    const Vec2 centre = widget.ScreenRect().Centre() * window.Scale() / window.Density();
+    return glm::ivec2(glm::round(Vec2(centre.x, Vec2(window.Size()).y / window.Density() - centre.y)));
+}
+
+/// Shows the scene in a window until it is closed, and tells on standard output what the user does to it: each
+/// button and toggle with its place when the scene is up, then every click, switch and change of size.
+void Browse(Runtime& runtime) {
+    for (Button* button : Scenes::FindAll<Button>()) {
+        const glm::ivec2 at = PixelCentre(button->GetWidget());
+        fmt::print("button {} {} {}\n", button->Self().Name(), at.x, at.y);
+        button->clicked.Connect(*button, [button] { fmt::print("clicked {}\n", button->Self().Name()); });
+    }
+    for (Toggle* toggle : Scenes::FindAll<Toggle>()) {
+        const glm::ivec2 at = PixelCentre(toggle->GetWidget());
+        fmt::print("toggle {} {} {}\n", toggle->Self().Name(), at.x, at.y);
+        toggle->changed.Connect(
+            *toggle, [toggle](bool on) { fmt::print("switched {} {}\n", toggle->Self().Name(), on ? "on" : "off"); });
+    }
+    fmt::print("ready\n");
+    std::fflush(stdout);
+
+    using Steady = std::chrono::steady_clock;
+    glm::ivec2 size = Use<Window>().Size();
+    for (auto last = Steady::now(); !Runtime::IsQuitting();) {
+        const auto now = Steady::now();
+        runtime.Step(std::chrono::duration<double>{now - std::exchange(last, now)}.count());
+        if (const glm::ivec2 now = Use<Window>().Size(); now != std::exchange(size, now))
+            fmt::print("size {}x{}\n", now.x, now.y);
+        std::fflush(stdout);
+        std::this_thread::sleep_until(now + std::chrono::milliseconds{16});
+    }
+}
+
 void Run(const Request& request) {
-    Runtime runtime({.size = {request.size[0], request.size[1]}, .drawing = true, .offscreen = true, .seed = 1});
+    Runtime runtime(
+        {.size = {request.size[0], request.size[1]}, .drawing = true, .offscreen = !request.window, .seed = 1});
     Use<Graphics>().SetQuality(request.quality);
     if (!request.picture.empty())
         return ImageFiles::Save(*Resources::Load<Picture>(request.picture)->TextureAt(1), request.output);
@@ -84,7 +127,11 @@ void Run(const Request& request) {
         if (onTerrain) object.SetPosition(OnGround(request.at[0], request.at[1]) + object.Position());
     }
     for (const auto& [x, z] : request.ground) fmt::print("ground {} {:.2f} {}\n", x, OnGround(x, z).y, z);
-    if (request.output.empty()) return;
+    if (request.window && request.models.empty() && !Scenes::FindAll<Camera>().empty()) {
+        runtime.Step(1.0 / 60);
+        return Browse(runtime);
+    }
+    if (request.output.empty() && !request.window) return;
 
     Bounds subject = LineUp(request);
     for (const auto* renderer : Scenes::FindAll<ModelRenderer>()) {
@@ -114,6 +161,7 @@ void Run(const Request& request) {
         const float distance = std::max(subject.Radius(), 2.0f) * 2.0f / camera.GetView().HeightAt(1);
         camera.Self().SetPosition(subject.Center() - camera.Self().Forward() * distance);
     }
+    if (request.window) return Browse(runtime);
     if (request.views.empty()) runAndShoot(request.output);
 
     for (int number = 1; const auto& [x, height, z, heading, pitch] : request.views) {
@@ -143,6 +191,8 @@ int main(int count, char** arguments) {
     app.add_option("--field-of-view", request.fieldOfView, "Degrees");
     app.add_option("--wait", request.wait, "Seconds that the scene runs before each picture");
     app.add_option("--quality", request.quality, "0, 1 or 2");
+    app.add_flag("--window", request.window,
+                 "Shows the scene in a window until it is closed, and prints each click, switch and resize");
     CLI11_PARSE(app, count, arguments);
 
     try {

@@ -51,18 +51,41 @@ void WriteAtomically(const fs::path& file, std::string_view bytes) {
     fs::rename(draft, file);
 }
 
+void CreateFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw std::system_error{error, "Cannot make the folder " + folder.string()};
+}
+
 fs::path ProgramFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
-fs::path UserDataFolder(std::string_view name) {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path{data} / name;
+namespace {
+
+/// The folder that `variable` names, if it is absolute, or else its default under the home folder.
+fs::path XdgFolder(const char* variable, const char* fallback, std::string_view name) {
+    if (const char* given = std::getenv(variable); given && *given == '/') return fs::path{given} / name;
     const char* home = std::getenv("HOME");
-    return fs::path{home ? home : "."} / ".local/share" / name;
+    return fs::path{home ? home : "."} / fallback / name;
+}
+
+}  // namespace
+
+fs::path UserDataFolder(std::string_view name) {
+    return XdgFolder("XDG_DATA_HOME", ".local/share", name);
+}
+
+fs::path UserConfigFolder(std::string_view name) {
+    return XdgFolder("XDG_CONFIG_HOME", ".config", name);
+}
+
+fs::path UserStateFolder(std::string_view name) {
+    return XdgFolder("XDG_STATE_HOME", ".local/state", name);
 }
 
 FolderLock::FolderLock(const fs::path& folder) {
-    fs::create_directories(folder);
+    CreateFolder(folder);
     descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0) Fail(errno, folder);
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {

@@ -13,8 +13,15 @@ void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// The folder of the running program.
 std::filesystem::path ProgramFolder();
+/// Makes the folder and those above it that are missing. Throws, naming the folder, when it cannot.
+void CreateFolder(const std::filesystem::path& folder);
 /// The XDG folder for this user's saves, such as ~/.local/share/`name`.
 std::filesystem::path UserDataFolder(std::string_view name);
+/// The XDG folder for this user's settings, such as ~/.config/`name`.
+std::filesystem::path UserConfigFolder(std::string_view name);
+/// The XDG folder for what is worth keeping but not worth carrying to another machine, such as logs:
+/// ~/.local/state/`name`.
+std::filesystem::path UserStateFolder(std::string_view name);
 
 /// Keeps other processes out of a folder for as long as it lives. Throws when one is there already.
 class FolderLock {

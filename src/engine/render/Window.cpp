@@ -61,6 +61,8 @@ struct Window::Native {
     }
 
     Video video;
+    /// The size to come back to from full screen.
+    glm::ivec2 windowedSize{0};
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
 };
@@ -98,7 +100,13 @@ void Window::Measure() {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-    if (IsShown()) SDL_SetWindowFullscreen(_native->window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!IsShown() || fullscreen == IsFullscreen()) return;
+    SDL_Window* window = _native->window.get();
+    glm::ivec2& windowed = _native->windowedSize;
+    if (fullscreen) SDL_GetWindowSize(window, &windowed.x, &windowed.y);
+    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Without a window manager nothing gives the window its old size back.
+    if (!fullscreen && windowed.x > 0) SDL_SetWindowSize(window, windowed.x, windowed.y);
 }
 
 bool Window::IsFullscreen() const {

@@ -33,8 +33,12 @@ Runtime::Runtime(RuntimeOptions given) : options(std::move(given)) {
     AddShippedContent(options.contentFolders);
     if (options.dataFolder.empty()) options.dataFolder = temporaryData.emplace().Path();
     dataLock.emplace(options.dataFolder);
-    Log::SetFile(options.dataFolder / "quorval.log");
-    preferences.emplace(options.dataFolder / "preferences.json");
+    for (auto* folder : {&options.configFolder, &options.logFolder}) {
+        if (folder->empty()) *folder = options.dataFolder;
+        Files::CreateFolder(*folder);
+    }
+    Log::SetFile(options.logFolder / "quorval.log");
+    preferences.emplace(options.configFolder / "preferences.json");
 
     Clock::Reset();
     Random::Shared() = Random{options.seed ? *options.seed : std::random_device{}()};

@@ -18,6 +18,9 @@ namespace Engine {
 struct RuntimeOptions {
     /// Saves, preferences and the log. When empty, a temporary folder that goes with the Runtime.
     std::filesystem::path dataFolder;
+    /// Where the preferences and the log go, when not in the data folder.
+    std::filesystem::path configFolder;
+    std::filesystem::path logFolder;
     /// Searched in order; the shipped content is added after these.
     std::vector<std::filesystem::path> contentFolders;
     /// "HOST[:PORT]", or empty to play without a network.

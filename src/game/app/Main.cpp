@@ -11,9 +11,15 @@ int main(int argc, char** argv) {
     RuntimeOptions options{.dataFolder = Files::UserDataFolder("quorval"), .drawing = true, .sound = true};
     CLI::App commandLine{"Quorval: short tank battles against players and bots.", "quorval"};
     Quorval::AddGameOptions(commandLine, options);
+    commandLine.get_option("--data")->description(
+        "Keep saves, preferences and the log in this folder (default: the XDG folders)");
     commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen (F11 switches while playing)");
     commandLine.set_version_flag("--version", "Quorval " + std::string{Version()});
     CLI11_PARSE(commandLine, argc, argv);
+    if (commandLine.count("--data") == 0) {
+        options.configFolder = Files::UserConfigFolder("quorval");
+        options.logFolder = Files::UserStateFolder("quorval");
+    }
 
     try {
         // The log file has everything; a player's terminal shows only what went wrong.

@@ -79,6 +79,31 @@ TEST(FolderLock, RefusesASecondUserUntilTheFirstHasGone) {
         EXPECT_THROW(Files::FolderLock{folder.Path()}, std::runtime_error);
     }
     EXPECT_NO_THROW(Files::FolderLock{folder.Path()});
+
+    Files::WriteAtomically(folder.Path() / "file", "");
+    EXPECT_THAT([&] { Files::FolderLock{folder.Path() / "file/data"}; },
+                testing::ThrowsMessage<std::system_error>(testing::HasSubstr("Cannot make the folder")));
+}
+
+TEST(Files, UserFoldersFollowAbsoluteXdgVariablesAndOtherwiseTheHomeFolder) {
+    const std::array<const char*, 4> names{"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : names) saved.push_back(std::getenv(name) ? std::optional{std::getenv(name)} : std::nullopt);
+
+    setenv("HOME", "/home/ann", 1);
+    setenv("XDG_DATA_HOME", "/mnt/saves", 1);
+    setenv("XDG_CONFIG_HOME", "relative/config", 1);
+    unsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(Files::UserDataFolder("quorval"), "/mnt/saves/quorval");
+    EXPECT_EQ(Files::UserConfigFolder("quorval"), "/home/ann/.config/quorval") << "a relative path is ignored";
+    EXPECT_EQ(Files::UserStateFolder("quorval"), "/home/ann/.local/state/quorval");
+
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (saved[i])
+            setenv(names[i], saved[i]->c_str(), 1);
+        else
+            unsetenv(names[i]);
+    }
 }
 
 }  // namespace
