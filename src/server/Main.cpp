@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <memory>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -50,14 +51,26 @@ void Serve(const Options& options) {
     std::filesystem::create_directories(folder);
     const Engine::Files::FolderLock lock(folder);
 
-    Net::RoomServer rooms(options.listen, options.hub);
     Net::BackendApi backend(folder, Net::BackendSettings::Load(folder, std::string(Engine::Version())));
-    const Net::HttpFront front(backend,
-                               {options.listen.address, rooms.Port(), options.certificate, options.privateKey});
+    // Asked for any port, the rooms take a free UDP one, and the backend needs the same number on TCP, which another
+    // program may hold: then the pair is tried again elsewhere.
+    constexpr int Attempts = 10;
+    std::unique_ptr<Net::RoomServer> rooms;
+    std::unique_ptr<Net::HttpFront> front;
+    for (int attempt = 1; !front; ++attempt) {
+        rooms = std::make_unique<Net::RoomServer>(options.listen, options.hub);
+        try {
+            front = std::make_unique<Net::HttpFront>(
+                backend,
+                Net::HttpFrontOptions{options.listen.address, rooms->Port(), options.certificate, options.privateKey});
+        } catch (const std::runtime_error&) {
+            if (options.listen.port != 0 || attempt == Attempts) throw;
+        }
+    }
 
     Engine::Log::Info("Data is kept in {}", folder.string());
-    Engine::Log::Info("Listening on {}:{}", options.listen.address, rooms.Port());
-    rooms.Run([] { return stopRequested != 0; });
+    Engine::Log::Info("Listening on {}:{}", options.listen.address, rooms->Port());
+    rooms->Run([] { return stopRequested != 0; });
     Engine::Log::Info("Stopping");
 }
 
