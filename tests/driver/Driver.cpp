@@ -1,5 +1,6 @@
 #include "tests/driver/Driver.h"
 
+#include <cmath>
 #include <thread>
 
 #include "engine/canvas/Inspection.h"
@@ -54,6 +55,12 @@ void Describe(const Object& object, int depth, std::string& out) {
         out += fmt::format("{:{}}{} [{:.0f} {:.0f} {:.0f}x{:.0f}]", "", 2 * depth++, object.Name(), rect->min.x,
                            rect->min.y, size.x, size.y);
         if (const auto text = Inspection::TextOf(object)) out += fmt::format(" \"{}\"", *text);
+        if (const auto fit = Inspection::FitOf(object)) {
+            if (fit->size < fit->wanted) out += fmt::format(" shrunk {:.0f}/{:.0f}", fit->size, fit->wanted);
+            if (fit->spills) out += " SPILLS";
+            const float drawn = fit->size * std::sqrt(std::abs(object.Require<Widget>().ToScreen().Determinant()));
+            if (drawn < 13.5f) out += fmt::format(" tiny {:.0f}", drawn);
+        }
         out += '\n';
     }
     for (const Object* child : object.Children()) Describe(*child, depth, out);

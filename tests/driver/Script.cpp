@@ -93,7 +93,7 @@ const ScriptCommand commands[] = {
     {"skip SECONDS", "move the calendar forward",
      [](Driver& driver, Arguments& words) { driver.Skip(words.Number()); }},
     {"restart", "quit and start again", [](Driver& driver, Arguments&) { driver.Restart(); }},
-    {"tree", "print what is showing: names, rectangles, texts",
+    {"tree", "print what is showing: names, rectangles, texts, and the texts that shrink or spill",
      [](Driver& driver, Arguments& words) { words.output = driver.Tree(); }},
     {"text NAME", "print the text that it shows",
      [](Driver& driver, Arguments& words) { words.output = driver.TextOf(words.Rest()) + '\n'; }},

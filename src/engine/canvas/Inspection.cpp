@@ -34,4 +34,12 @@ std::optional<std::string> TextOf(const Object& object) {
     return text && text->IsEnabled() ? std::optional{text->Shown()} : std::nullopt;
 }
 
+std::optional<TextFit> FitOf(const Object& object) {
+    const Text* text = object.Get<Text>();
+    const Widget* widget = object.Get<Widget>();
+    if (!text || !text->IsEnabled() || !widget || text->Shown().empty()) return std::nullopt;
+    const Text::Fit fit = text->FitIn(widget->ArrangedRect().Size());
+    return TextFit{fit.size, text->look.size, fit.spills};
+}
+
 }  // namespace Engine::Inspection

@@ -22,6 +22,14 @@ inline bool IsShowing(const Object& object) {
 std::optional<Vec2> TapPoint(const Object& object);
 /// The words of the object's own Text, without tags.
 std::optional<std::string> TextOf(const Object& object);
+/// How the object's own Text fits its widget as last arranged.
+struct TextFit {
+    float size = 0;
+    /// What its style asks for.
+    float wanted = 0;
+    bool spills = false;
+};
+std::optional<TextFit> FitOf(const Object& object);
 
 }  // namespace Inspection
 }  // namespace Engine

@@ -134,9 +134,15 @@ const TextLayout& Text::FittedTo(Vec2 room) const {
         known.fittedScale = size / look.size;
         known.fitted = Lay(room.x, known.fittedScale);
         const Vec2 spare = room + Vec2(0.5f, size * heightSlack) - known.fitted.size;
-        if ((spare.x >= 0 && spare.y >= 0 && !known.fitted.brokeWord) || size - 1 < std::max(minSize, 1.0f)) break;
+        known.spills = spare.x < 0 || spare.y < 0 || known.fitted.brokeWord;
+        if (!known.spills || size - 1 < std::max(minSize, 1.0f)) break;
     }
     return known.fitted;
+}
+
+Text::Fit Text::FitIn(Vec2 room) const {
+    FittedTo(room);
+    return {look.size * cache.fittedScale, cache.spills};
 }
 
 std::vector<Vec2> Text::LineStarts(const TextLayout& layout, const Rect& rect) const {

@@ -35,6 +35,12 @@ public:
     /// The line in front of the character with that index, in the widget's plane.
     Rect CaretAt(std::size_t index, const Rect& rect) const;
     void Draw(Painter& painter, const Rect& rect) override;
+    /// How it comes out in a box of that size: the size of its letters, and whether they still spill over the edges.
+    struct Fit {
+        float size = 0;
+        bool spills = false;
+    };
+    Fit FitIn(Vec2 room) const;
 
     TextStyle look;
     Anchor align = Anchor::Center;
@@ -55,6 +61,7 @@ private:
         std::optional<Vec2> fittedTo;
         TextLayout fitted;
         float fittedScale = 1;
+        bool spills = false;
     };
 
     Cache& Current() const;
