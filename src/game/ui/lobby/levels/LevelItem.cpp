@@ -87,20 +87,23 @@ void LevelItem::SetRewards() {
             return ShowReward(*reward, _availableRewardHolder);
         }
     }
-    ShowComingReward([](int level) { return Format(App::Get<ILocaleService>().GetString("ids_lvl_x"), level); });
+    ShowComingReward();
 }
 
 void LevelItem::SetNextRewards() {
     HideRewards();
-    ShowComingReward([](int level) { return Format("LVL {0}", level); });
+    ShowComingReward();
 }
 
-void LevelItem::ShowComingReward(std::string (*caption)(int level)) {
+void LevelItem::ShowComingReward() {
     for (int level = _level + 1; Ranks::Find(level); ++level) {
         const auto rewards = Ranks::RewardsOf(level);
         if (rewards.empty()) continue;
         if (_nextRewardLevelText) {
-            App::Get<ILocaleService>().AddLoacalizedFieldAction(*_nextRewardLevelText, [=] { return caption(level); });
+            // In the player's language, wherever the panel stands.
+            App::Get<ILocaleService>().AddLoacalizedFieldAction(*_nextRewardLevelText, [level] {
+                return Format(App::Get<ILocaleService>().GetString("ids_lvl_x"), level);
+            });
         }
         return ShowReward(*rewards.front(), _nextRewardHolder);
     }
