@@ -87,23 +87,20 @@ void LevelItem::SetRewards() {
             return ShowReward(*reward, _availableRewardHolder);
         }
     }
-    ShowComingReward();
+    ShowComingReward([](int level) { return Format(App::Get<ILocaleService>().GetString("ids_lvl_x"), level); });
 }
 
 void LevelItem::SetNextRewards() {
     HideRewards();
-    ShowComingReward();
+    ShowComingReward([](int level) { return Format("LVL {0}", level); });
 }
 
-void LevelItem::ShowComingReward() {
+void LevelItem::ShowComingReward(std::string (*caption)(int level)) {
     for (int level = _level + 1; Ranks::Find(level); ++level) {
         const auto rewards = Ranks::RewardsOf(level);
         if (rewards.empty()) continue;
         if (_nextRewardLevelText) {
-            // In the player's language, wherever the panel stands.
-            App::Get<ILocaleService>().AddLoacalizedFieldAction(*_nextRewardLevelText, [level] {
-                return Format(App::Get<ILocaleService>().GetString("ids_lvl_x"), level);
-            });
+            App::Get<ILocaleService>().AddLoacalizedFieldAction(*_nextRewardLevelText, [=] { return caption(level); });
         }
         return ShowReward(*rewards.front(), _nextRewardHolder);
     }

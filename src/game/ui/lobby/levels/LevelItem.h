@@ -25,7 +25,7 @@ private:
     void ShowLevel(int level, int exp);
     void HideRewards();
     void ShowReward(const RaitingRewardRecord& reward, const Ref<Object>& holder);
-    void ShowComingReward();
+    void ShowComingReward(std::string (*caption)(int level));
 
     Ref<Image> _levelIcon;
     Ref<Text> _levelText;
