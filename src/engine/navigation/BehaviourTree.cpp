@@ -17,7 +17,7 @@ std::shared_ptr<Task> TreePlan::Build(const Json& node) {
     const auto kind = kinds.find(node["type"].String());
     if (kind == kinds.end()) node["type"].Fail("there is no such task");
 
-    const std::shared_ptr<Task> task = kind->second();
+    std::shared_ptr<Task> task = kind->second();
     std::optional<Json> children;
     Fields fields = Fields::Of(*task);
     fields.Optional("children", children);

@@ -67,7 +67,7 @@ void BugReporter::OnCreate() {
     Self().KeepAcrossScenes();
 }
 
-void BugReporter::_Start() {
+void BugReporter::Started() {
     _consoleEntries = Log::Captured();
     _cachedSystemInformationAsJson = SystemInformation();
     CloseButton->clicked.Connect(*this, &BugReporter::Close);
@@ -78,7 +78,7 @@ void BugReporter::_Start() {
     DescriptionField->changed.Connect(*this, [this](const std::string&) { Invalidate(); });
 }
 
-void BugReporter::_Draw() {
+void BugReporter::Draw() {
     _reportData = Dump({{"userDescription", DescriptionField->Get()},
                         {"console", ConsoleDump()},
                         {"systemInformation", _cachedSystemInformationAsJson}});

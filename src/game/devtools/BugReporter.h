@@ -37,8 +37,8 @@ public:
 
 private:
     void OnCreate() override;
-    void _Start() override;
-    void _Draw() override;
+    void Started() override;
+    void Draw() override;
     void ShowMessage(std::string message);
     std::string ConsoleDump() const;
 

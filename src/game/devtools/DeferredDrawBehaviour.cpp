@@ -9,11 +9,11 @@ void DeferredDrawBehaviour::Invalidate() {
 void DeferredDrawBehaviour::Validate() {
     if (_state == State::Inactive) return;
     _state = State::Active;
-    _Draw();
+    Draw();
 }
 
 void DeferredDrawBehaviour::OnStart() {
-    _Start();
+    Started();
     _state = State::WaitValidation;
 }
 
@@ -22,7 +22,7 @@ void DeferredDrawBehaviour::OnLateUpdate() {
 }
 
 void DeferredDrawBehaviour::OnDestroy() {
-    _OnDestroy();
+    Destroyed();
     _state = State::Inactive;
 }
 

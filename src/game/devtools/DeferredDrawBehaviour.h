@@ -18,9 +18,9 @@ public:
     void OnDestroy() final;
 
 protected:
-    virtual void _Start() {}
-    virtual void _Draw() {}
-    virtual void _OnDestroy() {}
+    virtual void Started() {}
+    virtual void Draw() {}
+    virtual void Destroyed() {}
 
 private:
     enum class State { Inactive, Active, WaitValidation };

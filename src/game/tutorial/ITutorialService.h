@@ -9,6 +9,9 @@ class ITutorialService {
 public:
     virtual ~ITutorialService() = default;
 
+    /// The arena scene in which the guided battle is fought.
+    static constexpr int ArenaScene = 3;
+
     /// The type of the current step. There is none before the first, and asking then throws.
     virtual TutorialType GetStepTutorialType() const = 0;
     /// -1 for a type that is not in the step list.

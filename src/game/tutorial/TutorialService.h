@@ -22,7 +22,6 @@ class TutorialService : public Service, public ITutorialService, public Net::Roo
 public:
     using InjectionAlias = ITutorialService;
 
-    static constexpr int ArenaScene = 3;
     static constexpr std::array TutorialList = {
         TutorialType::GameStep1,       // Welcome.
         TutorialType::GameStep2,       // Drive to the first marker.

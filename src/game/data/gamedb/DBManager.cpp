@@ -81,7 +81,7 @@ std::filesystem::path GetGameDbFilename() {
 
     const std::string name = fmt::format("game_{}.db", version);
     const std::string bytes = ReadShippedFile(name, "not found game db");
-    const std::filesystem::path copy = Runtime::Options().dataFolder / "cache" / name;
+    std::filesystem::path copy = Runtime::Options().dataFolder / "cache" / name;
     if (Files::Read(copy) != bytes) {
         std::filesystem::create_directories(copy.parent_path());
         Files::WriteAtomically(copy, bytes);

@@ -1,5 +1,6 @@
 #include "game/data/gamedb/SkillTable.h"
 
+#include <fmt/format.h>
 #include <cmath>
 
 #include "game/data/gamedb/DBManager.h"

@@ -22,7 +22,6 @@
 #include "game/online/multiplayer/IZandorMultiplayerService.h"
 #include "game/online/multiplayer/RecentArenas.h"
 #include "game/tutorial/ITutorialService.h"
-#include "game/tutorial/TutorialService.h"
 #include "game/ui/lobby/battletab/OfferLobbyButton.h"
 #include "game/ui/lobby/battletab/RateUsSchedule.h"
 #include "game/ui/lobby/ranks/Ranks.h"
@@ -175,7 +174,7 @@ void BattleScreen::CheckRankTrophyNotification() {
 
 const GameArenaRecord* BattleScreen::ChooseArena() const {
     if (_tutorialService->IsTutorialRun) {
-        return DBManager::gameArenaTable().GetRecordByIdScene(TutorialService::ArenaScene);
+        return DBManager::gameArenaTable().GetRecordByIdScene(ITutorialService::ArenaScene);
     }
     const auto choices = Use<RecentArenas>().Choices(_playerDataService->PlayerLevel());
     return choices.empty() ? nullptr : URandom::core().Pick(choices);

@@ -65,9 +65,11 @@ void TankItemPurchaseScreen::ShowCardsBar(const TankRecord& tank) {
 
 void TankItemPurchaseScreen::DealCards(const Pack& pack) {
     const int count = std::min(_maxCardsCount, pack.count);
+    // Halved as a whole number, so an even row leans one place to the left.
+    const int first = -(count / 2);
     for (int index = 0; index < count; ++index) {
         Object& object = Instantiate(_cardTemplate, _cardsContainer.Get());
-        object.SetLocalPosition({_cardsDistance * static_cast<float>(index - count / 2), object.LocalPosition().y, 0});
+        object.SetLocalPosition({_cardsDistance * static_cast<float>(first + index), object.LocalPosition().y, 0});
         auto& card = object.Require<TankItemPurchaseItem>();
         card.InitFromCardId(pack.idItem, pack.count);
         _cards.emplace(_cards.begin(), card);
