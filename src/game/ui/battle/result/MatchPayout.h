@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/data/types/EconomyTypes.h"
 
 namespace Quorval {
