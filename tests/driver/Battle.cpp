@@ -61,6 +61,11 @@ const ScriptCommand commands[] = {
      [](Driver& game, Arguments& words) { Enter(game, ArenaNamed(words.Rest())); }},
     {"range [ARENA]", "as battle, with bots that neither drive nor fire",
      [](Driver& game, Arguments& words) { Enter(game, ArenaNamed(words.Rest()), Bots::Idle); }},
+    {"arenas", "open the arena choice, whose button the lobby keeps hidden",
+     [](Driver& game, Arguments&) {
+         WaitForLobby(game);
+         Dialogs::Show(ViewName::ChooseLevelScreen);
+     }},
     {"match", "print the phase, the zone and everybody's record",
      [](Driver&, Arguments& words) { words.output = DescribeMatch(); }},
     {"place TANK X Z [HEADING]", "set a tank down; TANK is 'us' or a bot's id (-1, -2...)",
