@@ -221,6 +221,8 @@ TEST_F(GameScreenTest, GearFillsItsSlot) {
 
 TEST_F(GameScreenTest, ATankPickupIsComparedWithOursAndCanBeTakenOnceOwned) {
     Enter();
+    const auto feedsRightEdge = [] { return Widget::Of(*Hud().Self().Find("KillFeed")).ScreenRect().max.x; };
+    const float rightEdge = feedsRightEdge();
     const TankUpgradeRecord& monolith = *DBManager::tankUpgradeTable().GetCurrentTankUpgradeRecord(40);
     App::Notify(NotificationType::PickupTankInfoWidget, ShowPickupTankInfoNotificationParams{true, monolith.idTank});
     game.Wait(0.5);
@@ -229,6 +231,23 @@ TEST_F(GameScreenTest, ATankPickupIsComparedWithOursAndCanBeTakenOnceOwned) {
     ASSERT_GT(monolith.hitPoints, Battle::OurTank().DamageHandler().startHitPoints);
     EXPECT_TRUE(game.Find("HitPoints/Up") && !game.Find("HitPoints/Down"));
     EXPECT_TRUE(game.Find("NotOwned") && !game.Find("TakeTank"));
+
+    // A kill listed meanwhile stands beside the offer, not behind it, and goes back once the offer has gone.
+    const auto overlap = [&] {
+        const Rect both = Widget::Of(*game.Find("KillLine"))
+                              .ScreenRect()
+                              .Intersection(Widget::Of(*game.Find("TankOffer")).ScreenRect());
+        return both.max.x > both.min.x && both.max.y > both.min.y;
+    };
+    IBattleTank& victim = *Battle::BotTanks().front();
+    const std::string line = "Tester > " + NameOf(victim);
+    Hit(Battle::OurTank(), victim);
+    game.Wait(0.5);
+    ASSERT_EQ(KillFeed(), std::vector{line});
+    EXPECT_FALSE(overlap());
+    App::Notify(NotificationType::PickupTankInfoWidget, ShowPickupTankInfoNotificationParams{});
+    game.Step();
+    EXPECT_EQ(feedsRightEdge(), rightEdge);
 
     for (const TankRecord* tank : DBManager::tankTable().GetArsenalTankList(false, ItemRarity::Rare, true)) {
         const int item = DBManager::tankUpgradeTable().GetCurrentTankUpgradeRecord(tank->id)->idItem;

@@ -1,5 +1,6 @@
 #include "game/ui/battle/hud/GameScreen.h"
 
+#include "engine/canvas/Widget.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -33,6 +34,8 @@ const Registered<GameScreen> registered;
 
 constexpr float NearlyClear = 0.01f;
 constexpr float MiniMapScale = 2.7f;
+/// Between a tank offer and the kills listed beside it.
+constexpr float OfferGap = 8;
 
 bool IsOurs(TankDamageHandler& tank) {
     return dynamic_cast<PlayerTankDamageHandler*>(&tank) && tank.IsMine();
@@ -200,6 +203,9 @@ void GameScreen::OnDamageTarget(const Payload& payload) {
 void GameScreen::OnPickupTankInfo(const ShowPickupTankInfoNotificationParams& offer) {
     pickupTankInfoWidget->Self().SetActive(offer.isOpen);
     if (offer.isOpen) pickupTankInfoWidget->Init(offer.idTank, offer.CloseDelegate, offer.payload);
+    // The offer stands in the column where kills are listed, so meanwhile the list moves to its left.
+    const float aside = offer.isOpen ? Widget::Of(pickupTankInfoWidget->Self()).Size().x + OfferGap : 0;
+    Widget::Of(*_killMessagesList).SetPosition({-aside, 0});
 }
 
 void GameScreen::OnKillMessage(int killerId, int victimId) {
