@@ -39,6 +39,10 @@ TEST_F(MatchScreens, ASearchCanBeLeftAndTheNextLeadsThroughAMatchAndBack) {
     game.Until("SpawnDialog");
     const int slot = (Battle::Mode().OurGameInfo()->team + 3) % 20;
     game.Tap(fmt::format("Point{}", slot));
+    // The map and the message name the point alike.
+    const std::string number = std::to_string(slot);
+    EXPECT_EQ(game.TextOf(fmt::format("Point{}/Label", slot)), number);
+    game.WaitFor([&] { return game.TextOf("SpawnDialog/Side/Message").ends_with(" " + number); }, 5, "the message");
     game.UntilGone("SpawnDialog");
     Battle::WaitForTanks(game, Battle::Bots::Idle);
     EXPECT_EQ(BaseGameMode::OurTeam(), slot);
