@@ -266,6 +266,27 @@ TEST_F(Lobby, OptionsActAtOnceAndPersist) {
     EXPECT_TRUE(game.Find("MusicOff") && game.Find("SoundOn") && game.Find("AimOff"));
 }
 
+TEST_F(Lobby, EscapeClosesWhatLiesOnTopAndOnlyThenOpensTheOptions) {
+    const std::pair<std::string_view, std::string_view> opened[] = {
+        {"RanksButton", "RanksScreen"},
+        {"LeaderboardButton", "LeaderboardScreen"},
+        {"CrewButton", "CrewInfoScreen"},
+        {"ProfileButton", "ProfileDialog"},
+        {"KeyChests/CaseShopItemNew", "ShopCasePreviewScreen"},
+        {"OptionsButton", "GameOptionsDialog"},
+    };
+    for (const auto& [button, view] : opened) {
+        SCOPED_TRACE(view);
+        Open(button, view);
+        game.PressKey(Key::Escape);
+        game.UntilGone(view);
+        game.Wait(0.5);
+        EXPECT_FALSE(game.Find("GameOptionsDialog"));
+    }
+    game.PressKey(Key::Escape);
+    game.Until("GameOptionsDialog");
+}
+
 TEST_F(Lobby, OnlyAGoodRatingLeadsToTheStoreAndSupportGetsAnEscapedMail) {
     std::vector<std::string> opened;
     Use<Desktop>().launch = [&](const Desktop::Command& command) { return opened.push_back(command.back()), true; };

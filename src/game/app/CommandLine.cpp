@@ -27,7 +27,9 @@ void AddGameOptions(CLI::App& commandLine, Engine::RuntimeOptions& options) {
                     "Play with others through this quorval-server (default: alone, against bots)")
         ->type_name("HOST[:PORT]")
         ->check(isAddress);
-    commandLine.add_option("--data", options.dataFolder, "Keep saves, preferences and the log in this folder")
+    const std::string byDefault = options.dataFolder.empty() ? "" : " (default: " + options.dataFolder.string() + ")";
+    commandLine
+        .add_option("--data", options.dataFolder, "Keep saves, preferences and the log in this folder" + byDefault)
         ->type_name("DIR");
     commandLine
         .add_option_function<std::string>(
