@@ -1,5 +1,7 @@
 #include "engine/render/terrain/PropBatches.h"
 
+#include "engine/render/model/Noise.h"
+
 namespace Engine {
 
 namespace {
@@ -31,6 +33,11 @@ std::vector<Surface> PropBatches::Merge(const Square& square, float distance) co
         const float share = radius / distance;
         const auto level = int(std::ranges::count_if(LevelShares, [&](float least) { return share < least; }));
         if (level == DetailLevels) continue;
+        // At the farthest band the smaller of the props thin out: every other one of a wood still reads as a wood.
+        const Vec3 place = prop->matrix[3];
+        if (distance == BandDistances.back() && share < 2 * LevelShares.back() &&
+            Hash(RoundToInt(place.x), RoundToInt(place.z), 7) < 0)
+            continue;
 
         for (const Surface& surface : prop->model->Surfaces(level)) {
             Mesh& mesh = builder.MeshFor(surface.material);
