@@ -16,14 +16,16 @@ void MeasureFrames(Driver& game, const std::string& name, int frames) {
     // An offscreen run bakes the scenery and compiles the shaders in its first drawn frames.
     for (int frame = 0; frame < 10; ++frame) draw();
 
-    std::vector<double> times, triangles;
+    std::vector<double> times, triangles, calls;
     for (int frame = 0; frame < frames; ++frame) {
         times.push_back(Bench::Milliseconds(draw));
         triangles.push_back(double(Use<Graphics>().LastFrame().triangles));
+        calls.push_back(double(Use<Graphics>().LastFrame().drawCalls));
     }
     Bench::Report(name + "_frame_ms_p50", Bench::Percentile(times, 0.5), "ms");
     Bench::Report(name + "_frame_ms_p95", Bench::Percentile(times, 0.95), "ms");
     Bench::Report(name + "_triangles_p95", Bench::Percentile(triangles, 0.95), "count");
+    Bench::Report(name + "_draw_calls_p95", Bench::Percentile(calls, 0.95), "count");
 }
 
 /// The battle is a hard case: the arena with the most scenery, and every bot brought to fight in front of the player.

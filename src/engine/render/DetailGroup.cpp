@@ -9,7 +9,6 @@ namespace Engine {
 namespace {
 
 const Registered<DetailGroup> registered;
-constexpr float DistantHeight = 0.12f;
 
 }  // namespace
 
@@ -31,7 +30,8 @@ std::optional<int> DetailGroup::LevelFor(const DrawQueue& queue, Vec3 position, 
     const auto level = std::ranges::find_if(heights, [&](float least) { return height >= least; });
     if (level == heights.end()) return std::nullopt;
     // Small things, such as a pickup, stay whole until they are far off as well.
-    const bool distant = queue.ScreenHeight(position, std::max(size, 5.0f)) * queue.quality.detailReach < DistantHeight;
+    const bool distant =
+        queue.ScreenHeight(position, std::max(size, 5.0f)) * queue.quality.detailReach < queue.quality.distantHeight;
     return distant ? DistantLevel : int(level - heights.begin());
 }
 

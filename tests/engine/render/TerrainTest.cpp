@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/Shape.h"
+#include "engine/render/DetailGroup.h"
 #include "engine/render/terrain/GroundChunks.h"
+#include "engine/render/terrain/PropBatches.h"
 #include "tests/support/EngineTest.h"
 
 namespace Engine {
@@ -14,6 +16,7 @@ Landscape Parse(const std::string& rules) {
 }
 
 const std::string Hills = R"("heights": [{"hills": 9, "size": 40}])";
+constexpr float Unreached = std::numeric_limits<float>::infinity();
 
 TEST_F(TerrainTest, HeightsTrianglesAndRaysAgree) {
     const Landscape landscape = Parse(Hills);
@@ -81,6 +84,39 @@ TEST_F(TerrainTest, CoarseAndFineChunksMeetWithoutCracks) {
         const bool outer = std::abs(ax + bx) == 320 || std::abs(az + bz) == 320;
         ASSERT_TRUE(outer || edges.contains({bx, bz, ax, az})) << "a crack at " << ax << ", " << az;
     }
+}
+
+TEST_F(TerrainTest, GroundCoverStaysNearWhileLargerPropsReachFar) {
+    // A tussock and a shed side by side; under the old rule of size over distance alone both showed from 50 m.
+    const Landscape landscape = Parse(
+        R"("props": [{"model": {"box": [1.6, 1, 1.6]}, "at": [[40, 10]]}, {"model": {"box": 6}, "at": [[44, 10]]}])");
+    const SunMap sun(landscape, Axis::Up);
+    PropBatches props(landscape, sun);
+    const auto drawn = [&](float away, int quality) {
+        DrawQueue queue(DrawQueue::Pass::Color, {.position = {42, 2, 10 - away}}, glm::scale(Mat4(1), Vec3(1e-3f)),
+                        QualityLevels[quality], {});
+        props.Submit(queue);
+        return queue.TriangleCount();
+    };
+    const std::size_t both = drawn(12, 0);
+    EXPECT_GT(both, drawn(50, 0));
+    EXPECT_GT(drawn(50, 0), 0u);
+    EXPECT_EQ(drawn(50, 1), both) << "a higher quality keeps the cover farther out";
+}
+
+TEST_F(TerrainTest, TheLowestQualityTurnsGroupsDistantSooner) {
+    const View view{.position = {}};
+    const auto levelAt = [&](float shareOfHeight, int quality) {
+        const DrawQueue queue(DrawQueue::Pass::Color, view, Mat4(1), QualityLevels[quality], {});
+        const Vec3 place(0, 0, 12 / shareOfHeight / view.HeightAt(1));
+        return DetailGroup::LevelFor(queue, place, 12, {Unreached, Unreached, 0});
+    };
+    // A tank some 40 to 80 m off is a few dozen pixels high on a low setting.
+    EXPECT_EQ(levelAt(0.18f, 0), DistantLevel);
+    EXPECT_EQ(levelAt(0.18f, 1), 2);
+    EXPECT_EQ(levelAt(0.4f, 0), 2);
+    EXPECT_EQ(levelAt(0.06f, 1), 2) << "a finer quality reaches farther";
+    EXPECT_EQ(levelAt(0.03f, 1), DistantLevel);
 }
 
 }  // namespace

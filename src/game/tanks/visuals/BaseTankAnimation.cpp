@@ -1,5 +1,7 @@
 #include "game/tanks/visuals/BaseTankAnimation.h"
 
+#include <limits>
+
 #include "engine/core/Clock.h"
 #include "engine/core/EnumName.h"
 #include "engine/physics/Physics.h"
@@ -29,7 +31,10 @@ namespace {
 const Registered<BaseTankAnimation> registered;
 
 constexpr int LowQuality = 0;
-constexpr std::array<DetailGroup::Heights, 3> HeightsByQuality{{{0.9f, 0.75f, 0}, {0.8f, 0.25f, 0}, {0.1f, 0.05f, 0}}};
+/// No tank is ever this high on the screen: at the lowest quality even the player's own is drawn at level 2.
+constexpr float Unreached = std::numeric_limits<float>::infinity();
+constexpr std::array<DetailGroup::Heights, 3> HeightsByQuality{
+    {{Unreached, Unreached, 0}, {0.8f, 0.25f, 0}, {0.1f, 0.05f, 0}}};
 /// In about km/h.
 constexpr float DustSpeed = 2;
 
