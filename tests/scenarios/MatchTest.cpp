@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <set>
 
 #include "engine/core/Clock.h"
@@ -154,6 +155,19 @@ TEST_F(OfflineMatch, TheWallStandsWhereTheZoneBeginsToHurt) {
         EXPECT_NEAR(glm::distance(segment->Position(), Zone().PivotPosition()), Zone().Radius(), 0.01f);
         EXPECT_NEAR(segment->Position().y, 0, 0.01f);
     }
+}
+
+TEST_F(OfflineMatch, TheZoneGoesOnAfterAStepWithoutEnd) {
+    Enter(game, Arena::Canyon, Bots::Idle);
+    // The second step as the master announces it, but for a pause and a shrink that no step has.
+    const Vec3 from{0.72f}, to{0.48f};
+    for (const Net::Array& step : {Net::Pack(FLT_MAX, 35.f, 35.f, from, to), Net::Pack(30.f, 1e9f, 1e9f, from, to)})
+        Zone().View()->Rpc("SendStepRPC", Target::All, step);
+    game.WaitFor([] { return !Zone().IsWait(); }, 120, "the first step");
+    game.WaitFor([] { return Zone().IsWait(); }, 60, "the first step to end");
+    game.WaitFor([] { return !Zone().IsWait(); }, 60, "the second step");
+    game.WaitFor([] { return Zone().IsWait(); }, 60, "the second step to end");
+    EXPECT_NEAR(Zone().Radius(), 229.01f * 0.48f, 0.01f);
 }
 
 TEST_F(OfflineMatch, APointIsTakenContestedAndLost) {

@@ -26,6 +26,8 @@ State& TheState() {
     return state;
 }
 
+thread_local FaultCatcher* catcher = nullptr;
+
 spdlog::level::level_enum Translate(Level level) {
     return level == Level::Info      ? spdlog::level::info
            : level == Level::Warning ? spdlog::level::warn
@@ -45,10 +47,17 @@ void Write(Level level, std::string text) {
 
 void Fault(std::string_view where, const std::exception& exception) {
     std::string text = fmt::format("Exception in {}: {}", where, exception.what());
+    if (catcher) return catcher->caught.push_back(std::move(text));
     Write(Level::Error, text);
     State& state = TheState();
     const std::lock_guard lock{state.mutex};
     if (state.faults.size() < MostKept) state.faults.push_back(std::move(text));
+}
+
+FaultCatcher::FaultCatcher() : outer(std::exchange(catcher, this)) {}
+
+FaultCatcher::~FaultCatcher() {
+    catcher = outer;
 }
 
 std::vector<std::string> TakeFaults() {

@@ -40,6 +40,24 @@ void Fault(std::string_view where, const std::exception& exception);
 /// The faults logged since the last call.
 std::vector<std::string> TakeFaults();
 
+/// While one lives, the faults of its thread are kept by it instead of being logged. For work done at a peer's
+/// word, which is refused whole when it fails.
+class FaultCatcher {
+public:
+    FaultCatcher();
+    ~FaultCatcher();
+    FaultCatcher(const FaultCatcher&) = delete;
+    FaultCatcher& operator=(const FaultCatcher&) = delete;
+
+    const std::vector<std::string>& Caught() const { return caught; }
+
+private:
+    friend void Fault(std::string_view where, const std::exception& exception);
+
+    std::vector<std::string> caught;
+    FaultCatcher* outer;
+};
+
 /// Runs `action`; an exception from it is logged as a fault and goes no further.
 template <class Action>
 void Guarded(std::string_view where, Action&& action) {

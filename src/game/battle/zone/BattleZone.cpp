@@ -29,8 +29,12 @@ void ZoneSteps::Describe(Fields& fields) {
     fields.Required("damagePerTime", damagePerTime);
 }
 
-bool BattleZone::Timing::IsSound() const {
-    return timer >= 0 && duration >= 0 && duration <= maxDuration && IsScale(originalScale) && IsScale(targetScale);
+bool BattleZone::Timing::IsSound(const std::vector<ZoneSteps>& steps) const {
+    // A pause or a shrink of any length would hold the ring for the rest of the match.
+    const bool isAStep = std::ranges::any_of(
+        steps, [this](const ZoneSteps& step) { return timer <= step.pause && maxDuration <= step.duration; });
+    return isAStep && timer >= 0 && duration >= 0 && duration <= maxDuration && IsScale(originalScale) &&
+           IsScale(targetScale);
 }
 
 void BattleZone::Describe(Fields& fields) {
@@ -137,7 +141,7 @@ void BattleZone::SendStepRPC(float currentTimer, float currentDuration, float cu
     const Timing timing{currentTimer, currentDuration, currentMaxDuration, originalScale, targetScale};
     // A new master that lagged behind the old one begins a step that this client has had already.
     const Vec3 latestTarget = (_announced.empty() ? _timing : _announced.back()).targetScale;
-    if (timing.IsSound() && _announced.size() < _steps.size() && targetScale != latestTarget)
+    if (timing.IsSound(_steps) && _announced.size() < _steps.size() && targetScale != latestTarget)
         _announced.push_back(timing);
 }
 
@@ -157,7 +161,7 @@ void BattleZone::SendInfoFromMasterRPC(int stepCount, float pauseTimer, float du
 
     // Before the master's first step there is only the centre to learn.
     const Timing timing{pauseTimer, duration, maxDuration, originalScale, targetScale};
-    if (std::cmp_greater_equal(stepCount, _steps.size()) || !timing.IsSound()) return;
+    if (std::cmp_greater_equal(stepCount, _steps.size()) || !timing.IsSound(_steps)) return;
     _steps.erase(_steps.begin(), _steps.end() - stepCount - 1);
     _announced = {timing};
     ShowProgress(timing);

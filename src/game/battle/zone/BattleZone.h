@@ -58,7 +58,8 @@ private:
         Vec3 originalScale{0};
         Vec3 targetScale{0};
 
-        bool IsSound() const;
+        /// Whether a master could have sent it: no longer than one of these steps, which are the same everywhere.
+        bool IsSound(const std::vector<ZoneSteps>& steps) const;
     };
 
     void onAppInitialized() override;

@@ -109,15 +109,26 @@ void Network::OnSpawn(const Net::Spawn& spawn) {
         view.spawnData = spawn.data;
         views[view.id] = view;
     };
+    const bool isOurs = Net::CreatorOf(spawn.viewId) == LocalPlayer().id;
+    const auto refuse = [&](std::string_view why) {
+        Log::Warning("An object of player {} is not created: {}", Net::CreatorOf(spawn.viewId), why);
+    };
     try {
+        // A peer may name a template that is only there to be included, or data that its behaviours cannot use.
+        std::optional<Log::FaultCatcher> faults;
+        if (!isOurs) faults.emplace();
         const Placement placement{nullptr, spawn.position, glm::normalize(spawn.rotation), bind};
         Object& object = Engine::Instantiate(NetworkedTemplate(spawn.path), placement);
         for (NetBehaviour* behaviour : object.GetAllBelow<NetBehaviour>()) {
             Log::Guarded(spawn.path, [&] { behaviour->OnNetworkInstantiate(); });
         }
+        if (faults && !faults->Caught().empty()) {
+            object.Destroy();
+            refuse(faults->Caught().front());
+        }
     } catch (const ContentError& error) {
-        if (Net::CreatorOf(spawn.viewId) == LocalPlayer().id) throw;
-        Log::Warning("An object of player {} is not created: {}", Net::CreatorOf(spawn.viewId), error.what());
+        if (isOurs) throw;
+        refuse(error.what());
     }
 }
 

@@ -42,6 +42,8 @@ public:
         std::string name;
         RpcRule rule;
         std::any handler;
+        /// Arguments of the right number and types, each at its type's default.
+        Net::Array form;
         /// False when the arguments do not fit.
         std::function<bool(NetBehaviour&, const Net::Array&, const Net::Player& sender)> invoke;
     };
@@ -62,10 +64,13 @@ public:
             typename Signature::Arguments arguments{};
             return std::apply(run, arguments);
         };
-        entries.push_back({std::move(name), rule, handler, invoke});
+        Net::Array form =
+            std::apply([](const auto&... each) { return Net::Pack(each...); }, typename Signature::Arguments{});
+        entries.push_back({std::move(name), rule, handler, std::move(form), invoke});
     }
 
     const Entry* Find(std::string_view name) const;
+    const std::vector<Entry>& Entries() const { return entries; }
 
     /// Throws `std::logic_error` for a handler that was not added.
     template <class Handler>

@@ -18,6 +18,9 @@ namespace {
 
 /// Scenes up to this one come before the arena that a tank is meant for.
 constexpr int LoaderScene = 2;
+/// Far longer than any stun or burn that a shot or an ability gives, even raised by skills. A peer that asks for a
+/// longer one would hold a tank for the rest of the match.
+constexpr float LongestEffectSeconds = 300;
 
 }  // namespace
 
@@ -105,7 +108,9 @@ void PathTankController::AddDamageOverTime(int time, int damage, EffectTypes eff
 }
 
 void PathTankController::AddBlockControllerRPC(float time, bool useEffect, EffectTypes type) {
-    if (time <= 0) return Log::Warning("Dropped a malformed AddBlockControllerRPC for view {}", ViewId());
+    if (time <= 0 || time > LongestEffectSeconds) {
+        return Log::Warning("Dropped a malformed AddBlockControllerRPC for view {}", ViewId());
+    }
 
     if (useEffect && IsMine()) blockControllerEffects.Start({type, time}, Self());
     if (!ShowEnemyState("EnemyStun", time) && IsMine() && Self().Get<PlayerPathTankController>()) {
@@ -115,7 +120,7 @@ void PathTankController::AddBlockControllerRPC(float time, bool useEffect, Effec
 }
 
 void PathTankController::AddDamageOverTimeRPC(int time, int damage, EffectTypes type, int ownerViewId) {
-    if (time <= 0 || damage < 0) {
+    if (time <= 0 || time > LongestEffectSeconds || damage < 0) {
         return Log::Warning("Dropped a malformed AddDamageOverTimeRPC for view {}", ViewId());
     }
     if (!IsMine()) return;

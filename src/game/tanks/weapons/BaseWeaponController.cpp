@@ -98,7 +98,7 @@ std::optional<std::vector<WeaponSlot>> BaseWeaponController::ReadSlots(const Net
 
 void BaseWeaponController::LoadWeaponRPC(Net::Array objects) {
     auto slots = ReadSlots(objects);
-    if (!slots) return Log::Error("Error LoadWeaponRPC");
+    if (!slots) return Log::Warning("Dropped a malformed LoadWeaponRPC for view {}", ViewId());
     if (weaponLoadComplete) return;
 
     weaponSlots = std::move(*slots);
