@@ -1,6 +1,14 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cctype>
+#include <functional>
+
 #include "engine/canvas/Image.h"
+#include "engine/core/Files.h"
+#include "engine/core/Sqlite.h"
 #include "engine/device/Desktop.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -97,17 +105,97 @@ TEST(StartUp, AnUnlistedVersionLeadsOnlyToTheStore) {
     EXPECT_EQ(Scenes::Current(), 0);
 }
 
-TEST(StartUp, ADamagedSaveIsReportedAndLeftAsItIs) {
-    const Files::TemporaryFolder data;
-    const std::string damaged(4096, 'x');
-    Files::WriteAtomically(data.Path() / "user.db", damaged);
-    Driver game{{.runtime = {.dataFolder = data.Path()}}};
-
-    game.Until("Alert/OkButton");
-    game.Tap("OkButton");
-    EXPECT_TRUE(Runtime::IsQuitting());
-    EXPECT_EQ(Files::Read(data.Path() / "user.db"), damaged);
+/// Writes a database file with `script`, then hands back its bytes.
+std::string MakeDatabase(const std::filesystem::path& file, const std::string& script) {
+    {
+        Sqlite::Connection connection(file);
+        connection.RunScript(script);
+    }
+    return Files::Read(file).value();
 }
+
+struct DamagedSave {
+    std::string_view name;
+    /// Damages the save in `file` and returns what it must still hold afterwards.
+    std::function<std::string(const std::filesystem::path& file)> damage;
+};
+
+const DamagedSave damagedSaves[] = {
+    {"garbage",
+     [](const std::filesystem::path& file) {
+         Files::WriteAtomically(file, std::string(4096, 'x'));
+         return std::string(4096, 'x');
+     }},
+    {"truncated",
+     [](const std::filesystem::path& file) {
+         std::string script = "BEGIN; CREATE TABLE User (id INTEGER, field TEXT, value TEXT, PRIMARY KEY (id, field));";
+         for (int id = 1; id <= 400; ++id) {
+             script += fmt::format("INSERT INTO User VALUES ({0}, 'playerName', '{1:0>200}');", id, id);
+         }
+         const std::string whole = MakeDatabase(file, script + "COMMIT;");
+         Files::WriteAtomically(file, whole.substr(0, whole.size() / 2));
+         return whole.substr(0, whole.size() / 2);
+     }},
+    {"other tables",
+     [](const std::filesystem::path& file) {
+         return MakeDatabase(file, "CREATE TABLE User (name TEXT, score REAL); INSERT INTO User VALUES ('a', 1.5);");
+     }},
+    {"an unreadable value",
+     [](const std::filesystem::path& file) {
+         return MakeDatabase(file, R"(
+             CREATE TABLE User (id INTEGER, field TEXT, value TEXT, PRIMARY KEY (id, field));
+             INSERT INTO User VALUES (1, 'coins', 'plenty');)");
+     }},
+    {"no permission to read",
+     [](const std::filesystem::path& file) {
+         const std::string bytes = MakeDatabase(file, "CREATE TABLE Kept (id INTEGER);");
+         std::filesystem::permissions(file, std::filesystem::perms::none);
+         return bytes;
+     }},
+    {"a folder",
+     [](const std::filesystem::path& file) {
+         std::filesystem::create_directory(file);
+         Files::WriteAtomically(file / "keep", "kept");
+         return std::string("folder");
+     }},
+};
+
+void PrintTo(const DamagedSave& save, std::ostream* out) {
+    *out << save.name;
+}
+
+class DamagedSaveTest : public testing::TestWithParam<DamagedSave> {};
+
+TEST_P(DamagedSaveTest, IsReportedAndLeftAsItIs) {
+    const Files::TemporaryFolder data;
+    const std::filesystem::path file = data.Path() / UserDBManager::UserDBFilename;
+    const std::string before = GetParam().damage(file);
+    if (std::filesystem::status(file).permissions() == std::filesystem::perms::none && geteuid() == 0) {
+        GTEST_SKIP() << "the superuser reads any file";
+    }
+    {
+        Driver game{{.runtime = {.dataFolder = data.Path()}}};
+        game.Until("Alert/OkButton");
+        EXPECT_EQ(game.TextOf("Alert/Title"), "LOADING FAILED");
+        EXPECT_FALSE(UserDBManager::HasProfile());
+        game.Tap("OkButton");
+        EXPECT_TRUE(Runtime::IsQuitting());
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    if (std::filesystem::is_directory(file)) {
+        EXPECT_EQ(Files::Read(file / "keep"), "kept");
+    } else {
+        // Not EXPECT_EQ, which would print every byte.
+        EXPECT_TRUE(Files::Read(file) == before) << "the save has changed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, DamagedSaveTest, testing::ValuesIn(damagedSaves), [](const auto& info) {
+    std::string name;
+    for (const char letter : info.param.name) name += std::isalnum(letter) ? letter : '_';
+    return name;
+});
 
 }  // namespace
 }  // namespace Quorval

@@ -1,5 +1,6 @@
 #include "game/data/playerdb/UserDBManager.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/HttpClient.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Behaviour.h"
@@ -34,6 +35,8 @@ struct PlayerDatabase : Module {
     bool wasInit = false;
     bool wasInited = false;
     std::optional<std::string> loadError;
+    /// The bytes of the save and its log as they were before the load, put back if the load fails.
+    std::vector<std::pair<std::filesystem::path, std::string>> savedBytes;
     bool enableSendProfileToServer = false;
     bool checkingUserProfileOnServer = false;
     /// The last fetched cloud document.
@@ -68,11 +71,37 @@ constexpr std::array LoadOrder = {
     LoadTable<&PlayerDatabase::userTankShopSlotTable>, LoadTable<&PlayerDatabase::userPreferredTank>,
 };
 
-void OpenFile() {
-    UserDBManager::OpenDurably(State().database, Runtime::Options().dataFolder / UserDBManager::UserDBFilename);
+std::filesystem::path SaveFile() {
+    return Runtime::Options().dataFolder / UserDBManager::UserDBFilename;
 }
 
-/// After a failure the file is closed at once, so that nothing can write defaults over the player's progress.
+/// Loading a file that turns out to be damaged may already have added missing tables or changed its journal.
+void RememberSavedBytes() {
+    for (std::filesystem::path file : {SaveFile(), SaveFile() += "-wal"}) {
+        std::error_code unused;
+        if (!std::filesystem::is_regular_file(file, unused)) continue;
+        if (auto bytes = Files::Read(file)) State().savedBytes.emplace_back(std::move(file), std::move(*bytes));
+    }
+}
+
+void PutSavedBytesBack() {
+    for (const auto& [file, bytes] : std::exchange(State().savedBytes, {})) {
+        if (Files::Read(file) == bytes) continue;
+        try {
+            Files::WriteAtomically(file, bytes);
+        } catch (const std::exception& error) {
+            Log::Error("The save '{}' could not be put back as it was: {}", file.string(), error.what());
+        }
+    }
+}
+
+void OpenFile() {
+    RememberSavedBytes();
+    UserDBManager::OpenDurably(State().database, SaveFile());
+}
+
+/// After a failure the file is closed at once, so that nothing can write defaults over the player's progress, and
+/// whatever the load has written to it is undone.
 bool TryLoadStep(void (*step)(), std::string_view failure) {
     try {
         step();
@@ -81,6 +110,7 @@ bool TryLoadStep(void (*step)(), std::string_view failure) {
         Log::Error("{}: {}", failure, error.what());
         State().loadError = error.what();
         State().database.Close();
+        PutSavedBytesBack();
         return false;
     }
 }
@@ -94,6 +124,7 @@ Routine Load() {
     }
     co_await NextFrame();
     State().wasInited = TryLoadStep([] { UserDBManager::userInventory().CheckTankCards(); }, LoadFailure);
+    State().savedBytes.clear();
 }
 
 void OnProfileFetched(const HttpResponse& response) {
