@@ -70,8 +70,12 @@ void Preferences::Save() {
     }
     try {
         Files::WriteAtomically(file, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+        failing = false;
     } catch (const std::exception& failure) {
+        changed = true;
+        if (std::exchange(failing, true)) return;
         Log::Error("The preferences were not saved: {}", failure.what());
+        if (onFailure) onFailure();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,8 +27,10 @@ public:
     void Remove(std::string_view key);
     void Clear();
 
-    /// Writes the file if anything changed. A failure is logged.
+    /// Writes the file if anything changed. After a failure the values are written again at the next call; the first
+    /// failure of a row is logged and reported to `onFailure`.
     void Save();
+    std::function<void()> onFailure;
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -37,6 +40,7 @@ private:
     void Set(std::string_view key, Value value);
 
     std::filesystem::path file;
+    bool failing = false;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
 };

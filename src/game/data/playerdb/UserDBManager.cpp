@@ -1,5 +1,7 @@
 #include "game/data/playerdb/UserDBManager.h"
 
+#include "game/data/playerdb/UserEvents.h"
+
 #include "engine/core/Files.h"
 #include "engine/core/HttpClient.h"
 #include "engine/core/Log.h"
@@ -95,6 +97,11 @@ void PutSavedBytesBack() {
     }
 }
 
+void ReportSaveFailure(const DBError& error) {
+    Log::Error("The progress was not saved: {}", error.what());
+    UserEvents::Get().onSaveFailed.Emit();
+}
+
 void OpenFile() {
     RememberSavedBytes();
     UserDBManager::OpenDurably(State().database, SaveFile());
@@ -125,6 +132,8 @@ Routine Load() {
     co_await NextFrame();
     State().wasInited = TryLoadStep([] { UserDBManager::userInventory().CheckTankCards(); }, LoadFailure);
     State().savedBytes.clear();
+    // From now on the game goes on without a change that cannot be saved, and the player is told.
+    if (State().wasInited) State().database.SetFailureHandler(ReportSaveFailure);
 }
 
 void OnProfileFetched(const HttpResponse& response) {

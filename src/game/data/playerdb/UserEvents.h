@@ -42,6 +42,9 @@ struct UserEvents : Module {
     Signal<std::string /*tankName*/, int /*upgradeLevel*/> onTankUpgrade;
     Signal<std::string /*tankName*/, int /*count*/, std::string /*reasonName*/> onAddTankCard;
     Signal<std::string /*itemName*/, std::string /*codePrefix*/, int /*level*/> onAddSkill;
+
+    /// A change could not be written, such as on a full disk; memory has gone back to what the file holds.
+    Signal<> onSaveFailed;
 };
 
 }  // namespace Quorval

@@ -2,6 +2,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/EnumName.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/WhileAlive.h"
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/gamedb/ItemTable.h"
 #include "game/data/gamedb/TankTable.h"
@@ -55,6 +57,8 @@ void PlayerDataService::initialize(INotificationDispatcher& dispatcher) {
     Service::initialize(dispatcher);
     _basePlatformService = std::make_unique<GamesPlatformService>(*this);
     UserEvents::Get().onRaitingChange.Connect(*this, &PlayerDataService::OnRaitingChange);
+    UserEvents::Get().onSaveFailed.Connect(*this, &PlayerDataService::OnSaveFailed);
+    Runtime::Prefs().onFailure = [this] { OnSaveFailed(); };
     subscribe(NotificationType::MissionTargetComplete, &PlayerDataService::OnMissionTargetComplete);
 }
 
@@ -344,7 +348,19 @@ void PlayerDataService::OnApplicationPause(bool paused) {
     }
 }
 
+void PlayerDataService::OnSaveFailed() {
+    // One alert for a run of failures, such as every save while the disk stays full.
+    if (std::exchange(_saveFailureShown, true)) return;
+    Dialogs::Alert({
+        .CloseDelegate = WhileAlive(*this, [this](AlertCloseResult, const Payload&) { _saveFailureShown = false; }),
+        .Title = _localeService->GetString(LocaleConst::SAVE_ERROR_TITLE),
+        .Body = _localeService->GetString(LocaleConst::SAVE_ERROR_MESSAGE),
+        .PositiveButtonText = _localeService->GetString(LocaleConst::OK),
+    });
+}
+
 void PlayerDataService::OnDestroy() {
+    Runtime::Prefs().onFailure = nullptr;
     UserDBManager::Shutdown();
     if (_localNotificationService) RemoveAndSetLocalNotifications();
 }

@@ -81,6 +81,7 @@ private:
     void PutIntoAllDecks(int idCardItem);
     void OnMissionTargetComplete(MissionTargetTypes type);
     void OnRaitingChange(int rating);
+    void OnSaveFailed();
 
     Routine CheckUserProfile();
     void OnSelectNewProgress();
@@ -93,6 +94,7 @@ private:
     Inject<IOffersService> _offersService{this};
     std::unique_ptr<BasePlatformService> _basePlatformService;
     Signal<bool> PlayerDataBinding;
+    bool _saveFailureShown = false;
 };
 
 }  // namespace Quorval

@@ -106,6 +106,18 @@ void SQLiteDB2::RollbackTransaction() {
 }
 
 bool SQLiteDB2::Atomically(const std::function<bool()>& work) {
+    if (_failureHandler && !InTransaction()) {
+        try {
+            return Transactionally(work);
+        } catch (const DBError& error) {
+            _failureHandler(error);
+            return false;
+        }
+    }
+    return Transactionally(work);
+}
+
+bool SQLiteDB2::Transactionally(const std::function<bool()>& work) {
     BeginTransaction();
     bool kept = false;
     try {

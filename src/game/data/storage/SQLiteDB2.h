@@ -47,7 +47,10 @@ public:
 
     /// Runs `work` in a transaction, which is kept if it returns true. If it returns false or throws, the outermost
     /// transaction is lost as a whole, even when a caller in between carries on. Returns whether the work stands.
+    /// A `DBError` that ends the outermost transaction goes to the failure handler instead, when there is one.
     bool Atomically(const std::function<bool()>& work);
+    /// For a file that the program goes on without when a write fails, such as on a full disk. Null throws again.
+    void SetFailureHandler(std::function<void(const DBError&)> handler) { _failureHandler = std::move(handler); }
 
     /// Takes back a change in memory if the open transaction is lost; the latest is undone first.
     void OnRollback(std::function<void()> undo);
@@ -61,6 +64,7 @@ private:
     static std::string PrepareQuery(std::string_view queryFormat, const std::vector<SqlFormatArg>& queryFormatArgs);
     void RegisterQuery(SQLiteQuery2& query) { _currentQueries.push_back(&query); }
     void UnregisterQuery(SQLiteQuery2& query) { std::erase(_currentQueries, &query); }
+    bool Transactionally(const std::function<bool()>& work);
     void Commit();
     /// Leaves one level of the transaction without keeping it.
     void Abandon() noexcept;
@@ -74,6 +78,7 @@ private:
     bool _doomed = false;
     std::vector<std::function<void()>> _undoActions;
     std::vector<std::function<void()>> _commitActions;
+    std::function<void(const DBError&)> _failureHandler;
 };
 
 }  // namespace Quorval

@@ -62,10 +62,23 @@ void WriteableDBTable2::SaveObject(const DBRecord& record, bool saveOnlyChanged)
     }
     if (changes.empty()) return;
 
-    _database.Atomically([&] {
+    const bool outermost = !_database.InTransaction();
+    const bool written = _database.Atomically([&] {
         for (const auto& [column, text] : changes) WriteField(record.id, column, text);
         return true;
     });
+    // A transaction around this one takes the record back itself; alone, the record goes back to what the file holds.
+    if (!written && outermost) TakeBackUnsaved(record.id, changes);
+}
+
+void WriteableDBTable2::TakeBackUnsaved(int id, const std::vector<std::pair<std::size_t, std::string>>& changes) {
+    const auto found = _recordById.find(id);
+    if (found == _recordById.end()) return;
+    const SavedTexts& saved = SavedTextsOf(id);
+    for (const auto& change : changes) {
+        // A column that has never been saved has no text to go back to; the next save writes it.
+        if (saved[change.first]) SetFieldValue(*found->second, Columns()[change.first], *saved[change.first]);
+    }
 }
 
 void WriteableDBTable2::WriteField(int id, std::size_t column, const std::string& text) {
@@ -91,8 +104,11 @@ void WriteableDBTable2::ChangeObject(DBRecord& record, const std::function<void(
 
 void WriteableDBTable2::DeleteObject(int id) {
     if (!_recordById.contains(id)) return;
-    _database.Exec(DELETE_OBJECT_QUERY, {TableName()}, {id});
-    Forget(id);
+    _database.Atomically([&] {
+        _database.Exec(DELETE_OBJECT_QUERY, {TableName()}, {id});
+        Forget(id);
+        return true;
+    });
 }
 
 void WriteableDBTable2::DeleteAll() {

@@ -49,6 +49,8 @@ private:
     void ImportObject(const Json& object);
     void SetFieldValue(DBRecord& record, const DBFieldInfo& column, std::string_view text) const;
     void WriteField(int id, std::size_t column, const std::string& text);
+    /// Puts the columns of a save that failed back to their saved texts.
+    void TakeBackUnsaved(int id, const std::vector<std::pair<std::size_t, std::string>>& changes);
     SavedTexts& SavedTextsOf(int id);
     void RememberValues(DBRecord& record);
     void RaiseMaxId(int id);

@@ -60,6 +60,7 @@ struct AllOrNothingTest : ProfileTest {
         int announcements = 0;
         user().onMoneyUpdate.Connect(listener, [&](const UserRecord&) { ++announcements; });
         UserEvents::Get().onNewTankAdd.Connect(listener, [&](const std::string&) { ++announcements; });
+        UserEvents::Get().onSaveFailed.Connect(listener, [&] { ++failures; });
 
         int nth = 0;
         for (writes.FailCommit(); Fails(action); writes.FailWrite(++nth)) {
@@ -73,16 +74,18 @@ struct AllOrNothingTest : ProfileTest {
         EXPECT_EQ(RowsInFile(), RowsInMemory());
         user().onMoneyUpdate.Disconnect(listener);
         UserEvents::Get().onNewTankAdd.Disconnect(listener);
+        UserEvents::Get().onSaveFailed.Disconnect(listener);
+        EXPECT_TRUE(Log::TakeFaults().empty());
     }
 
-    static bool Fails(const std::function<void()>& action) {
-        try {
-            action();
-            return false;
-        } catch (const DBError&) {
-            return true;
-        }
+    /// The game goes on after a write that fails; the player is told instead.
+    bool Fails(const std::function<void()>& action) {
+        const int before = failures;
+        action();
+        return failures > before;
     }
+
+    int failures = 0;
 
     void SetUp() override {
         user().AddCoins(100'000, IncomeMoneyReasons::MatchEnd);
@@ -92,13 +95,13 @@ struct AllOrNothingTest : ProfileTest {
 
 TEST_F(AllOrNothingTest, APurchaseInTheShop) {
     UserDBManager::userTankShopSlotTable().GenerateAllSlots(settings());
-    ExpectAllOrNothing([] { EXPECT_TRUE(UserDBManager::userTankShopSlotTable().BuySlot(1)); });
+    ExpectAllOrNothing([] { UserDBManager::userTankShopSlotTable().BuySlot(1); });
 }
 
 TEST_F(AllOrNothingTest, AnUpgrade) {
     const ItemRecord& level = LevelItem(OwnedArsenalTank(), 1);
     inventory().AddItem(OwnedArsenalTank().idItem, level.cardCost, IncomeItemReasons::Cheat);
-    ExpectAllOrNothing([&] { EXPECT_TRUE(user().BuyItem(level.id, OutcomeMoneyReasons::TankUpgrade)); });
+    ExpectAllOrNothing([&] { user().BuyItem(level.id, OutcomeMoneyReasons::TankUpgrade); });
     EXPECT_EQ(inventory().GetItemCount(level.id), 1);
 }
 
@@ -108,9 +111,10 @@ TEST_F(AllOrNothingTest, AChestThatIsPaidForAndUnlocksATank) {
     user().SetChestToSlot(0, chest.id);
     ExpectAllOrNothing([&] {
         UserDBManager::Transact([&] {
-            EXPECT_TRUE(user().BuyItem(chest.idItem, OutcomeMoneyReasons::LobbyChestUnlockNow));
+            if (!user().BuyItem(chest.idItem, OutcomeMoneyReasons::LobbyChestUnlockNow)) return false;
             user().GetItemsFromChestInSlot(0);
             service().GrantChestRewards(roll, IncomeMoneyReasons::LobbyChestOpen, IncomeItemReasons::LobbyChestOpen);
+            return true;
         });
     });
     EXPECT_EQ(service().BoxOpenRewardList, roll);

@@ -87,8 +87,14 @@ TEST_F(UserDBManagerTest, AFirstRunThatFailsAtAnyWriteIsGrantedOnceByTheNext) {
             }
         }
         Log::TakeFaults();
+        Log::ClearCaptured();
         EditFileAndRestart(script);
-        failed = UserDBManager::LoadError() || !Log::TakeFaults().empty();
+        const auto captured = Log::Captured();
+        const bool reported = std::ranges::any_of(captured, [](const Log::Entry& entry) {
+            return entry.text.find("The progress was not saved") != std::string::npos;
+        });
+        failed = UserDBManager::LoadError() || reported;
+        ASSERT_TRUE(Log::TakeFaults().empty()) << "write " << nth;
 
         script = "DROP TABLE plan;";
         for (const std::string& table : tables) {
