@@ -1,5 +1,8 @@
+#include "engine/core/Sqlite.h"
 #include "game/data/playerdb/UserTankShopSlotTable.h"
+#include "game/framework/alerts/AlertDialog.h"
 #include "game/ui/shop/cards/CardShop.h"
+#include "tests/game/data/storage/FailingWrites.h"
 #include "tests/scenarios/ShopFixture.h"
 
 namespace Quorval {
@@ -42,6 +45,40 @@ TEST_F(Shop, ACardOfferSellsOnceAndShowsInTheArsenal) {
 
     OpenArsenal();
     EXPECT_EQ(Showing<TanksListItem>("AnvilCard").ProgressBar().Count(), cardsAfter);
+}
+
+TEST_F(Shop, OnAFullDiskAPurchaseIsToldOnceAndTheGameGoesOn) {
+    Gifts::Coins(1000);
+    CardShop::RenewIfDue();
+    OpenDaily();
+    const auto before = Wealth();
+    const auto coinsInFile = [&] {
+        Sqlite::Connection connection(game.DataFolder() / UserDBManager::UserDBFilename);
+        auto row = connection.Prepare("SELECT value FROM User WHERE field = 'coins'");
+        return row.Step() ? std::stoi(row.Text(0)) : -1;
+    };
+    FailingWrites disk(UserDBManager::database());
+    disk.FailEveryWrite();
+
+    Open("CardSlot1/Buy", "TankItemPurchaseScreen");
+    game.Tap("TankItemPurchaseScreen/Buy");
+    game.Until("Alert/OkButton");
+    EXPECT_EQ(game.TextOf("Alert/Title"), "NOT SAVED");
+    EXPECT_EQ(Wealth(), before);
+    EXPECT_EQ(coinsInFile(), std::get<0>(before));
+    // Saves that keep failing add no alert to the first.
+    Gifts::Coins(5);
+    game.Wait(0.5);
+    EXPECT_EQ(Scenes::FindAll<AlertDialog>().size(), 1u);
+    EXPECT_EQ(Wealth(), before);
+
+    game.Tap("Alert/OkButton");
+    game.UntilGone("Alert");
+    disk.FailNothing();
+    game.Tap("TankItemPurchaseScreen/Buy");
+    game.Until("Purchased");
+    EXPECT_LT(Player().Coins(), std::get<0>(before));
+    EXPECT_EQ(coinsInFile(), Player().Coins());
 }
 
 TEST_F(Shop, TheSlotsRenewOnScreenAndADialogNeverBuysWhatReplacedItsOffer) {

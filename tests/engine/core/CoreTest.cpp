@@ -72,6 +72,28 @@ TEST(Preferences, SurviveARestartAndDamageIsSetAside) {
     EXPECT_EQ(Files::Read(file.string() + ".damaged"), "{\"count\": 3, ");
 }
 
+TEST(Preferences, AFailedWriteIsReportedOnceAndMadeAgainUntilItGetsThrough) {
+    const Files::TemporaryFolder folder;
+    // A file where the folder should be refuses every write, as a full disk would.
+    const auto blocked = folder.Path() / "config";
+    Files::WriteAtomically(blocked, "");
+    Preferences preferences{blocked / "preferences.json"};
+    int failures = 0;
+    preferences.onFailure = [&] { ++failures; };
+
+    preferences.SetInt("count", 3);
+    preferences.Save();
+    preferences.SetInt("count", 4);
+    preferences.Save();
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(preferences.GetInt("count"), 4);
+
+    std::filesystem::remove(blocked);
+    Files::CreateFolder(blocked);
+    preferences.Save();
+    EXPECT_EQ(Preferences{blocked / "preferences.json"}.GetInt("count"), 4);
+}
+
 TEST(FolderLock, RefusesASecondUserUntilTheFirstHasGone) {
     const Files::TemporaryFolder folder;
     {

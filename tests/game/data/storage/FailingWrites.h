@@ -24,7 +24,7 @@ public:
                 connection.RunScript(fmt::format(R"(
                     CREATE TEMP TRIGGER {0}_{1} BEFORE {1} ON main.{0} BEGIN
                         UPDATE plan SET writes = writes + 1;
-                        SELECT RAISE(ABORT, 'disk full') FROM plan WHERE writes = failing;
+                        SELECT RAISE(ABORT, 'disk full') FROM plan WHERE writes = failing OR failing < 0;
                         INSERT INTO dangling SELECT 1 FROM plan WHERE atCommit;
                     END;)",
                                                  table, verb));
@@ -36,6 +36,8 @@ public:
     void FailWrite(int nth) { connection.Run("UPDATE plan SET writes = 0, failing = ?, atCommit = 0", nth); }
     void FailCommit() { connection.Run("UPDATE plan SET writes = 0, failing = 0, atCommit = 1"); }
     void FailNothing() { FailWrite(0); }
+    /// As a disk that stays full.
+    void FailEveryWrite() { FailWrite(-1); }
 
     /// The rows written, and kept, since the last of the calls above.
     int Writes() {

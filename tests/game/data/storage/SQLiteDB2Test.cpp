@@ -116,5 +116,28 @@ TEST_F(SQLiteDB2Test, NoWriteSlipsThroughAfterSqliteHasRolledBackByItself) {
     EXPECT_EQ(CommittedRows(), 0);
 }
 
+TEST_F(SQLiteDB2Test, AFullDiskGoesToTheFailureHandlerAndKeepsTheFileAsItWas) {
+    OpenWithTable();
+    Insert();
+    std::vector<std::string> failures;
+    database.SetFailureHandler([&](const DBError& error) { failures.emplace_back(error.what()); });
+    // No page may be added to the file: a true SQLITE_FULL.
+    database.Exec("PRAGMA max_page_count = 2;");
+    int undone = 0;
+    EXPECT_FALSE(database.Atomically([&] {
+        database.OnRollback([&] { ++undone; });
+        database.Exec("INSERT INTO t VALUES (?, 2);", {}, {std::string_view(std::string(100'000, 'x'))});
+        return true;
+    }));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("full"), std::string::npos) << failures[0];
+    EXPECT_EQ(undone, 1);
+    EXPECT_EQ(CommittedRows(), 1);
+
+    // The connection is still good for what fits.
+    EXPECT_TRUE(database.Atomically([&] { return Insert(), true; }));
+    EXPECT_EQ(CommittedRows(), 2);
+}
+
 }  // namespace
 }  // namespace Quorval
