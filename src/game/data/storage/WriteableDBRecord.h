@@ -8,7 +8,8 @@ namespace Quorval {
 
 class WriteableDBTable2;
 
-/// A record of the player's progress. Change its fields, then `Save`. A write that fails throws `DBError`.
+/// A record of the player's progress. Change its fields, then `Save`. A write that fails throws `DBError`, unless the
+/// database has a failure handler; the fields then go back to what the file holds.
 class WriteableDBRecord : public DBRecord {
 public:
     /// Writes the columns that have changed.
