@@ -28,7 +28,7 @@ public:
     void Clear();
 
     /// Writes the file if anything changed. After a failure the values are written again at the next call; the first
-    /// failure of a row is logged and reported to `onFailure`.
+    /// failure of a run is logged and reported to `onFailure`.
     void Save();
     std::function<void()> onFailure;
 
