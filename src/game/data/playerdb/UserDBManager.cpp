@@ -269,16 +269,15 @@ bool UserDBManager::ApplyUserProfile() {
     if (!profile) return false;
 
     try {
-        ImportFromJSON(*profile);
-        return true;
+        return ImportFromJSON(*profile);
     } catch (const std::runtime_error& error) {
         Log::Error("The cloud profile was not restored: {}", error.what());
         return false;
     }
 }
 
-void UserDBManager::ImportFromJSON(const Json& allTableNode) {
-    Transact([&] {
+bool UserDBManager::ImportFromJSON(const Json& allTableNode) {
+    return Transact([&] {
         for (WriteableDBTable2* table : State().initedTables) {
             const auto member = allTableNode.Find(table->TableName());
             if (member && !table->notStoreOnServer) table->ImportFromJSON(member->IsArray() ? member : std::nullopt);

@@ -95,8 +95,8 @@ public:
     /// Imports the fetched profile. False, with nothing changed, when there is none or it is faulty.
     static bool ApplyUserProfile();
     /// Replaces the records of the tables that `allTableNode` names, all or none. References to the old records
-    /// become invalid.
-    static void ImportFromJSON(const Json& allTableNode);
+    /// become invalid. Returns false, with nothing changed, when the file could not take them.
+    static bool ImportFromJSON(const Json& allTableNode);
 
 private:
     static bool RunTransaction(const std::function<bool()>& work);

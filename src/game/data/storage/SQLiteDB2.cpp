@@ -109,6 +109,8 @@ bool SQLiteDB2::Atomically(const std::function<bool()>& work) {
     if (_failureHandler && !InTransaction()) {
         try {
             return Transactionally(work);
+        } catch (const DBValueError&) {
+            throw;
         } catch (const DBError& error) {
             _failureHandler(error);
             return false;

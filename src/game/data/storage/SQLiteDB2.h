@@ -47,7 +47,8 @@ public:
 
     /// Runs `work` in a transaction, which is kept if it returns true. If it returns false or throws, the outermost
     /// transaction is lost as a whole, even when a caller in between carries on. Returns whether the work stands.
-    /// A `DBError` that ends the outermost transaction goes to the failure handler instead, when there is one.
+    /// A `DBError` that ends the outermost transaction goes to the failure handler instead, when there is one; a
+    /// `DBValueError` is still thrown.
     bool Atomically(const std::function<bool()>& work);
     /// For a file that the program goes on without when a write fails, such as on a full disk. Null throws again.
     void SetFailureHandler(std::function<void(const DBError&)> handler) { _failureHandler = std::move(handler); }

@@ -21,6 +21,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A value that does not parse under its column's rule: a fault of the data, not of the file.
+class DBValueError : public DBError {
+public:
+    using DBError::DBError;
+};
+
 using SqlBlob = std::vector<std::uint8_t>;
 /// Everything that can be bound to a parameter.
 using SqlValue = std::variant<std::nullptr_t, std::string_view, int, std::int64_t, double, SqlBlob>;

@@ -143,7 +143,7 @@ void WriteableDBTable2::SetFieldValue(DBRecord& record, const DBFieldInfo& colum
     try {
         column.write(record, text);
     } catch (const FormatError& error) {
-        throw DBError(fmt::format("DB: {}.{}: {}", TableName(), column.name, error.what()));
+        throw DBValueError(fmt::format("DB: {}.{}: {}", TableName(), column.name, error.what()));
     }
 }
 

@@ -140,6 +140,16 @@ TEST_F(AllOrNothingTest, ACloudRestore) {
     EXPECT_EQ(inventory().GetItemCount(101), 3);
 }
 
+TEST_F(AllOrNothingTest, AFaultyCloudProfileIsRefusedWithoutBlamingTheDisk) {
+    const Rows before = RowsInMemory();
+    UserEvents::Get().onSaveFailed.Connect(listener, [&] { ++failures; });
+    const Json cloud = Json::Parse(R"({"UserInventory": [{"id": 9, "itemId": 101, "itemCount": "many"}]})");
+    EXPECT_THROW(UserDBManager::ImportFromJSON(cloud), DBValueError);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(RowsInMemory(), before);
+    EXPECT_EQ(RowsInFile(), before);
+}
+
 TEST_F(AllOrNothingTest, WorkThatSaysNoIsUndoneEvenWhereItWasNotYetSaved) {
     const Rows before = RowsInMemory();
     EXPECT_FALSE(UserDBManager::Transact([] {
