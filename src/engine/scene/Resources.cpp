@@ -11,8 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Scene changes that an unused entry outlives: enough for what every battle brings back, such as the tanks, and
-/// few enough that the arena before last is gone.
+/// Scene changes that an unused entry outlives: a battle is four (loading screen, arena, loading screen, lobby), so
+/// what every battle brings back, such as the tanks, stays, while an arena's own ground and scenery go once the next
+/// battle is over.
 constexpr int KeptScenes = 4;
 
 struct Cache : Module {
