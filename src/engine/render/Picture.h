@@ -20,6 +20,8 @@ public:
         float bottom = 0;
     };
 
+    /// Let go when no scene has wanted it for a while.
+    static constexpr bool Unloads = true;
     /// For Resources; null when no picture has that path.
     static std::shared_ptr<const Picture> Load(const std::string& path);
     /// A picture of pixels that came from elsewhere.

@@ -13,7 +13,10 @@
 ///   - by its own `static Asset<T> Load(const std::string& path)`, which gives null when there is no such file, or else
 ///   - as a field value from the JSON file with its `static constexpr std::string_view Extension`, by default
 ///     ".asset.json".
-/// Each is loaded once, and kept while the engine runs.
+/// Each is loaded once and kept while it is wanted. A type with `static constexpr bool Unloads = true` (the big things
+/// that only drawing needs: models, pictures, landscapes) is let go when nothing outside the cache has held it or
+/// asked for it over the last few scenes, so one arena's ground and scenery do not stay for the rest of the run.
+/// Everything else is kept while the engine runs, as callers may hold on to it by reference.
 namespace Engine::Resources {
 
 /// The file for a path with its extension, or nothing. A path that would leave the content folder names no file.
@@ -32,7 +35,22 @@ constexpr std::string_view ExtensionOf() {
     }
 }
 
-Asset<void> Cached(const std::type_info& type, std::string_view path, Asset<void> (*load)(const std::string& path));
+template <class T>
+constexpr bool UnloadsWhenUnused() {
+    if constexpr (requires { T::Unloads; }) {
+        return T::Unloads;
+    } else {
+        return false;
+    }
+}
+
+Asset<void> Cached(const std::type_info& type, std::string_view path, Asset<void> (*load)(const std::string& path),
+                   bool unloads);
+
+/// At a scene change, once the old scene is gone: lets go of what may be unloaded and has gone unused for a while.
+void ReleaseUnused();
+/// Whether that path of that type is loaded now, for tests.
+bool IsCached(const std::type_info& type, std::string_view path);
 
 /// Null when there is no such file; a faulty one throws a ContentError.
 template <class T>
@@ -46,7 +64,7 @@ Asset<T> Find(std::string_view path) {
             return json ? ReadAsset<T>(*json) : nullptr;
         }
     };
-    return std::static_pointer_cast<const T>(Cached(typeid(T), path, load));
+    return std::static_pointer_cast<const T>(Cached(typeid(T), path, load, UnloadsWhenUnused<T>()));
 }
 
 /// Like Find, but a missing file throws too.

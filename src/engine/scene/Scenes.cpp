@@ -4,6 +4,10 @@
 #include "engine/scene/ObjectSearch.h"
 #include "engine/scene/World.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Engine::Scenes {
 namespace {
 
@@ -24,6 +28,9 @@ struct State : Module {
     std::optional<Request> request;
     Signal<Object&> arriving;
     Signal<int> loaded;
+    /// Set at a scene change, so that what the old scene freed is returned after the next frame, when the graphics
+    /// card's copies of its released resources have gone too.
+    bool freeing = false;
 };
 
 std::optional<std::string> PathOf(int index) {
@@ -63,8 +70,19 @@ bool Prepare(Request& request) {
     return !request.gradual && Prepare(request);
 }
 
+/// The one place where freed memory goes back to the system. Building and leaving an arena frees hundreds of
+/// megabytes in pieces that glibc's allocator would otherwise keep in its arenas for good; elsewhere freed memory is
+/// returned as it is.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void Swap(State& state, const Request& request) {
     Use<World>().Clear(false);
+    Resources::ReleaseUnused();
+    state.freeing = true;
     state.current = request.index;
     state.name = request.path.substr(request.path.find('-') + 1);
     state.arriving.Emit(*request.built);
@@ -115,6 +133,7 @@ std::vector<Object*> FindTagged(std::string_view tag) {
 
 void Advance() {
     State& state = Use<State>();
+    if (std::exchange(state.freeing, false)) ReturnFreedMemory();
     if (!state.request) return;
     try {
         if (Prepare(*state.request) && state.request->status->mayActivate)

@@ -49,6 +49,8 @@ public:
     /// The piece that holds all solids outside named pieces.
     static constexpr std::string_view Body = "body";
 
+    /// Let go when no scene has wanted it for a while.
+    static constexpr bool Unloads = true;
     /// For Resources; null when no model has that path.
     static std::shared_ptr<const Model> Load(const std::string& path);
     explicit Model(std::map<std::string, Piece, std::less<>> pieces);

@@ -46,6 +46,8 @@ struct Landscape {
     PicturePtr grain;         ///< Mid-grey detail laid over the paint.
     float grainSize = 12;
 
+    /// Let go when no scene has wanted it for a while.
+    static constexpr bool Unloads = true;
     /// For Resources; null when no terrain has that path.
     static std::shared_ptr<const Landscape> Load(const std::string& path);
 
