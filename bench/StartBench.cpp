@@ -1,7 +1,7 @@
 #include "bench/Bench.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scenes.h"
-#include "game/online/levels/ZandorSceneManager.h"
+#include "game/framework/loader/ZandorSceneManager.h"
 #include "tests/driver/Battle.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "game/battle/IGameService.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/core/App.h"
-#include "game/online/levels/ZandorSceneManager.h"
+#include "game/framework/loader/ZandorSceneManager.h"
 #include "tests/driver/Battle.h"
 
 namespace Quorval::Monkey {

@@ -89,7 +89,7 @@ TEST_F(GameScreenTest, AimingShowsTheEnemyAndAShotDimsTheRingAndShowsItsDamage) 
     Enter();
     IBattleTank& enemy = *Battle::BotTanks().front();
     const Ref<MiniMapIcon> icon = IconOf(enemy.TankObject());
-    const Ref<Object> widget = enemy.DamageHandler().enemyHealthWidget->Self();
+    const Ref<Object> widget = dynamic_cast<EnemyHealthWidget&>(*enemy.DamageHandler().enemyHealthWidget).Self();
     const Group& body = widget->Find("Body")->Require<Group>();
     EXPECT_EQ(body.alpha, 0);
     EXPECT_FALSE(icon->Self().IsActive());

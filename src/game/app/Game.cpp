@@ -1,11 +1,11 @@
 #include "game/app/Game.h"
 
+#include "game/app/GameSubsystem.h"
 #include "game/data/DataSubsystem.h"
 #include "game/devtools/DebugTools.h"
 #include "game/framework/audio/AudioSubsystem.h"
 #include "game/online/AnalyticsSubsystem.h"
 #include "game/online/CommunicationSubsystem.h"
-#include "game/online/GameSubsystem.h"
 #include "game/online/NativeSubsystem.h"
 #include "game/online/UISubsystem.h"
 

@@ -2,7 +2,9 @@
 #include <thread>
 
 #include "engine/device/SignIn.h"
+#include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserPlayersRaitingTable.h"
+#include "game/data/playerdb/UserTable.h"
 #include "game/online/backend/BackendConnection.h"
 #include "game/online/backend/IBackendService.h"
 #include "game/online/platform/GamesPlatformService.h"
@@ -195,6 +197,15 @@ TEST_F(BackendServiceTest, SignInsAreLinkedOnlyWhenTheServerCanVerifyThem) {
     Use<SignIn>().GamesService().Authenticate({}, [](bool) { backend().LinkToGamesService(); });
     Settle();
     EXPECT_TRUE(Logged("OnLinkGamesServiceSuccess"));
+}
+
+TEST_F(BackendServiceTest, ARatingEarnedInBattleIsReportedToTheGamesService) {
+    const auto provider = std::make_shared<WillingGamesService>();
+    provider->signedIn = true;
+    Use<SignIn>().SetGamesService(provider);
+    const int before = UserDBManager::user().Current().playerExp;
+    UserDBManager::user().AddExp(25, true);
+    EXPECT_EQ(provider->scores, (std::vector<std::int64_t>{before + 25}));
 }
 
 TEST_F(BackendServiceTest, TheGamesServiceGetsScoresInOrderAndItsRowsAreCached) {

@@ -23,7 +23,6 @@
 #include "game/data/settings/GameSettings.h"
 #include "game/framework/dialogs/Dialogs.h"
 #include "game/online/notifications/ILocalNotificationService.h"
-#include "game/online/platform/GamesPlatformService.h"
 
 namespace Quorval {
 namespace {
@@ -55,8 +54,6 @@ PlayerDataService::~PlayerDataService() = default;
 
 void PlayerDataService::initialize(INotificationDispatcher& dispatcher) {
     Service::initialize(dispatcher);
-    _basePlatformService = std::make_unique<GamesPlatformService>(*this);
-    UserEvents::Get().onRaitingChange.Connect(*this, &PlayerDataService::OnRaitingChange);
     UserEvents::Get().onSaveFailed.Connect(*this, &PlayerDataService::OnSaveFailed);
     Runtime::Prefs().onFailure = [this] { OnSaveFailed(); };
     subscribe(NotificationType::MissionTargetComplete, &PlayerDataService::OnMissionTargetComplete);
@@ -112,10 +109,6 @@ void PlayerDataService::PutIntoAllDecks(int idCardItem) {
 
 void PlayerDataService::OnMissionTargetComplete(MissionTargetTypes type) {
     UserDBManager::userMissionTargetTable().AddTargetType(type, 1);
-}
-
-void PlayerDataService::OnRaitingChange(int rating) {
-    _basePlatformService->ReportScore(rating);
 }
 
 int PlayerDataService::Rank() const {

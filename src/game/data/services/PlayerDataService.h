@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/scene/Signal.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/data/types/MissionTypes.h"
@@ -9,7 +7,6 @@
 
 namespace Quorval {
 
-class BasePlatformService;
 class IDBDataService;
 class ILocaleService;
 class ILocalNotificationService;
@@ -80,7 +77,6 @@ private:
     void GrantStartCards();
     void PutIntoAllDecks(int idCardItem);
     void OnMissionTargetComplete(MissionTargetTypes type);
-    void OnRaitingChange(int rating);
     void OnSaveFailed();
 
     Routine CheckUserProfile();
@@ -92,7 +88,6 @@ private:
     Inject<ILocalNotificationService> _localNotificationService{this};
     Inject<ILocaleService> _localeService{this};
     Inject<IOffersService> _offersService{this};
-    std::unique_ptr<BasePlatformService> _basePlatformService;
     Signal<bool> PlayerDataBinding;
     bool _saveFailureShown = false;
 };

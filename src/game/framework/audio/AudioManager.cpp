@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "game/framework/loader/Preloader.h"
+#include "game/framework/loader/ZandorSceneManager.h"
 #include "game/framework/utility/URandom.h"
 #include "game/online/levels/ILevelLoaderService.h"
-#include "game/online/levels/ZandorSceneManager.h"
 
 namespace QuorvalDI {
 namespace {

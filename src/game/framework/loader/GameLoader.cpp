@@ -13,12 +13,12 @@
 #include "game/framework/dialogs/IDialogsService.h"
 #include "game/framework/loader/LoadingLogo.h"
 #include "game/framework/loader/ViewsContainer.h"
+#include "game/framework/loader/ZandorSceneManager.h"
 #include "game/framework/network/Network.h"
 #include "game/framework/settings/ApplicationSettings.h"
 #include "game/online/ads/IAdvertisementService.h"
 #include "game/online/analytics/IAnalyticsService.h"
 #include "game/online/backend/IBackendService.h"
-#include "game/online/levels/ZandorSceneManager.h"
 
 namespace QuorvalDI {
 

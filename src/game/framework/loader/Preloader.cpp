@@ -3,8 +3,8 @@
 #include "engine/scene/Fields.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/loader/SceneFader.h"
+#include "game/framework/loader/ZandorSceneManager.h"
 #include "game/framework/utility/URandom.h"
-#include "game/online/levels/ZandorSceneManager.h"
 
 namespace QuorvalDI {
 namespace {

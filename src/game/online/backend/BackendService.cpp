@@ -7,11 +7,13 @@
 #include "engine/device/SignIn.h"
 #include "engine/scene/WhileAlive.h"
 #include "game/data/playerdb/UserDBManager.h"
+#include "game/data/playerdb/UserEvents.h"
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/utility/StringUtil.h"
 #include "game/online/OnlineSettings.h"
 #include "game/online/backend/BackendConnection.h"
+#include "game/online/platform/GamesPlatformService.h"
 
 namespace Quorval {
 namespace {
@@ -46,6 +48,15 @@ void KeepBestPosition(int position) {
 }
 
 }  // namespace
+
+BackendService::BackendService() = default;
+BackendService::~BackendService() = default;
+
+void BackendService::initialize(INotificationDispatcher& dispatcher) {
+    Service::initialize(dispatcher);
+    _gamesService = std::make_unique<GamesPlatformService>(*this);
+    UserEvents::Get().onRaitingChange.Connect(*this, [this](int rating) { _gamesService->ReportScore(rating); });
+}
 
 Routine BackendService::LoginBackend() {
     Client().LoginWithCustomId(BackendConnection::DeviceId(), true, WhileAlive(*this, [this](const auto& result) {

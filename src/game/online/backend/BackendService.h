@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "game/framework/core/Service.h"
 #include "game/online/backend/IBackendService.h"
 
 namespace Quorval {
 
+class BasePlatformService;
 class IPlayerDataService;
 
 /// Logs the device in, serves the rating leaderboards, and passes the player's rating, name and links to the backend.
@@ -12,6 +15,10 @@ class BackendService : public Service, public IBackendService {
 public:
     using InjectionAlias = IBackendService;
 
+    BackendService();
+    ~BackendService() override;
+
+    void initialize(INotificationDispatcher& dispatcher) override;
     Routine LoginBackend() override;
 
     void GetGlobalLeaderBoard(Behaviour& owner, LeaderboardCallback callback, int startPosition,
@@ -52,6 +59,8 @@ private:
     bool LinkSocialAccount();
 
     Inject<IPlayerDataService> _playerDataService{this};
+    /// Reports each new rating to the games service too.
+    std::unique_ptr<BasePlatformService> _gamesService;
     std::string _displayName;
     std::string _avatarUrl;
     std::string _appVersions;

@@ -5,9 +5,9 @@
 #include "game/framework/core/DIBehaviour.h"
 #include "game/framework/dialogs/Dialogs.h"
 #include "game/framework/dialogs/IDialogsService.h"
+#include "game/framework/loader/ZandorSceneManager.h"
 #include "game/framework/network/Network.h"
 #include "game/online/levels/ILevelLoaderService.h"
-#include "game/online/levels/ZandorSceneManager.h"
 
 namespace Quorval {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/framework/core/Service.h"
+#include "game/framework/loader/ZandorSceneManager.h"
 #include "game/online/levels/ILevelLoaderService.h"
-#include "game/online/levels/ZandorSceneManager.h"
 
 namespace Quorval {
 

@@ -6,11 +6,11 @@
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IDBDataService.h"
 #include "game/data/settings/GameSettings.h"
+#include "game/framework/loader/ZandorSceneManager.h"
 #include "game/framework/network/NetView.h"
 #include "game/framework/settings/ApplicationSettings.h"
 #include "game/framework/utility/URandom.h"
 #include "game/online/levels/ILevelLoaderService.h"
-#include "game/online/levels/ZandorSceneManager.h"
 #include "game/online/multiplayer/MatchSetup.h"
 #include "game/online/multiplayer/PropertyKeys.h"
 

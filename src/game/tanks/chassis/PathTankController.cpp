@@ -11,7 +11,7 @@
 #include "game/tanks/Match.h"
 #include "game/tanks/chassis/PlayerPathTankController.h"
 #include "game/tanks/damage/BaseDamageHandler.h"
-#include "game/ui/battle/hud/health/EnemyHealthWidget.h"
+#include "game/ui/battle/hud/health/IStateIcons.h"
 
 namespace Quorval {
 namespace {
@@ -133,7 +133,7 @@ void PathTankController::AddDamageOverTimeRPC(int time, int damage, EffectTypes 
 
 /// False when the tank has no enemy health widget to show it on.
 bool PathTankController::ShowEnemyState(std::string_view icon, float seconds) {
-    const Ref<EnemyHealthWidget> widget = Self().Require<BaseDamageHandler>().enemyHealthWidget;
+    const Ref<IStateIcons> widget = Self().Require<BaseDamageHandler>().enemyHealthWidget;
     if (widget) widget->AddEnemyStateIndicator(seconds, icon);
     return static_cast<bool>(widget);
 }

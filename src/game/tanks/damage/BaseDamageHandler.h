@@ -15,8 +15,8 @@ class ISoundService;
 
 namespace Quorval {
 
-class EnemyHealthWidget;
 class IGameService;
+class IStateIcons;
 struct GameSettings;
 
 /// The health of a networked object.
@@ -63,7 +63,7 @@ public:
     int originalSourceNetViewId = 0;
     /// For the battle screen, which floats a bar over the object.
     bool healthWidgetCreated = false;
-    Ref<EnemyHealthWidget> enemyHealthWidget;
+    Ref<IStateIcons> enemyHealthWidget;
 
 protected:
     struct AssistDamage {

@@ -3,8 +3,8 @@
 #include "engine/core/Utf8.h"
 #include "engine/scene/Fields.h"
 #include "game/framework/audio/IMusicService.h"
+#include "game/framework/notifications/FlyResourcesVO.h"
 #include "game/ui/hangar/widgets/Wording.h"
-#include "game/ui/lobby/FlyResourcesVO.h"
 
 namespace Quorval {
 

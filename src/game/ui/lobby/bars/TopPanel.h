@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/framework/dialogs/BaseDialogController.h"
-#include "game/ui/lobby/FlyResourcesVO.h"
+#include "game/framework/notifications/FlyResourcesVO.h"
 #include "game/ui/lobby/bars/CurrencyCounter.h"
 
 namespace Quorval {

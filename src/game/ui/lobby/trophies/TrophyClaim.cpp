@@ -10,8 +10,8 @@
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/core/App.h"
 #include "game/framework/dialogs/Dialogs.h"
+#include "game/framework/notifications/FlyResourcesVO.h"
 #include "game/online/analytics/AnalyticState.h"
-#include "game/ui/lobby/FlyResourcesVO.h"
 
 namespace Quorval {
 

@@ -8,8 +8,8 @@
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/audio/Sounds.h"
 #include "game/framework/core/App.h"
+#include "game/framework/notifications/FlyResourcesVO.h"
 #include "game/framework/utility/TimeUtils.h"
-#include "game/ui/lobby/FlyResourcesVO.h"
 #include "game/ui/shop/chests/Chests.h"
 
 namespace Quorval::Offers {

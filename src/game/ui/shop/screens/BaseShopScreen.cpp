@@ -11,7 +11,7 @@
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
-#include "game/ui/lobby/FlyResourcesVO.h"
+#include "game/framework/notifications/FlyResourcesVO.h"
 #include "game/ui/lobby/bars/MainMenuPanel.h"
 #include "game/ui/lobby/trophies/TrophyClaim.h"
 #include "game/ui/shop/cards/CardShop.h"

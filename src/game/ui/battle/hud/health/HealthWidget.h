@@ -4,18 +4,18 @@
 
 #include "game/framework/core/DIBehaviour.h"
 #include "game/framework/widgets/ProgressBar.h"
+#include "game/ui/battle/hud/health/IStateIcons.h"
 
 namespace Quorval {
 
 class EnemyStateIndicator;
 
 /// A tank's bars of hit points and armour, with a row of icons for the states that it is in.
-class HealthWidget : public DIBehaviour {
+class HealthWidget : public DIBehaviour, public IStateIcons {
 public:
     void Describe(Fields& fields) override;
 
-    /// Restarts the icon of that name when it is showing already.
-    void AddEnemyStateIndicator(float seconds, std::string_view iconName);
+    void AddEnemyStateIndicator(float seconds, std::string_view iconName) override;
     void RemoveEnemyStateIndicator(EnemyStateIndicator& indicator);
 
     Ref<ProgressBar> progressBar;

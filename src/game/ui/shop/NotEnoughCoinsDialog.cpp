@@ -1,4 +1,4 @@
-#include "game/framework/alerts/NotEnoughCoinsDialog.h"
+#include "game/ui/shop/NotEnoughCoinsDialog.h"
 
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
@@ -8,7 +8,7 @@
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/data/settings/ShopSettings.h"
-#include "game/ui/lobby/FlyResourcesVO.h"
+#include "game/framework/notifications/FlyResourcesVO.h"
 
 namespace QuorvalDI {
 

@@ -1,4 +1,4 @@
-#include "game/online/GameSubsystem.h"
+#include "game/app/GameSubsystem.h"
 
 #include "game/battle/GameService.h"
 #include "game/online/backend/BackendService.h"
