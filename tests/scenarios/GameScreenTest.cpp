@@ -1,6 +1,9 @@
+#include <cfloat>
+
 #include "engine/core/Format.h"
 #include "engine/input/Screen.h"
 #include "game/battle/IGameService.h"
+#include "game/battle/Sides.h"
 #include "game/battle/pickups/BasePickupSpawner.h"
 #include "game/battle/zone/BattleZone.h"
 #include "game/data/gamedb/DBManager.h"
@@ -347,6 +350,34 @@ TEST_F(GameScreenTest, ASpectatorHasNoControlsAndCanLeave) {
     game.Tap("LeaveButton");
     Battle::WaitForLobby(game);
     EXPECT_FALSE(game.Find("GameScreen"));
+}
+
+TEST_F(GameScreenTest, OutOfLivesThePlayerWatchesTheAlliesUntilTheResult) {
+    Enter(Battle::Arena::Harbour);
+    const auto nearestAlly = [] {
+        const Vec3 camera = Brask_MainCamera::Find()->Self().Position();
+        const IBattleTank* nearest = nullptr;
+        for (const IBattleTank* tank : Battle::BotTanks()) {
+            if (Sides::Of(tank->Team()) != Sides::Ours()) continue;
+            if (!nearest || glm::distance(tank->TankObject().Position(), camera) <
+                                glm::distance(nearest->TankObject().Position(), camera))
+                nearest = tank;
+        }
+        return nearest ? glm::distance(nearest->TankObject().Position(), camera) : FLT_MAX;
+    };
+    for (IBattleTank* bot : Battle::BotTanks()) {
+        if (Sides::Of(bot->Team()) == Sides::Ours()) Battle::Place(*bot, {0, 60});
+    }
+    Battle::Place(Battle::OurTank(), {0, -60});
+    game.Wait(0.5);
+    ASSERT_GT(nearestAlly(), 60);
+
+    Battle::Kill(Battle::OurTank());
+    game.Until("NextAlly", 1);
+    EXPECT_FALSE(game.Find("FireButton"));
+    EXPECT_EQ(Brask_MainCamera::Find()->TrackerMode(), Brask_MainCamera::TrackerModes::Spectator);
+    game.WaitFor([&] { return nearestAlly() < 20; }, 1.8, "the camera to reach an ally");
+    game.Until("ResultScreen");
 }
 
 }  // namespace

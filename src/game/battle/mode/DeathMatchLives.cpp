@@ -88,7 +88,8 @@ Routine DeathMatchGameMode::ReInitPlayer() {
     if (!ours || !MayRespawn() || GameController::CurrentPhase() != phaseOfDeath) co_return;
     const bool isSwap = ours->useSavedTankParams;
     if (!isSwap) {
-        if (IsPlaying() && !CountDeath(ours)) co_return;
+        // Out of lives: the player watches the allies play on until the result comes.
+        if (IsPlaying() && !CountDeath(ours)) co_return dispatch(NotificationType::SpectatorMode);
         co_await Seconds(PlayerRespawnDelay);
     }
     // The start of the battle brings a tank of its own accord.
