@@ -33,7 +33,7 @@ void TrophyRoadView::OnCreate() {
 void TrophyRoadView::SetRankInfoByRank(int lowerRank, int upperRank, float width, bool isPrev) {
     if (!Ranks::Find(lowerRank) || !Ranks::Find(upperRank)) return Self().SetActive(false);
     _lower = lowerRank;
-    _progress->fillAmount = Ranks::SpanOf(lowerRank).Share(App::Get<IPlayerDataService>().Rating());
+    _progress->SetValue(Ranks::SpanOf(lowerRank).Share(App::Get<IPlayerDataService>().Rating()));
     _lowerRank->SetRank(lowerRank);
     _upperRank->SetRank(upperRank);
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/Widget.h"
 #include "engine/input/Finger.h"
+#include "game/ui/battle/result/ResultProgressItem.h"
 #include "game/ui/lobby/ranks/RankItem.h"
 #include "game/ui/lobby/trophies/TrophyListItem.h"
 
@@ -29,7 +30,7 @@ private:
     Ref<Widget> _barBackground;
     /// The parent of the rewards.
     Ref<Widget> _bar;
-    Ref<Image> _progress;
+    Ref<ResultProgressItem> _progress;
     Ref<RankItem> _lowerRank;
     Ref<RankItem> _upperRank;
     Asset<Template> _itemTemplate;
