@@ -8,7 +8,9 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/gamedb/TankTable.h"
+#include "game/data/gamedb/TankUpgradeTable.h"
 #include "game/data/playerdb/UserDBManager.h"
+#include "game/data/playerdb/UserPreferredTankTable.h"
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IDBDataService.h"
 #include "game/data/settings/RandomNamesSettings.h"
@@ -64,6 +66,11 @@ TEST_F(OfflineMatch, FourteenBotsAreBeatenAndTheNextMatchIsLost) {
     game.Until("ResultScreen");
     EXPECT_FALSE(Mode().winnerState);
     EXPECT_EQ(UserDBManager::user().Current().battleCount, 2);
+    // The profile counts the tank of each battle once, however often it was set down.
+    const int idTank =
+        DBManager::tankUpgradeTable().GetRecordById(UserDBManager::user().Current().idTankUpgradeSlot0)->idTank;
+    EXPECT_EQ(UserDBManager::userPreferredTank().GetTanks(),
+              (std::vector<UserPreferredTankTable::TankUse>{{idTank, 2}}));
 }
 
 TEST_F(OfflineMatch, AMatchWithoutAWinnerIsLostAlsoWithoutASlot) {

@@ -92,7 +92,7 @@ private:
     int GetIdTankUpgrade(const PlayerGameInfoPtr& info);
     Vec3 SpawnPosition(int team, int index) const;
     Object* CreateTank(const PlayerGameInfoPtr& info, const TankRecord& tank, TankSpawnData data);
-    void ReportFirstSpawn(const TankRecord& tank);
+    void ReportFirstSpawn(const TankRecord& tank, int idTankUpgrade);
     void ReportSpawn(const TankRecord& tank, int upgradeLevel);
     Routine SpawnFirstBots();
     void StartBotFiller();

@@ -10,6 +10,7 @@
 #include "game/data/gamedb/TankUpgradeTable.h"
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserInventoryTable.h"
+#include "game/data/playerdb/UserPreferredTankTable.h"
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IDBDataService.h"
 #include "game/data/services/IOffersService.h"
@@ -108,9 +109,10 @@ void DeathMatchGameMode::InstantinatePlayerRPC() {
     data.team = OurTeam();
     data.playerIndex = isTutorial ? 0 : ours->spawnIndex;
     data.position = SpawnPosition(data.team, isTutorial ? 0 : SpawnPoints::AnyPoint);
+    const int idTankUpgrade = data.idTankUpgrade;
     if (!CreateTank(ours, *tank, std::move(data))) return;
 
-    if (isFirstSpawn) ReportFirstSpawn(*tank);
+    if (isFirstSpawn) ReportFirstSpawn(*tank, idTankUpgrade);
     ReportSpawn(*tank, upgradeLevel);
 }
 
@@ -167,10 +169,14 @@ Object* DeathMatchGameMode::CreateTank(const PlayerGameInfoPtr& info, const Tank
     return created;
 }
 
-void DeathMatchGameMode::ReportFirstSpawn(const TankRecord& tank) {
-    UserRecord& user = UserDBManager::user().Current();
-    if (++user.battleCount == 1) _offersService->StartDoubleStarterPackOffer();
-    user.Save();
+void DeathMatchGameMode::ReportFirstSpawn(const TankRecord& tank, int idTankUpgrade) {
+    UserDBManager::Transact([&] {
+        UserRecord& user = UserDBManager::user().Current();
+        if (++user.battleCount == 1) _offersService->StartDoubleStarterPackOffer();
+        user.Save();
+        // The tank that the player took into this battle, for the favourites on the profile.
+        UserDBManager::userPreferredTank().ApplyTank(idTankUpgrade);
+    });
     _analyticsService->AddMatchFirstSpawn(ArenaCode(), !Use<Network>().HasOtherPlayers(), _playerDataService->Rank(),
                                           tank.tankName);
 }
