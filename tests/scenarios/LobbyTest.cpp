@@ -6,13 +6,17 @@
 #include "engine/render/Graphics.h"
 #include "game/data/gamedb/ChestTable.h"
 #include "game/data/gamedb/DBManager.h"
+#include "game/data/gamedb/TankTable.h"
 #include "game/data/playerdb/UserMissionTable.h"
+#include "game/data/playerdb/UserPreferredTankTable.h"
 #include "game/data/services/UserProfileScreenVO.h"
 #include "game/data/types/MissionTypes.h"
 #include "game/framework/dialogs/Dialogs.h"
 #include "game/framework/notifications/FlyResourcesVO.h"
 #include "game/framework/utility/TimeUtils.h"
 #include "game/online/multiplayer/IZandorMultiplayerService.h"
+#include "game/ui/hangar/card/TankLevel.h"
+#include "game/ui/hangar/card/TanksListItem.h"
 #include "game/ui/lobby/battletab/BattleScreen.h"
 #include "game/ui/lobby/battletab/OfferLobbyButton.h"
 #include "game/ui/lobby/battletab/RateUsSchedule.h"
@@ -330,6 +334,29 @@ TEST_F(Lobby, TheProfileShowsTheRecordsAndChangesTheName) {
     ReplaceName("Ada");
     EXPECT_EQ(game.TextOf("ProfileDialog/PlayerName"), "Ada");
     EXPECT_EQ(game.TextOf("BestPlace/Value"), "-");
+}
+
+TEST_F(Lobby, TheProfileShowsTheFiveMostPowerfulTanksOfTheLastBattles) {
+    Open("ProfileButton", "ProfileDialog");
+    EXPECT_TRUE(game.Find("ProfileDialog/NoBattles"));
+    Close("ProfileDialog");
+
+    std::vector<int> powers;
+    for (const TankRecord& tank : DBManager::tankTable().Records() | std::views::take(7)) {
+        const auto level = TankLevel::Current(tank);
+        ASSERT_TRUE(level);
+        // A tank taken twice is still one card.
+        for (int battle = 0; battle < 2; ++battle) UserDBManager::userPreferredTank().ApplyTank(level->upgrade->id);
+        powers.push_back(level->Power());
+    }
+    std::ranges::sort(powers, std::greater{});
+
+    Open("ProfileButton", "ProfileDialog");
+    EXPECT_FALSE(game.Find("ProfileDialog/NoBattles"));
+    std::vector<int> shown;
+    for (const Object* card : game.Until("ProfileDialog/RecentTanks").Children())
+        shown.push_back(TankLevel::Current(*card->Require<TanksListItem>().TankRecord())->Power());
+    EXPECT_EQ(shown, std::vector(powers.begin(), powers.begin() + 5));
 }
 
 TEST_F(Lobby, TheChoiceOfProgressNeedsAYesAndToleratesAnIncompleteProfile) {
