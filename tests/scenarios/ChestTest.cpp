@@ -124,6 +124,26 @@ TEST_F(Chest, OneWonInBattleFliesToItsSlotUnlocksAcrossARestartAndOpens) {
     EXPECT_EQ(User().GetFreeChestSlotCount(), UserTable::ChestSlotCount);
 }
 
+TEST_F(Chest, AnUnlockInItsLastSecondIsNotOfferedAgainAndOpensAtTheFirstTapOnceOver) {
+    User().SetChestToSlot(0, 11);
+    User().StartOpenChestInSlot(0);
+    App::Notify(NotificationType::UpdateCaseSlots);
+    game.Skip(User().GetChestTimerInSlot(0) - 0.5);
+    Open("Slot0", "CasePreviewScreen");
+    EXPECT_FALSE(game.Find("StartUnlock"));
+    EXPECT_TRUE(game.Find("UnlockNow"));
+    game.UntilGone("CasePreviewScreen", 2);
+
+    // Before the slot's own timer has looked again.
+    User().SetChestToSlot(0, 11);
+    User().StartOpenChestInSlot(0);
+    App::Notify(NotificationType::UpdateCaseSlots);
+    game.Skip(User().GetChestTimerInSlot(0) + 1);
+    game.Tap("Slot0");
+    EXPECT_EQ(User().GetChestInSlot(0), 0) << "the first tap opens it";
+    SitThroughChest();
+}
+
 TEST_F(Chest, AFlyThatIsCutShortLeavesItsChestInTheSlot) {
     OpenDaily();
     User().SetChestToSlot(2, 13);

@@ -121,6 +121,10 @@ void LobbyBoxItem::UpdateOpenNowPrice() {
 
 void LobbyBoxItem::OnItemClick() {
     Sounds::Play(Sounds::UITap);
+    // The timer looks once a second, and a tap should not find a wait that is already over.
+    if (_state == BoxItemState::Opening && UserDBManager::user().IsChestReadyInSlot(Index)) {
+        SetChest(UserDBManager::user().GetChestInSlot(Index));
+    }
     if (_state == BoxItemState::None) {
         Dialogs::Alert({.Title = Localized("ids_slot_alert_header"),
                         .Body = Localized("ids_slot_alert_text"),

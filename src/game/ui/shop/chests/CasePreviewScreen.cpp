@@ -17,8 +17,9 @@ namespace {
 
 const Registered<CasePreviewScreen> registered;
 
+/// Also in its last second: a wait that has begun is never offered to begin again.
 bool IsUnlocking(int slot) {
-    return UserDBManager::user().GetChestTimerInSlot(slot) >= 1;
+    return UserDBManager::user().GetChestTimerInSlot(slot) > 0;
 }
 
 }  // namespace
