@@ -4,6 +4,13 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -13,6 +20,31 @@ struct SoundDevice::Handles {
 };
 
 namespace {
+
+void LogSystemMessage(const char* file, int line, const char* function, int, const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Log::Info("ALSA {}:{} {}: {}", file ? file : "", line, function ? function : "", text);
+}
+
+/// The sound system's own messages (a machine without a sound card gets about ten) go to the log, not the terminal.
+void KeepSystemMessagesInTheLog() {
+    static const bool done = [] {
+        // OpenAL's own log is only for those who ask for it.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        // ALSA, which OpenAL opens itself, prints through a handler that it lets a program replace. Loading it here
+        // first means that OpenAL's copy is this one.
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!alsa) return false;
+        using SetHandler = int (*)(decltype(&LogSystemMessage));
+        const auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return setHandler && setHandler(&LogSystemMessage) == 0;
+    }();
+    (void)done;
+}
 
 std::unique_ptr<SoundDevice> Open(ALCdevice* device, const ALCint* attributes) {
     ALCcontext* context = device ? alcCreateContext(device, attributes) : nullptr;
@@ -24,6 +56,7 @@ std::unique_ptr<SoundDevice> Open(ALCdevice* device, const ALCint* attributes) {
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
+    KeepSystemMessagesInTheLog();
     const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     return Open(alcOpenDevice(nullptr), attributes);
 }
