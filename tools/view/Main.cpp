@@ -36,6 +36,7 @@ struct Request {
     float wait = 0.1f;
     int quality = 0;
     bool window = false;
+    bool fullscreen = false;
 };
 
 Vec3 OnGround(float x, float z) {
@@ -115,8 +116,11 @@ void Browse(Runtime& runtime) {
 }
 
 void Run(const Request& request) {
-    Runtime runtime(
-        {.size = {request.size[0], request.size[1]}, .drawing = true, .offscreen = !request.window, .seed = 1});
+    Runtime runtime({.size = {request.size[0], request.size[1]},
+                     .fullscreen = request.window && request.fullscreen,
+                     .drawing = true,
+                     .offscreen = !request.window,
+                     .seed = 1});
     Use<Graphics>().SetQuality(request.quality);
     if (!request.picture.empty())
         return ImageFiles::Save(*Resources::Load<Picture>(request.picture)->TextureAt(1), request.output);
@@ -193,6 +197,7 @@ int main(int count, char** arguments) {
     app.add_option("--quality", request.quality, "0, 1 or 2");
     app.add_flag("--window", request.window,
                  "Shows the scene in a window until it is closed, and prints each click, switch and resize");
+    app.add_flag("--fullscreen", request.fullscreen, "With --window: starts in full screen");
     CLI11_PARSE(app, count, arguments);
 
     try {

@@ -63,6 +63,7 @@ struct Window::Native {
     Video video;
     /// The size to come back to from full screen.
     glm::ivec2 windowedSize{0};
+    glm::ivec2 windowedPlace{0};
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
 };
@@ -103,10 +104,24 @@ void Window::SetFullscreen(bool fullscreen) {
     if (!IsShown() || fullscreen == IsFullscreen()) return;
     SDL_Window* window = _native->window.get();
     glm::ivec2& windowed = _native->windowedSize;
-    if (fullscreen) SDL_GetWindowSize(window, &windowed.x, &windowed.y);
+    glm::ivec2& place = _native->windowedPlace;
+    if (fullscreen) {
+        SDL_GetWindowSize(window, &windowed.x, &windowed.y);
+        SDL_GetWindowPosition(window, &place.x, &place.y);
+        // Without a window manager only the window itself can take the whole screen; with one, this is what it does
+        // anyway.
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) == 0) {
+            SDL_SetWindowPosition(window, screen.x, screen.y);
+            SDL_SetWindowSize(window, screen.w, screen.h);
+        }
+    }
     SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    // Without a window manager nothing gives the window its old size back.
-    if (!fullscreen && windowed.x > 0) SDL_SetWindowSize(window, windowed.x, windowed.y);
+    // Nor does anything give the window its old size and place back.
+    if (!fullscreen && windowed.x > 0) {
+        SDL_SetWindowSize(window, windowed.x, windowed.y);
+        SDL_SetWindowPosition(window, place.x, place.y);
+    }
 }
 
 bool Window::IsFullscreen() const {

@@ -48,14 +48,35 @@ read -r _ name x y < <(grep '^toggle ' "$output" | head -n 1)
 xdotool mousemove --window "$window" "$x" "$y" click 1
 wait_for "^switched $name "
 
+# expect_geometry WINDOW WxH: the display's own idea of the window's size, which the program's may differ from
+expect_geometry() {
+    for _ in $(seq 50); do
+        [[ $(xdotool getwindowgeometry "$1") == *"Geometry: $2"* ]] && return 0
+        sleep 0.1
+    done
+    fail "The window is $(xdotool getwindowgeometry "$1" | grep -o 'Geometry: .*'), not $2"
+}
+
 xdotool windowsize "$window" 1024 768
 wait_for '^size 1024x768$'
-# F11 fills the virtual screen, and again gives the window its size back.
+# F11 fills the virtual screen, which has no window manager, and again gives the window its size back.
 xdotool key --window "$window" F11
 wait_for '^size 1280x800$'
+expect_geometry "$window" 1280x800
 xdotool key --window "$window" F11
 wait_for '^size 1024x768$' 2
+expect_geometry "$window" 1024x768
 
 # SDL turns the signal into a request to quit, as it does a window manager's close button.
+kill -TERM "$viewer_pid"
+wait "$viewer_pid" || fail "The viewer did not end cleanly"
+
+# Full screen from the start, too.
+: >"$output"
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy "$viewer" --window --fullscreen --template UI/Showcase/Scene >"$output" 2>&1 &
+viewer_pid=$!
+wait_for '^ready$'
+window=$(xdotool search --sync --onlyvisible --pid "$viewer_pid" | head -n 1)
+expect_geometry "$window" 1280x800
 kill -TERM "$viewer_pid"
 wait "$viewer_pid" || fail "The viewer did not end cleanly"
