@@ -339,17 +339,27 @@ TEST_F(GameScreenTest, AMarkerPointsToATankOnlyWhileThatIsOutOfView) {
     game.WaitFor([&] { return !pointer; }, 5, "the marker to go");
 }
 
-TEST_F(GameScreenTest, ASpectatorHasNoControlsAndCanLeave) {
-    Enter();
-    App::Notify(NotificationType::SpectatorMode);
-    game.Step();
-    for (const char* hidden : {"Joystick", "FireButton", "ZoomButton", "Ability1", "Crosshair", "SpreadRing"}) {
-        EXPECT_FALSE(game.Find(hidden)) << hidden;
+TEST_F(GameScreenTest, LosingTheLastTankTakesTheControlsAwayAndLeavesTheWayOut) {
+    struct Case {
+        Battle::Arena arena;
+        bool hasAllies;
+    };
+    for (const auto [arena, hasAllies] : {Case{Battle::Arena::Canyon, false}, Case{Battle::Arena::Harbour, true}}) {
+        SCOPED_TRACE(static_cast<int>(arena));
+        Enter(arena);
+        Battle::Kill(Battle::OurTank());
+        game.Wait(0.5);
+        for (const char* hidden : {"Joystick", "FireButton", "ZoomButton", "Ability1", "AimHint", "Crosshair"}) {
+            EXPECT_FALSE(game.Find(hidden)) << hidden;
+        }
+        EXPECT_EQ(Brask_MainCamera::Find()->TrackerMode(), Brask_MainCamera::TrackerModes::Spectator);
+        EXPECT_EQ(game.Find("NextAlly") != nullptr, hasAllies);
+        EXPECT_EQ(game.Find("PrevAlly") != nullptr, hasAllies);
+        if (hasAllies) game.Tap("NextAlly");
+        game.Tap("LeaveButton");
+        Battle::WaitForLobby(game);
+        EXPECT_FALSE(game.Find("GameScreen"));
     }
-    game.Tap("NextAlly");
-    game.Tap("LeaveButton");
-    Battle::WaitForLobby(game);
-    EXPECT_FALSE(game.Find("GameScreen"));
 }
 
 TEST_F(GameScreenTest, OutOfLivesThePlayerWatchesTheAlliesUntilTheResult) {

@@ -224,8 +224,12 @@ void GameScreen::OnSpectatorMode() {
     SetFireButton(false);
     SetJoystick(false);
     SetZoomButton(false);
+    // On a keyboard the tank's turning shows as a hint of how to aim and fire, which no longer applies.
+    SetRotateTankButton(false);
     _feedback->HideCrosshair();
-    for (const auto& button : {_nextAllyButton, _prevAllyButton, _leaveSpectatorButton}) button->Self().SetActive(true);
+    _leaveSpectatorButton->Self().SetActive(true);
+    // Where everybody is an enemy there is nobody to watch.
+    for (const auto& button : {_nextAllyButton, _prevAllyButton}) button->Self().SetActive(Sides::AreTwo());
     Run(HideHealthWhenEmpty());
 }
 
