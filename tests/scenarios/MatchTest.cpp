@@ -56,6 +56,9 @@ TEST_F(OfflineMatch, FourteenBotsAreBeatenAndTheNextMatchIsLost) {
     Kill(*last);
     game.Until("ResultScreen");
     EXPECT_TRUE(Mode().winnerState);
+    // The rewards come in once the banner has gone.
+    game.Until("Chest");
+    EXPECT_FALSE(game.Find("Locked"));
     EXPECT_EQ(Use<Network>().CurrentRoom().properties[RoomKey::Token], Net::Value(""));
 
     App::Get<IZandorMultiplayerService>().LeaveRoom(true);
@@ -65,6 +68,10 @@ TEST_F(OfflineMatch, FourteenBotsAreBeatenAndTheNextMatchIsLost) {
     Kill(OurTank());
     game.Until("ResultScreen");
     EXPECT_FALSE(Mode().winnerState);
+    // A lost battle shows the chest that a victory would have brought.
+    game.Until("Chest");
+    EXPECT_TRUE(game.Find("Locked"));
+    EXPECT_EQ(game.TextOf("Chest"), "Win for a chest");
     EXPECT_EQ(UserDBManager::user().Current().battleCount, 2);
     // The profile counts the tank of each battle once, however often it was set down.
     const int idTank =
@@ -79,6 +86,10 @@ TEST_F(OfflineMatch, AMatchWithoutAWinnerIsLostAlsoWithoutASlot) {
     App::Get<IGameService>().GetGameController()->SetGamePhase(GamePhase::GameEnd, GameController::NoWinner);
     game.Until("ResultScreen");
     EXPECT_FALSE(Mode().winnerState);
+    // A lost battle shows the chest that a victory would have brought.
+    game.Until("Chest");
+    EXPECT_TRUE(game.Find("Locked"));
+    EXPECT_EQ(game.TextOf("Chest"), "Win for a chest");
 }
 
 TEST_F(OfflineMatch, BotsShareANameOnceTheNamesRunOut) {

@@ -87,7 +87,7 @@ void ResultDialog::onAppInitialized() {
     Run(PauseOnBanner(_playerDataService->Rating()));
 
     _payout.Grant(_outcome);
-    _rewards->Show(_payout);
+    _rewards->Show(_payout, !_tutorialService->IsTutorialRun);
     ReportMatch(rank);
     dispatch(NotificationType::MissionTargetComplete, MissionTargetTypes::PlayRound);
     subscribe(NotificationType::ResultDialogRewardShow, &ResultDialog::OnResultDialogRewardShow);
@@ -210,7 +210,7 @@ void ResultDialog::OnDoubleRewardButtonClick() {
     _advertisementService->ShowDoubleReward(*this, [this](ShowResult result) {
         endBlockingOperation();
         if (result != ShowResult::Finished || !_payout.Double()) return;
-        _rewards->Show(_payout);
+        _rewards->Show(_payout, !_tutorialService->IsTutorialRun);
         _rewards->Reveal();
     });
 }

@@ -13,6 +13,8 @@ const Registered<ResultRewards> registered;
 
 constexpr Color Grey{0.6f, 0.6f, 0.6f};
 constexpr float RevealSeconds = 0.33f;
+/// What a lost battle shows in place of the chest that a victory brings.
+constexpr std::string_view UnwonChest = "Chests/Field";
 
 }  // namespace
 
@@ -26,21 +28,31 @@ void ResultRewards::Describe(Fields& fields) {
     fields.Required("caseImageLight", _caseImageLight);
     fields.Required("caseNameText", _caseNameText);
     fields.Required("caseFullIcon", _caseFullIcon);
+    fields.Required("caseLockIcon", _caseLockIcon);
 }
 
-void ResultRewards::Show(const MatchPayout& payout) {
+void ResultRewards::Show(const MatchPayout& payout, bool mayWinChest) {
     _moneyCountText->Set(std::to_string(payout.Coins()));
     _keysCountText->Set(std::to_string(payout.Keys()));
     _keysCountText->Self().Parent()->SetActive(payout.Keys() > 0);
     _goldCountText->Set(std::to_string(payout.Gems()));
     _goldItem->SetActive(payout.Gems() > 0);
-    ShowChest(payout);
+    ShowChest(payout, mayWinChest);
 }
 
-void ResultRewards::ShowChest(const MatchPayout& payout) {
+void ResultRewards::ShowChest(const MatchPayout& payout, bool mayWinChest) {
     const ChestRecord* chest = payout.Chest();
-    _caseImage->Self().Parent()->SetActive(chest);
-    if (!chest) return;
+    _caseImage->Self().Parent()->SetActive(chest || mayWinChest);
+    _caseLockIcon->SetActive(!chest && mayWinChest);
+    if (!chest) {
+        _caseFullIcon->SetActive(false);
+        if (!mayWinChest) return;
+        _caseImage->LoadPicture(std::string{UnwonChest});
+        _caseImage->grey = true;
+        _caseImage->color = _caseImageLight->color = Grey;
+        _caseNameText->SetKey("ids_result_chest_for_win");
+        return;
+    }
     const bool homeless = payout.UnlockNowPrice().has_value();
     _caseImage->LoadPicture("Chests/" + chest->prefabName);
     _caseImage->grey = homeless;

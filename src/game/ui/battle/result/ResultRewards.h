@@ -14,11 +14,12 @@ class ResultRewards : public Behaviour {
 public:
     void Describe(Fields& fields) override;
 
-    void Show(const MatchPayout& payout);
+    /// A battle lost where a victory would have brought a chest shows that chest, locked.
+    void Show(const MatchPayout& payout, bool mayWinChest);
     void Reveal();
 
 private:
-    void ShowChest(const MatchPayout& payout);
+    void ShowChest(const MatchPayout& payout, bool mayWinChest);
 
     Ref<Group> _rewardHolder;
     Ref<Text> _moneyCountText;
@@ -29,6 +30,7 @@ private:
     Ref<Image> _caseImageLight;
     Ref<Text> _caseNameText;
     Ref<Object> _caseFullIcon;
+    Ref<Object> _caseLockIcon;
 };
 
 }  // namespace Quorval
