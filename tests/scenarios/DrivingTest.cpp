@@ -154,7 +154,7 @@ TEST_F(Driving, TheTurretFollowsTheCameraAndHoldsAsTheHullTurns) {
     Hold(Key::D, false);
 }
 
-TEST_F(Driving, TheCameraGivesWayToWallsAndTheGroundButNotToPosts) {
+TEST_F(Driving, TheCameraGivesWayToWallsTreesAndTheGround) {
     const auto behind = [] { return -Rig().Self().Position().z; };
     Block({0, Deck, 3.8f}, {40, 30, 1});
     AimAt({0, Deck, 4});
@@ -162,14 +162,32 @@ TEST_F(Driving, TheCameraGivesWayToWallsAndTheGroundButNotToPosts) {
     EXPECT_GT(behind(), 7) << "a wall ahead is no concern";
 
     AimAt({0, Deck, 80});
-    Block({0, Deck, -7}, {1, 30, 1});
-    game.Wait(1);
-    EXPECT_GT(behind(), 13);
-    Object& wall = Block({0, Deck, -10}, {40, 30, 1});
-    game.Wait(0.1);
-    EXPECT_LT(behind(), 9.5f);
+    const float far = behind();
+    EXPECT_GT(far, 13);
+    struct Case {
+        const char* what;
+        Vec3 at;
+        Vec3 size;
+        bool givesWay;
+    };
+    // Only its trunk collides, so the room that a tree's crown takes is kept from trunks and posts.
+    for (const auto& [what, at, size, givesWay] : {
+             Case{"a wall alongside", {3, Deck, -12}, {1, 30, 40}, false},
+             Case{"a trunk beside the camera", {2.5f, Deck, -far}, {1, 30, 1}, true},
+             Case{"a post in the way", {0, Deck, -7}, {1, 30, 1}, true},
+             Case{"a wall across", {0, Deck, -10}, {40, 30, 1}, true},
+         }) {
+        Object& block = Block(at, size);
+        game.Wait(0.1);
+        EXPECT_EQ(behind() < far - 2, givesWay) << what << ": " << behind();
+        if (givesWay) {
+            EXPECT_GT(-at.z - behind(), 0.5f) << what << " is to stand behind the camera";
+        }
+        block.Destroy();
+        game.Wait(1.5);
+        EXPECT_NEAR(behind(), far, 0.2f) << "after " << what;
+    }
 
-    wall.Destroy();
     game.Look({0, 3000}, 1);
     game.Wait(1);
     EXPECT_GT(Rig().Self().Position().y, Deck + 0.4f);

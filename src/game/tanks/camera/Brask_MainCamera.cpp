@@ -1,5 +1,8 @@
 #include "game/tanks/camera/Brask_MainCamera.h"
 
+#include <numbers>
+#include <optional>
+
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -33,8 +36,14 @@ constexpr float FindAllyDelay = 1;
 constexpr float ZoomSettledDegrees = 10;
 /// The room that the camera keeps between itself and the scenery.
 constexpr float Clearance = 0.7f;
-/// Scenery that does not reach this far to either side of the line of sight is only a post.
-constexpr float PostWidth = 3;
+/// How far a big tree's crown reaches round its trunk, which is all of it that collides.
+constexpr float CrownReach = 4.2f;
+/// The steps by which the camera comes in out of a crown.
+constexpr float CrownStep = 1;
+/// The camera looks round for trunks in this many directions, close enough together not to miss one. Those an eighth
+/// of a turn to either side tell a wall from a trunk.
+constexpr int LookRound = 16;
+constexpr int Beside = LookRound / 8;
 
 /// Where the sight is: at the main gun's mount.
 Vec3 SightAnchor(const Object& tank) {
@@ -42,19 +51,36 @@ Vec3 SightAnchor(const Object& tank) {
     return gun && gun->barrel ? gun->barrel->Parent()->Position() : tank.Position();
 }
 
-/// How much of the far end of a line the scenery cuts off. A trunk or a post that the line merely passes does not
-/// count, or the camera would lurch at each one.
-float BlockedLength(const Ray& line, float length) {
-    const LayerMask scenery = CustomLayers::Mask(CustomLayers::Default);
-    const auto hit = Physics::SphereCast(line, Clearance, length, scenery, Triggers::Ignore);
-    if (!hit) return 0;
-    const Vec3 aside = Normalized(glm::cross(Axis::Up, line.direction)) * PostWidth;
-    const auto isBlocked = [&](Vec3 origin) {
-        return Physics::SphereCast({origin, line.direction}, Clearance, length, scenery, Triggers::Ignore).has_value();
+LayerMask Scenery() {
+    return CustomLayers::Mask(CustomLayers::Default);
+}
+
+/// Whether a trunk or a post stands within a crown's reach. A wall may stand as near: it is told apart by being met
+/// also in the directions on either side.
+bool IsAmongTrees(Vec3 spot) {
+    const auto meets = [&](int direction, float reach) -> std::optional<float> {
+        const Vec3 way = FromEuler(0, 360.0f * float(direction) / LookRound, 0) * Axis::Forward;
+        const auto hit = Physics::Raycast({spot, way}, reach, Scenery(), Triggers::Ignore);
+        return hit ? std::optional{hit->distance} : std::nullopt;
     };
-    const float cutOff = length - hit->distance;
-    const bool isWide = isBlocked(line.origin + aside) || isBlocked(line.origin - aside);
-    return isWide || cutOff < PostWidth ? cutOff : 0;
+    for (int each = 0; each < LookRound; ++each) {
+        const auto near = meets(each, CrownReach);
+        if (!near) continue;
+        // Of a wall, the nearer of the two directions beside meets it within this much.
+        const float aside = *near * std::numbers::sqrt2_v<float> + Clearance;
+        if (!meets((each + Beside) % LookRound, aside) && !meets((each + LookRound - Beside) % LookRound, aside))
+            return true;
+    }
+    return false;
+}
+
+/// How much of the far end of a line the camera must leave: what the scenery cuts off, and then as much as takes it
+/// out of the crowns of the trees around.
+float BlockedLength(const Ray& line, float length) {
+    const auto hit = Physics::SphereCast(line, Clearance, length, Scenery(), Triggers::Ignore);
+    float clear = hit ? hit->distance : length;
+    while (clear > CrownStep && IsAmongTrees(line.origin + line.direction * clear)) clear -= CrownStep;
+    return length - clear;
 }
 
 }  // namespace
@@ -229,7 +255,7 @@ Vec3 Brask_MainCamera::OrbitPosition(const Object& center, Quat rotation) {
     return overhead + back * ClearDistance(overhead, back);
 }
 
-/// Keeps the camera out of hills and walls. It moves along the line of sight, which leaves the aim where it is.
+/// Keeps the camera out of hills, walls and trees. It moves along the line of sight, which leaves the aim where it is.
 float Brask_MainCamera::ClearDistance(Vec3 from, Vec3 back) {
     // Looking down, `from` lies ahead of the tank, where a wall is no concern. The search starts over the tank itself.
     const float ahead = Clamp(orbitHeight * std::tan(orbitY * DegToRad), 0, orbitDistance);
