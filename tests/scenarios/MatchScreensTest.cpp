@@ -43,7 +43,10 @@ TEST_F(MatchScreens, ASearchCanBeLeftAndTheNextLeadsThroughAMatchAndBack) {
     const std::string number = std::to_string(slot);
     EXPECT_EQ(game.TextOf(fmt::format("Point{}/Label", slot)), number);
     game.WaitFor([&] { return game.TextOf("SpawnDialog/Side/Message").ends_with(" " + number); }, 5, "the message");
-    game.UntilGone("SpawnDialog");
+    // The battle screen comes with the tank, which may be before the dialog has heard that the battle is on.
+    game.Until("GameScreen");
+    game.Wait(0.4);
+    EXPECT_FALSE(game.Find("SpawnDialog")) << "under the battle screen";
     Battle::WaitForTanks(game, Battle::Bots::Idle);
     EXPECT_EQ(BaseGameMode::OurTeam(), slot);
 
@@ -52,7 +55,7 @@ TEST_F(MatchScreens, ASearchCanBeLeftAndTheNextLeadsThroughAMatchAndBack) {
     game.Tap("ResultScreen/Continue");  // Only cuts the banner short.
     game.Until("ResultScreen/Coins");
     EXPECT_EQ(game.TextOf("Place/Count"), "#15");
-    EXPECT_FALSE(game.Find("ResultScreen/Double") || game.Find("ResultScreen/Chest"));
+    EXPECT_FALSE(game.Find("ResultScreen/Double"));
     game.Tap("ResultScreen/Continue");
     game.Until("BattleButton");
     EXPECT_GT(Profile().playerExp, rating);

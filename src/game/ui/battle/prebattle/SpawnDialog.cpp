@@ -1,5 +1,6 @@
 #include "game/ui/battle/prebattle/SpawnDialog.h"
 
+#include "engine/canvas/Group.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "game/battle/GameController.h"
@@ -15,6 +16,8 @@
 
 namespace Quorval {
 namespace {
+
+constexpr float HideSeconds = 0.3f;
 
 const Registered<SpawnDialog> registered;
 
@@ -55,6 +58,7 @@ void SpawnDialog::onAppInitialized() {
     subscribe(NotificationType::PlayerGameInfoUpdate, &SpawnDialog::RefreshPoints);
     RefreshPoints();
     Run(CountDown());
+    Run(HideOnceTheBattleBegins());
 }
 
 void SpawnDialog::OnDestroy() {
@@ -127,6 +131,16 @@ Routine SpawnDialog::CountDown() {
     }
     for (UpdateTimer(); currentTime > 0; UpdateTimer()) co_await NextFrame();
     co_await CloseWindow();
+}
+
+/// The battle may begin, and bring the tank and its screen, before the dialog's time is up or the master has heard of
+/// it. Meanwhile it only waits, unseen.
+Routine SpawnDialog::HideOnceTheBattleBegins() {
+    co_await Until([this] {
+        const auto match = gameService->GetGameController();
+        return match && match->phase >= GamePhase::Playing;
+    });
+    group().FadeTo(0, HideSeconds);
 }
 
 void SpawnDialog::UpdateTimer() {

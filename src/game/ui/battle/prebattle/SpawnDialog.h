@@ -34,6 +34,7 @@ private:
     void OnGetTeamFromMasterClient(std::optional<int> slot);
     Routine CountDown();
     void UpdateTimer();
+    Routine HideOnceTheBattleBegins();
     Routine CloseWindow();
 
     Inject<ILocaleService> _localeService{this};
