@@ -62,6 +62,7 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenRecorder() {
+    KeepSystemMessagesInTheLog();
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                  ALC_FLOAT_SOFT,           ALC_FREQUENCY,   RecordingRate,
                                  ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};

@@ -1,4 +1,5 @@
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/audio/SoundOutput.h"
 #include "engine/audio/SoundSource.h"
@@ -8,6 +9,14 @@
 
 namespace Engine {
 namespace {
+
+// A machine without speakers has the sound system complain on opening them; a player should not see that.
+TEST(SoundDevice, TheSoundSystemsOwnMessagesStayOffTheTerminal) {
+    testing::internal::CaptureStderr();
+    const auto speakers = SoundDevice::OpenSpeakers();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, "");
+}
 
 struct Sound : EngineTest {
     void SetUp() override {
