@@ -197,6 +197,8 @@ void ResultDialog::OnResultDialogRewardShow() {
         _openCaseButton->Self().SetActive(true);
         _openCasePriceTextButton->Set(std::to_string(price->cost));
     }
+    // Without an offer the rewards have the panel to themselves.
+    _videoButton->Self().Parent()->SetActive(_videoButton->Self().IsActive() || _openCaseButton->Self().IsActive());
     _rewards->Reveal();
 }
 
