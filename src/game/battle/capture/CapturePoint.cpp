@@ -73,8 +73,8 @@ void CapturePoint::OnUpdate() {
     if (!Use<Network>().IsMaster() || GameController::CurrentPhase() != GamePhase::Playing) return;
     const double interval = 1.0 / _gameSettings->PointCaptureSettings.pointsPerSecond;
     if (Clock::RealTime() - _timer < interval) return;
-    // The part of a frame by which a step came late is made up, but steps that were missed are not.
-    _timer = Clock::RealTime() - std::fmod(Clock::RealTime() - _timer, interval);
+    // Each step waits the whole interval from the frame that made the last one.
+    _timer = Clock::RealTime();
     StepProgress();
 }
 
