@@ -31,6 +31,11 @@ Brask_WheelCollider& Middle(const Track& track) {
     return *track[track.size() / 2];
 }
 
+/// The brake sound follows the third road wheel of the left track, or the last of a shorter one.
+Brask_WheelCollider& BrakeListener(const Track& track) {
+    return *track[std::min<std::size_t>(2, track.size() - 1)];
+}
+
 float AverageSpeed(const Track& track) {
     float sum = 0;
     for (const auto& wheel : track) sum += wheel->wheelRPMToSpeed;
@@ -243,7 +248,7 @@ void Brask_TankController::UpdateTrackSpeeds() {
 void Brask_TankController::OnUpdate() {
     AnimateTrack(Middle(wheelColliders_L), leftTrackMesh, uselessGearTransform_L);
     AnimateTrack(Middle(wheelColliders_R), rightTrackMesh, uselessGearTransform_R);
-    const float braking = Clamp01(brakeInput) * Clamp01(Middle(wheelColliders_L).wheelCollider->Rpm() / 50);
+    const float braking = Clamp01(brakeInput) * Clamp01(BrakeListener(wheelColliders_L).wheelCollider->Rpm() / 50);
     sounds.Update({engineRunning, engineRPM / maxEngineRPM, _gasInput(), std::abs(steerInput), braking});
     if (BraskSettings->autoReset) ResetWhenRolledOver();
 }
