@@ -1,4 +1,7 @@
 #include "engine/core/EnumName.h"
+#include "engine/core/Json.h"
+#include "game/data/playerdb/UserDBManager.h"
+#include "game/data/services/UserProfileScreenVO.h"
 #include "game/framework/dialogs/Dialogs.h"
 #include "tests/driver/Script.h"
 
@@ -15,6 +18,18 @@ const ScriptCommand view{"view NAME [N]",
                              if (number < 0) return Dialogs::Show(*shown);
                              Dialogs::Show(*shown, DialogCreationOptions::None, static_cast<int>(number));
                          }};
+
+const ScriptCommand choice{"choice",
+                           "open the choice between this progress and a cloud profile's, as another account would",
+                           [](Driver&, ScriptCommand::Arguments&) {
+                               UserProfileScreenVO offer;
+                               offer.NewProgressUserTable = &UserDBManager::user();
+                               offer.NewProgressUserInventoryTable = &UserDBManager::userInventory();
+                               offer.OldProgressUserTable = Json::Parse(
+                                   R"({"playerName": "Ironclad", "playerLevel": 7, "playerExp": 1840, "coins": 12500,
+                                       "gems": 340})");
+                               Dialogs::Show(ViewName::UserProfileScreen, DialogCreationOptions::NoShroud, offer);
+                           }};
 
 }  // namespace
 }  // namespace Quorval

@@ -260,6 +260,7 @@ TEST_F(Lobby, OptionsActAtOnceAndPersist) {
     game.Tap("SoundSlider");
     game.Tap("AimOn");
     Choose("LanguageDropdown", 1);
+    EXPECT_EQ(game.TextOf("LanguageDropdown/Label"), "Русский") << "each language is named in itself";
     Choose("FramerateDropdown", 1);
     Choose("GraphicsDropdown", 1);
     expectChosen();

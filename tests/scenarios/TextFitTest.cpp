@@ -1,6 +1,9 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/canvas/Inspection.h"
+#include "engine/canvas/Widget.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/locale/ILocaleService.h"
 #include "game/framework/core/App.h"
@@ -47,6 +50,37 @@ TEST_F(TextFit, EveryLobbyTextFitsItsBoxInEveryLanguage) {
         }
     }
 }
+
+/// A lobby on a screen of the given shape, with its dialogs at hand.
+struct DialogRoom : LobbyFixture, testing::WithParamInterface<glm::ivec2> {
+    DialogRoom() : LobbyFixture({.size = GetParam(), .seed = 1}) {}
+};
+
+/// On a screen taller than the wide ones, such as 4:3, every unit takes fewer pixels; a dialog with room around it
+/// grows by as much, up to a limit, so that its text keeps its size, and stays on the screen. On wide screens it keeps
+/// its own.
+TEST_P(DialogRoom, ADialogGrowsOnlyOnATallerScreenAndStaysOnIt) {
+    const bool taller = Screen::Size().y > 720;
+    using Dialog = std::pair<const char*, const char*>;
+    for (const auto& [button, view] : {Dialog{"ProfileButton", "ProfileDialog"}, Dialog{"CrewButton", "CrewInfoScreen"},
+                                       Dialog{"OptionsButton", "GameOptionsDialog"}}) {
+        SCOPED_TRACE(view);
+        Open(button, view);
+        const Object& dialog = game.Until(view);
+        const Rect shown = dialog.Require<Widget>().ScreenRect();
+        if (taller) {
+            EXPECT_GT(dialog.WorldScale().x, 1.15f);
+        } else {
+            EXPECT_FLOAT_EQ(dialog.WorldScale().x, 1);
+        }
+        EXPECT_TRUE(shown.min.x >= 0 && shown.min.y >= 0 && shown.max.x <= Screen::Size().x &&
+                    shown.max.y <= Screen::Size().y);
+        Close(view);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DialogRoom, testing::Values(glm::ivec2{1024, 768}, glm::ivec2{2560, 1080}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
 }  // namespace
 }  // namespace Quorval

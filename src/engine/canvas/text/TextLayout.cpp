@@ -11,6 +11,11 @@ namespace {
 constexpr float lineHeight = 1.2f;
 constexpr float ascent = 0.93f;
 constexpr float toneMarkLift = 0.24f;
+// Thai letters stand about as high as Latin lower case and have no capitals, so at one size Thai reads smaller than
+// the Latin beside it. In small text, where that matters, they are drawn larger; the line keeps the height of the size
+// asked for, and larger text, which often fills a tight box, keeps its width.
+constexpr float thaiScale = 1.12f;
+constexpr float largestScaledThai = 16;
 // A box sized from a measured width must not wrap for a rounding error.
 constexpr float wrapTolerance = 0.05f;
 
@@ -20,6 +25,10 @@ bool Within(char32_t character, char32_t first, char32_t last) {
 
 bool IsThai(char32_t character) {
     return Within(character, 0x0E01, 0x0E5B);
+}
+
+float ScriptScale(char32_t character, float size) {
+    return IsThai(character) && size <= largestScaledThai ? thaiScale : 1;
 }
 
 bool IsThaiLeadingVowel(char32_t character) {
@@ -56,7 +65,9 @@ private:
 
     float Advance(std::size_t index) const {
         const StyledCharacter& style = characters[index];
-        return style.character < U' ' ? 0 : fonts.Advance(style.character, style.bold) * style.size * options.scale;
+        return style.character < U' ' ? 0
+                                      : fonts.Advance(style.character, style.bold) * style.size * options.scale *
+                                            ScriptScale(style.character, style.size);
     }
 
     bool MayBreakBefore(std::size_t index) const {
@@ -95,7 +106,7 @@ private:
         float width = 0;
         for (std::size_t index = start; index < end; ++index) {
             auto& glyph = layout.glyphs.emplace_back(characters[index], pen, layout.lineWidths.size());
-            glyph.style.size *= options.scale;
+            glyph.style.size *= options.scale * ScriptScale(glyph.style.character, glyph.style.size);
             if (IsLifted(index)) glyph.pen.y += glyph.style.size * toneMarkLift;
             pen.x += Advance(index);
             if (At(index) > U' ') width = pen.x;

@@ -19,6 +19,7 @@ class LocaleItem;
 struct Language {
     std::string name;  ///< Such as "Portuguese(BR)"; what the preferences hold.
     std::string code;  ///< Such as "PT(BR)"; names the text table.
+    std::string own;   ///< Such as "Português (Brasil)": how a speaker of it finds it in a list.
 };
 
 /// Turns "ids_" keys into texts of the chosen language.

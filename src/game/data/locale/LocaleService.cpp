@@ -20,11 +20,11 @@ void LocaleService::Run() {
 
 const std::vector<Language>& LocaleService::AvailableLanguages() const {
     static const std::vector<Language> languages{
-        {"English", "EN"},    {"Russian", "RU"},
-        {"German", "DE"},     {"Spanish", "ES"},
-        {"French", "FR"},     {"Spanish(LATAM)", "ES(LATAM)"},
-        {"Portuguese", "PT"}, {"Portuguese(BR)", "PT(BR)"},
-        {"Turkish", "TR"},    {"Thai", "TH"},
+        {"English", "EN", "English"},      {"Russian", "RU", "Русский"},
+        {"German", "DE", "Deutsch"},       {"Spanish", "ES", "Español"},
+        {"French", "FR", "Français"},      {"Spanish(LATAM)", "ES(LATAM)", "Español (Latinoamérica)"},
+        {"Portuguese", "PT", "Português"}, {"Portuguese(BR)", "PT(BR)", "Português (Brasil)"},
+        {"Turkish", "TR", "Türkçe"},       {"Thai", "TH", "ไทย"},
     };
     return languages;
 }

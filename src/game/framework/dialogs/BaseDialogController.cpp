@@ -1,5 +1,9 @@
 #include "game/framework/dialogs/BaseDialogController.h"
 
+#include <algorithm>
+
+#include "engine/canvas/Widget.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/Fields.h"
 #include "game/online/analytics/AnalyticState.h"
@@ -10,6 +14,10 @@ namespace {
 const Registered<BaseDialogController> registered;
 
 constexpr float ShortestDuration = 0.01f;
+/// The height that screens are laid out on, and the most that a dialog grows beyond it.
+constexpr float LayoutHeight = 720;
+constexpr float LargestRoomScale = 1.25f;
+constexpr float RoomMargin = 16;
 
 }  // namespace
 
@@ -109,12 +117,13 @@ void BaseDialogController::Appear(bool instant) {
     const auto finish = [this] {
         // Its last frame would otherwise come after these values.
         if (HasClip(_showClip) && _animation->IsPlaying(_showClip)) _animation->Sample(_showClip, inDuration());
-        Self().SetLocalScale(Vec3{1});
+        Self().SetLocalScale(Vec3{_roomScale});
         group().alpha = 1;
         SetInputEnabled(true);
         _isAnimating = false;
     };
     _transition.Kill();
+    _roomScale = RoomScale();
     if (instant) return finish();
 
     std::function<void(float)> step;
@@ -146,7 +155,20 @@ void BaseDialogController::Disappear(bool instant, std::function<void()> then) {
 
 void BaseDialogController::SetPresence(float presence) {
     if (_animAlpha) group().alpha = Clamp01(presence);
-    if (_animScale) Self().SetLocalScale(Vec3{Clamp01(presence)});
+    if (_animScale) Self().SetLocalScale(Vec3{Clamp01(presence) * _roomScale});
+}
+
+/// A screen taller than the wide ones it is laid out on, such as 4:3, has as many more units across as it is taller, so
+/// each unit takes fewer pixels. A dialog with room around it there grows by as much, and its text keeps its size.
+float BaseDialogController::RoomScale() {
+    const Vec2 screen = Screen::Size();
+    Widget* widget = Self().Get<Widget>();
+    if (!widget || screen.y <= LayoutHeight) return 1;
+    widget->Arrange();
+    const Vec2 size = widget->Size();
+    if (size.x <= 0 || size.y <= 0 || size.x >= screen.x || size.y >= screen.y) return 1;
+    const Vec2 room = (screen - 2 * RoomMargin) / size;
+    return std::clamp(std::min({screen.y / LayoutHeight, room.x, room.y, LargestRoomScale}), 1.f, LargestRoomScale);
 }
 
 void BaseDialogController::SetInputEnabled(bool enabled) {

@@ -97,6 +97,7 @@ private:
     void Disappear(bool instant, std::function<void()> then);
     void SetPresence(float presence);
     void SetInputEnabled(bool enabled);
+    float RoomScale();
 
     Ref<Group> _group;
     Ref<Button> _closeButton;
@@ -111,6 +112,7 @@ private:
     bool _animAlpha = true;
     bool _animScale = true;
     bool isCloseEnable = true;
+    float _roomScale = 1;
 
     ViewName _dialogName{};
     std::string _dialogUID;

@@ -64,6 +64,8 @@ void CardFlight::Scatter(int cardId, int amount, Vec3 start) {
 Routine CardFlight::Fly(std::function<void()> landed) {
     co_await Seconds(HoverSeconds);
     SetShown(_progressBar, true);
+    // A panel may make room for the bar only now.
+    if (Widget* panel = Self().Get<Widget>()) panel->Arrange();
     const Vec3 end = CentreOf(_progressBar->Self());
     for (const Ref<Object>& card : _tankItemPurchaseItems) {
         card->Require<TankItemPurchaseItem>()

@@ -1,6 +1,7 @@
 #include "game/ui/lobby/levels/LevelsScreen.h"
 
 #include "engine/canvas/Widget.h"
+#include "engine/canvas/layout/Stack.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
@@ -16,6 +17,9 @@ namespace {
 const Registered<LevelsScreen> registered;
 
 constexpr int SeasonDays = 60;
+/// How far the strip grows on a screen taller than wide ones, and the least growth worth a change of look.
+constexpr float LargestStripScale = 1.4f;
+constexpr float LeastStripGrowth = 1.1f;
 
 }  // namespace
 
@@ -46,6 +50,19 @@ void LevelsScreen::onAppInitialized() {
     ShowArrows(Vec2(0));
     _localeService->AddLoacalizedFieldAction(
         *_seasonText, [&locale = *_localeService] { return Format(locale.GetString("ids_season_ends"), SeasonDays); });
+}
+
+/// On a screen such as 4:3 the strip would float in a band of its own height again; there it grows to use the room,
+/// which also gives its small texts more pixels.
+void LevelsScreen::OnUpdate() {
+    const float room = _scrollView->GetWidget().Size().y;
+    const float natural = levelsContainer->Require<Row>().ContentHeight(0);
+    float scale = natural > 0 ? std::min(room / natural, LargestStripScale) : 1;
+    if (scale < LeastStripGrowth) scale = 1;
+    if (scale == levelsContainer->LocalScale().x) return;
+    const float position = _scrollView->HorizontalPosition();
+    levelsContainer->SetLocalScale({scale, scale, 1});
+    _scrollView->SetHorizontalPosition(position);
 }
 
 void LevelsScreen::ShowArrows(Vec2 position) {

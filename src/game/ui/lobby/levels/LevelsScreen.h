@@ -17,6 +17,7 @@ public:
 private:
     void onAppInitialized() override;
     void OnStart() override { Self().SetSiblingIndex(0); }
+    void OnUpdate() override;
     void ShowArrows(Vec2 position);
     Routine CenterOn(Ref<Widget> item);
 

@@ -100,12 +100,14 @@ void GameOptionsDialog::SetUpAimAssist() {
 
 void GameOptionsDialog::SetUpLanguages() {
     std::vector<std::string> names;
+    std::vector<std::string> shown;
     int current = -1;
     for (const Language& language : _localeService->AvailableLanguages()) {
         if (language.name == _localeService->CurrentLanguage()) current = static_cast<int>(names.size());
         names.push_back(language.name);
+        shown.push_back(language.own);
     }
-    _languageDropdown->SetOptions(names);
+    _languageDropdown->SetOptions(shown);
     _languageDropdown->Select(current);
     _languageDropdown->changed.Connect(*this,
                                        [this, names](int index) { _localeService->SetLanguage(names.at(index)); });
