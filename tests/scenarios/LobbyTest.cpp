@@ -15,6 +15,7 @@
 #include "game/framework/notifications/FlyResourcesVO.h"
 #include "game/framework/utility/TimeUtils.h"
 #include "game/online/multiplayer/IZandorMultiplayerService.h"
+#include "game/online/notifications/ILocalNotificationService.h"
 #include "game/ui/hangar/card/TankLevel.h"
 #include "game/ui/hangar/card/TanksListItem.h"
 #include "game/ui/lobby/battletab/BattleScreen.h"
@@ -195,6 +196,29 @@ TEST_F(Lobby, AChestSlotCountsDownToItsLastSecondAndOpensOnce) {
     EXPECT_EQ(Camera::Main()->Self().Name(), "HangarCamera");
     EXPECT_GT(ShownCoins(), coins);
     Open("Slot1", "Alert");
+}
+
+TEST_F(Lobby, TheKeyBankCountsWholeMinutesUpToItsNextRefill) {
+    const auto timer = [] { return Scenes::FindObject("KeyBank/Timer")->Require<Text>().Get(); };
+    EXPECT_EQ(game.TextOf("KeyBank/Keys"), "30/30");
+    EXPECT_EQ(timer(), "");
+
+    UserDBManager::user().GetKeysFromBank(4, App::Get<ILocalNotificationService>());
+    game.Step();
+    EXPECT_EQ(game.TextOf("KeyBank/Keys"), "26/30");
+    EXPECT_EQ(timer(), "+3 in 60 min");
+    game.Skip(29.8 * 60);
+    game.Step();
+    EXPECT_EQ(timer(), "+3 in 31 min") << "a part of a minute counts as a whole one";
+
+    // The hours are rounded, so the first three keys come after half of one.
+    game.Skip(60);
+    game.Step();
+    EXPECT_EQ(game.TextOf("KeyBank/Keys"), "29/30");
+    game.Skip(3600);
+    game.Step();
+    EXPECT_EQ(game.TextOf("KeyBank/Keys"), "30/30");
+    EXPECT_EQ(timer(), "");
 }
 
 TEST_F(Lobby, ASlotThatWasEmptiedMeanwhileOpensNothing) {
