@@ -16,17 +16,17 @@ TEST_F(Arsenal, SectionsListOwnedTanksFirstAndThenThoseBeingCollected) {
     std::vector<std::string> names;
     for (const auto& card : Showing<ArsenalScreen>("ArsenalScreen").Items())
         names.push_back(card->TankRecord()->tankName);
-    EXPECT_EQ(names, (std::vector<std::string>{"Anvil", "Flicker", "Harpoon", "Bombard", "Wisp", "Cinder", "Monolith",
-                                               "Zephyr", "Eclipse"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Mule", "Gnat", "Thorn", "Anvil", "Flicker", "Harpoon", "Bombard",
+                                               "Wisp", "Cinder", "Monolith", "Zephyr", "Eclipse"}));
     EXPECT_TRUE(game.Find("BombardCard/New"));
     EXPECT_FALSE(game.Find("BombardCard/NotFound"));
     EXPECT_TRUE(game.Find("WispCard/NotFound"));
 
-    game.Tap("EclipseCard");
+    game.Tap("ThornCard");
     EXPECT_TRUE(game.Find("TankPanel/NotFoundYet"));
     OpenHangar();
     OpenArsenal();
-    EXPECT_EQ(game.TextOf("TankPanel/TankTitle"), "ECLIPSE");
+    EXPECT_EQ(game.TextOf("TankPanel/TankTitle"), "THORN");
     EXPECT_FALSE(game.Find("BombardCard/New"));
 }
 
@@ -34,9 +34,12 @@ TEST_F(Arsenal, CentringEndsOnTheCardAndLeavesAPageThatFitsAlone) {
     OpenArsenal();
     auto& screen = Showing<ArsenalScreen>("ArsenalScreen");
     const auto centre = [&](std::string_view card) {
-        const RoutineHandle run = screen.Run(screen.AnimatedCenterOnItem(Showing<Widget>(card)));
+        // Also a card that the page keeps out of sight.
+        const RoutineHandle run = screen.Run(screen.AnimatedCenterOnItem(Scenes::FindObject(card)->Require<Widget>()));
         game.WaitFor([&] { return !run.IsRunning(); }, 5, "the page to stop");
     };
+    screen.TanksListScrollRect().GetWidget().SetHeight(1650);
+    game.Step();
     const Vec2 before = CentreOf("CinderCard");
     centre("CinderCard");
     EXPECT_EQ(CentreOf("CinderCard"), before);
