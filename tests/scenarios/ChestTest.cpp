@@ -144,6 +144,26 @@ TEST_F(Chest, AnUnlockInItsLastSecondIsNotOfferedAgainAndOpensAtTheFirstTapOnceO
     SitThroughChest();
 }
 
+TEST_F(Chest, EnterStartsTheUnlockAndTurnsEveryRewardBackToTheLobby) {
+    User().SetChestToSlot(0, 11);
+    App::Notify(NotificationType::UpdateCaseSlots);
+    Open("Slot0", "CasePreviewScreen");
+    game.PressKey(Key::Enter);
+    game.UntilGone("CasePreviewScreen", 2);
+    EXPECT_GT(User().GetChestTimerInSlot(0), 0);
+    EXPECT_FALSE(game.Find("LookingForOpponentScreen")) << "the battle button lay under the preview";
+
+    game.Skip(User().GetChestTimerInSlot(0) + 1);
+    game.Tap("Slot0");
+    game.Until("CaseOpeningScreen");
+    for (int presses = 0; presses < 40 && !game.Find("MainMenuPanel"); ++presses) {
+        game.PressKey(Key::Enter);
+        game.Wait(0.4);
+    }
+    game.Until("MainMenuPanel", 1);
+    EXPECT_EQ(User().GetChestInSlot(0), 0);
+}
+
 TEST_F(Chest, AFlyThatIsCutShortLeavesItsChestInTheSlot) {
     OpenDaily();
     User().SetChestToSlot(2, 13);
