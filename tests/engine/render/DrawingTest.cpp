@@ -95,6 +95,18 @@ TEST_F(DrawingTest, GlassBlendsFarToNearAndTheOverlayCoversAll) {
     EXPECT_THAT(Seen({0, 0.8f, 5}), IsAbout(Vec3(0.3f)));
 }
 
+TEST(TextureTest, PixelsSampledOtherwiseAreSharedUntilEitherChanges) {
+    const Texture plain(2, 1, PixelFormat::Rgba, {1, 2, 3, 4, 5, 6, 7, 8});
+    Texture repeating(plain, {.repeat = true});
+    EXPECT_TRUE(repeating.GetSampling().repeat);
+    EXPECT_EQ(repeating.Pixels().data(), plain.Pixels().data());
+
+    repeating.Update({1, 0, 1, 1}, std::array<std::uint8_t, 4>{9, 9, 9, 9});
+    EXPECT_THAT(plain.Pixels(), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_THAT(repeating.Pixels(), testing::ElementsAre(1, 2, 3, 4, 9, 9, 9, 9));
+    EXPECT_EQ(repeating.TakeChanges(), (PixelRect{1, 0, 1, 1}));
+}
+
 TEST_F(DrawingTest, TheShadowMapDarkensTheGroundUnderAModel) {
     WriteContent("Noon.json", R"({"Environment": {"sunElevation": 90, "shadowRange": 20, "skyLight": "#000000",
                                                   "bounceLight": "#000000", "sunLight": "#FFFFFF"}})");
