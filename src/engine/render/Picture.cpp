@@ -54,8 +54,7 @@ private:
 };
 
 TexturePtr WithSampling(const Texture& texture, Sampling sampling) {
-    return std::make_shared<Texture>(texture.Width(), texture.Height(), texture.Format(),
-                                     std::vector(texture.Pixels().begin(), texture.Pixels().end()), sampling);
+    return std::make_shared<Texture>(texture, sampling);
 }
 
 class BitmapPicture : public Picture {

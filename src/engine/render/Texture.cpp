@@ -7,11 +7,20 @@
 namespace Engine {
 
 Texture::Texture(int width, int height, PixelFormat format, std::vector<std::uint8_t> pixels, Sampling sampling)
-    : _width(width), _height(height), _format(format), _sampling(sampling), _pixels(std::move(pixels)) {
+    : _width(width),
+      _height(height),
+      _format(format),
+      _sampling(sampling),
+      _pixels(std::make_shared<std::vector<std::uint8_t>>(std::move(pixels))) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a positive size");
     const auto size = std::size_t(width) * height * BytesPerPixel();
-    if (_pixels.empty()) _pixels.resize(size);
-    if (_pixels.size() != size) throw std::invalid_argument("The pixels do not match the size of the texture");
+    if (_pixels->empty()) _pixels->resize(size);
+    if (_pixels->size() != size) throw std::invalid_argument("The pixels do not match the size of the texture");
+}
+
+Texture::Texture(const Texture& pixels, Sampling sampling) : Texture(pixels) {
+    _sampling = sampling;
+    _changed.reset();
 }
 
 void Texture::Update(const PixelRect& area, std::span<const std::uint8_t> pixels) {
@@ -21,9 +30,11 @@ void Texture::Update(const PixelRect& area, std::span<const std::uint8_t> pixels
         pixels.size() < rowBytes * area.height)
         throw std::out_of_range("The update does not fit the texture");
 
+    // Pixels shared with a texture sampled otherwise are copied before they change.
+    if (_pixels.use_count() > 1) _pixels = std::make_shared<std::vector<std::uint8_t>>(*_pixels);
     for (int row = 0; row < area.height; ++row) {
         const auto target = (std::size_t(area.y + row) * _width + area.x) * BytesPerPixel();
-        std::copy_n(pixels.data() + row * rowBytes, rowBytes, _pixels.data() + target);
+        std::copy_n(pixels.data() + row * rowBytes, rowBytes, _pixels->data() + target);
     }
 
     const PixelRect old = _changed.value_or(area);

@@ -35,6 +35,8 @@ class Texture {
 public:
     /// Without `pixels` the texture starts transparent.
     Texture(int width, int height, PixelFormat format, std::vector<std::uint8_t> pixels = {}, Sampling sampling = {});
+    /// The same pixels, sampled otherwise. They are shared until either texture is updated.
+    Texture(const Texture& pixels, Sampling sampling);
 
     /// Replaces `area`, which must lie inside the texture, by tightly packed rows.
     void Update(const PixelRect& area, std::span<const std::uint8_t> pixels);
@@ -44,7 +46,7 @@ public:
     PixelFormat Format() const { return _format; }
     int BytesPerPixel() const { return _format == PixelFormat::Coverage ? 1 : 4; }
     Sampling GetSampling() const { return _sampling; }
-    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    std::span<const std::uint8_t> Pixels() const { return *_pixels; }
 
     /// For the renderer: the area that changed since the last call.
     std::optional<PixelRect> TakeChanges() const;
@@ -54,7 +56,7 @@ private:
     int _height;
     PixelFormat _format;
     Sampling _sampling;
-    std::vector<std::uint8_t> _pixels;
+    std::shared_ptr<std::vector<std::uint8_t>> _pixels;
     mutable std::optional<PixelRect> _changed;
 };
 

@@ -31,6 +31,7 @@ struct State : Module {
     /// Set at a scene change, so that what the old scene freed is returned after the next frame, when the graphics
     /// card's copies of its released resources have gone too.
     bool freeing = false;
+    int framesSinceReturned = 0;
 };
 
 std::optional<std::string> PathOf(int index) {
@@ -69,6 +70,11 @@ bool Prepare(Request& request) {
     }
     return !request.gradual && Prepare(request);
 }
+
+/// Frames between two returns of freed memory. Software rendering allocates and frees megabytes of binned triangles in
+/// every frame, among the game's own lasting allocations, so that the pages it leaves free soon lie all over the heap;
+/// returned this often, they stay a few megabytes instead of growing by a hundred or two within a battle.
+constexpr int ReturnEvery = 10;
 
 /// The one place where freed memory goes back to the system. Building and leaving an arena frees hundreds of
 /// megabytes in pieces that glibc's allocator would otherwise keep in its arenas for good; elsewhere freed memory is
@@ -133,7 +139,10 @@ std::vector<Object*> FindTagged(std::string_view tag) {
 
 void Advance() {
     State& state = Use<State>();
-    if (std::exchange(state.freeing, false)) ReturnFreedMemory();
+    if (std::exchange(state.freeing, false) || ++state.framesSinceReturned >= ReturnEvery) {
+        ReturnFreedMemory();
+        state.framesSinceReturned = 0;
+    }
     if (!state.request) return;
     try {
         if (Prepare(*state.request) && state.request->status->mayActivate)

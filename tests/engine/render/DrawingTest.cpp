@@ -95,6 +95,41 @@ TEST_F(DrawingTest, GlassBlendsFarToNearAndTheOverlayCoversAll) {
     EXPECT_THAT(Seen({0, 0.8f, 5}), IsAbout(Vec3(0.3f)));
 }
 
+TEST_F(DrawingTest, ATextureDrawnSmallShowsTheMeanOfItsPixels) {
+    // Red and blue in one-pixel squares; the odd sizes leave a last row and column without a partner.
+    for (const glm::ivec2& size : {glm::ivec2(64, 64), glm::ivec2(63, 17), glm::ivec2(1, 9)}) {
+        std::vector<std::uint8_t> pixels;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const bool red = (x + y) % 2 == 0;
+                pixels.insert(pixels.end(), {std::uint8_t(red ? 255 : 0), 0, std::uint8_t(red ? 0 : 255), 255});
+            }
+        }
+        const auto checks =
+            std::make_shared<Texture>(size.x, size.y, PixelFormat::Rgba, std::move(pixels), Sampling{.mipmaps = true});
+        const auto link = Use<Graphics>().overlay.Connect(*camera, [&](DrawList& list) {
+            list.AddQuad({checks}, {{0, 0}, {0, 0}}, {{320, 0}, {1, 0}}, {{320, 180}, {1, 1}}, {{0, 180}, {0, 1}});
+            list.AddQuad({checks}, {{0, 0}, {0, 0}}, {{2, 0}, {1, 0}}, {{2, 2}, {1, 1}}, {{0, 2}, {0, 1}});
+        });
+        const TexturePtr shot = Use<Graphics>().Screenshot();
+        EXPECT_THAT(PixelAt(*shot, {0.001f, 0.999f}), IsAbout(Vec3(0.5f, 0, 0.5f))) << size.x << "x" << size.y;
+        EXPECT_GT(CountRed(*shot), 100) << "drawn large, its own pixels show";
+        Use<Graphics>().overlay.Disconnect(link);
+    }
+}
+
+TEST(TextureTest, PixelsSampledOtherwiseAreSharedUntilEitherChanges) {
+    const Texture plain(2, 1, PixelFormat::Rgba, {1, 2, 3, 4, 5, 6, 7, 8});
+    Texture repeating(plain, {.repeat = true});
+    EXPECT_TRUE(repeating.GetSampling().repeat);
+    EXPECT_EQ(repeating.Pixels().data(), plain.Pixels().data());
+
+    repeating.Update({1, 0, 1, 1}, std::array<std::uint8_t, 4>{9, 9, 9, 9});
+    EXPECT_THAT(plain.Pixels(), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_THAT(repeating.Pixels(), testing::ElementsAre(1, 2, 3, 4, 9, 9, 9, 9));
+    EXPECT_EQ(repeating.TakeChanges(), (PixelRect{1, 0, 1, 1}));
+}
+
 TEST_F(DrawingTest, TheShadowMapDarkensTheGroundUnderAModel) {
     WriteContent("Noon.json", R"({"Environment": {"sunElevation": 90, "shadowRange": 20, "skyLight": "#000000",
                                                   "bounceLight": "#000000", "sunLight": "#FFFFFF"}})");

@@ -9,27 +9,79 @@ namespace Engine::Gl {
 
 namespace {
 
-/// Copies `area` into the bound texture. Alpha is multiplied in, so that filtering leaves no dark fringes.
-void Send(const Texture& texture, const PixelRect& area) {
+/// Rows converted at a time, so that no upload needs a second copy of a whole texture. Even, so that each band holds
+/// whole pairs of rows for the next mipmap level.
+constexpr int BandRows = 64;
+
+/// Four bytes a pixel as the card takes them: alpha multiplied in, so that filtering leaves no dark fringes.
+void Convert(const Texture& texture, const PixelRect& area, std::uint8_t* out) {
     const auto stride = std::size_t(texture.BytesPerPixel());
-    std::vector<std::uint8_t> pixels(std::size_t(area.width) * area.height * 4);
-    auto* out = pixels.data();
     for (int y = area.y; y < area.y + area.height; ++y) {
         const auto* in = texture.Pixels().data() + (std::size_t(y) * texture.Width() + area.x) * stride;
-        for (int x = 0; x < area.width; ++x, in += stride, out += 4) {
-            if (texture.Format() == PixelFormat::Coverage) {
-                std::memset(out, *in, 4);
-                continue;
-            }
-            const int weight = texture.Format() == PixelFormat::Rgba ? in[3] : 255;
-            for (int channel = 0; channel < 3; ++channel)
-                out[channel] = std::uint8_t((in[channel] * weight + 127) / 255);
-            out[3] = in[3];
+        switch (texture.Format()) {
+            case PixelFormat::Coverage:
+                for (int x = 0; x < area.width; ++x, out += 4) std::memset(out, in[x], 4);
+                break;
+            case PixelFormat::Rgba:
+                for (int x = 0; x < area.width; ++x, in += 4, out += 4) {
+                    for (int channel = 0; channel < 3; ++channel)
+                        out[channel] = std::uint8_t((in[channel] * in[3] + 127) / 255);
+                    out[3] = in[3];
+                }
+                break;
+            case PixelFormat::Channels:
+                std::memcpy(out, in, std::size_t(area.width) * 4);
+                out += std::size_t(area.width) * 4;
+                break;
         }
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
-    if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// Halves `rows` rows of `width` pixels into the rows below them, pixel by pixel the mean of two by two.
+void Halve(const std::uint8_t* in, int width, int rows, std::uint8_t* out) {
+    const int outWidth = std::max(width / 2, 1);
+    for (int y = 0; y < std::max(rows / 2, 1); ++y) {
+        const std::uint8_t* top = in + std::size_t(2 * y) * width * 4;
+        const std::uint8_t* bottom = rows > 1 ? top + std::size_t(width) * 4 : top;
+        for (int x = 0; x < outWidth; ++x, out += 4) {
+            const int left = 2 * x * 4, right = std::min(2 * x + 1, width - 1) * 4;
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum =
+                    top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+                out[channel] = std::uint8_t((sum + 2) / 4);
+            }
+        }
+    }
+}
+
+/// Copies `area` into the bound texture, and for a texture with mipmaps makes them all anew from the whole of it.
+/// The mipmaps are made here rather than by the driver, which under software rendering compiles a program for each
+/// kind of texture the first time and takes as long for that as for everything else in a frame.
+void Send(const Texture& texture, PixelRect area) {
+    const bool mipmaps = texture.GetSampling().mipmaps;
+    if (mipmaps) area = {0, 0, texture.Width(), texture.Height()};
+    const int halfWidth = std::max(area.width / 2, 1), halfHeight = std::max(area.height / 2, 1);
+    std::vector<std::uint8_t> band(std::size_t(area.width) * std::min(area.height, BandRows) * 4);
+    std::vector<std::uint8_t> half(mipmaps ? std::size_t(halfWidth) * halfHeight * 4 : 0);
+    for (int top = 0; top < area.height; top += BandRows) {
+        const int rows = std::min(BandRows, area.height - top);
+        Convert(texture, {area.x, area.y + top, area.width, rows}, band.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y + top, area.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.data());
+        if (mipmaps && top / 2 < halfHeight)
+            Halve(band.data(), area.width, rows, &half[std::size_t(top / 2) * halfWidth * 4]);
+    }
+    if (!mipmaps) return;
+    std::vector<std::uint8_t> smaller;
+    for (int level = 1, width = halfWidth, height = halfHeight;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, half.data());
+        if (width == 1 && height == 1) break;
+        smaller.resize(std::size_t(std::max(width / 2, 1)) * std::max(height / 2, 1) * 4);
+        Halve(half.data(), width, height, smaller.data());
+        std::swap(half, smaller);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
 }
 
 bool HasAnisotropy() {
