@@ -9,8 +9,9 @@ namespace Engine::Gl {
 
 namespace {
 
-/// Copies `area` into the bound texture. Alpha is multiplied in, so that filtering leaves no dark fringes.
-void Send(const Texture& texture, const PixelRect& area) {
+/// The pixels of `area` as the graphics card keeps them: four bytes each, with alpha multiplied in, so that filtering
+/// leaves no dark fringes.
+std::vector<std::uint8_t> CardPixels(const Texture& texture, const PixelRect& area) {
     const auto stride = std::size_t(texture.BytesPerPixel());
     std::vector<std::uint8_t> pixels(std::size_t(area.width) * area.height * 4);
     auto* out = pixels.data();
@@ -27,9 +28,42 @@ void Send(const Texture& texture, const PixelRect& area) {
             out[3] = in[3];
         }
     }
+    return pixels;
+}
+
+/// Each level averages squares of two by two of the one above. They are made here rather than by the driver: a
+/// software driver draws them, and then waits for that drawing whenever the texture is first used in a frame.
+void SendMipmaps(std::vector<std::uint8_t> pixels, glm::ivec2 size) {
+    for (int level = 1; size.x > 1 || size.y > 1; ++level) {
+        const glm::ivec2 half = glm::max(size / 2, 1);
+        std::vector<std::uint8_t> smaller(std::size_t(half.x) * half.y * 4);
+        for (int y = 0; y < half.y; ++y) {
+            for (int x = 0; x < half.x; ++x) {
+                const int left = std::min(2 * x, size.x - 1), right = std::min(2 * x + 1, size.x - 1);
+                const int top = std::min(2 * y, size.y - 1), bottom = std::min(2 * y + 1, size.y - 1);
+                for (int channel = 0; channel < 4; ++channel) {
+                    const auto at = [&](int px, int py) {
+                        return int(pixels[(std::size_t(py) * size.x + px) * 4 + channel]);
+                    };
+                    smaller[(std::size_t(y) * half.x + x) * 4 + channel] =
+                        std::uint8_t((at(left, top) + at(right, top) + at(left, bottom) + at(right, bottom) + 2) / 4);
+                }
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, half.x, half.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+        pixels = std::move(smaller);
+        size = half;
+    }
+}
+
+/// Copies `area` into the bound texture, and then its smaller levels.
+void Send(const Texture& texture, const PixelRect& area) {
+    const std::vector<std::uint8_t> pixels = CardPixels(texture, area);
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.data());
-    if (texture.GetSampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!texture.GetSampling().mipmaps) return;
+    const PixelRect whole{0, 0, texture.Width(), texture.Height()};
+    SendMipmaps(area == whole ? pixels : CardPixels(texture, whole), {whole.width, whole.height});
 }
 
 bool HasAnisotropy() {
