@@ -171,6 +171,16 @@ TEST_F(DrawingTest, ParticlesAndTrailsShowAndPass) {
     EXPECT_EQ(Use<Graphics>().LastFrame().triangles, 0u);
 }
 
+TEST_F(DrawingTest, APictureRepeatedFinerThanPixelsShowsTheMeanOfItsColours) {
+    // Two columns of red and two of blue, repeated far more often than the cube has pixels.
+    WriteContent("Checks.svg", R"(<svg width="4" height="4"><rect width="2" height="4" fill="#FF0000"/>
+                                  <rect x="2" width="2" height="4" fill="#0000FF"/></svg>)");
+    WriteContent("Striped.model.json", R"({"box": 2, "color": "#FFFFFF", "picture": "Checks", "tiles": [64, 64]})");
+    auto& striped = AddCube({0, 0, 6}, {1, 1, 1});
+    striped.model = Resources::Load<Model>("Striped");
+    EXPECT_THAT(Seen({0, 0, 6}), IsAbout(Vec3(0.5f, 0, 0.5f))) << "every smaller level is made and averaged";
+}
+
 TEST_F(DrawingTest, PicturesComeAtTheSizeAskedFor) {
     WriteContent("Dot.svg", R"(<svg stroke-width="9" width="20" height="10" data-border="1 2 3 4">
                                <rect width="10" height="10" fill="#FF0000"/></svg>)");

@@ -78,6 +78,8 @@ TEST_F(ModelTest, DistantLevelDropsTrimAndUnseenCollidersNeverShow) {
                                                {"box": 5, "collide": "only"}]})");
     EXPECT_FLOAT_EQ(OnlyMesh(model).bounds.max.y, 2.15f);
     EXPECT_EQ(OnlyMesh(model, DistantLevel).TriangleCount(), 12u);
+    const ModelPtr band = Parse(R"({"belt": [[0, 0], [4, 0], [4, 2], [0, 2]], "corner": 0.5, "depth": 1})");
+    EXPECT_EQ(OnlyMesh(band, DistantLevel).TriangleCount(), 24u) << "four sides, two edges and no inside";
     ASSERT_EQ(model->Colliders().size(), 1u);
     EXPECT_NEAR(Volume(model->Colliders()[0]), 125, 0.01f);
 }

@@ -104,6 +104,40 @@ TEST_F(TerrainTest, GroundCoverStaysNearWhileLargerPropsReachFar) {
     EXPECT_EQ(drawn(50, 1), both) << "a higher quality keeps the cover farther out";
 }
 
+/// What the props of `landscape` queue for a viewer at (64, 2, z).
+DrawQueue SeenFrom(const Landscape& landscape, float z) {
+    const SunMap sun(landscape, Axis::Up);
+    PropBatches props(landscape, sun);
+    DrawQueue queue(DrawQueue::Pass::Color, {.position = {64, 2, z}}, glm::scale(Mat4(1), Vec3(1e-3f)),
+                    QualityLevels[0], {});
+    props.Submit(queue);
+    return queue;
+}
+
+/// `count` places in rows of `perRow`, `spacing` metres apart, from (16, 16).
+std::string Grid(int count, int perRow, int spacing) {
+    std::string places;
+    for (int i = 0; i < count; ++i)
+        places += (i ? ", [" : "[") + std::to_string(16 + i % perRow * spacing) + ", " +
+                  std::to_string(16 + i / perRow * spacing) + "]";
+    return places;
+}
+
+TEST_F(TerrainTest, FarPropsAreDrawnInFewerCalls) {
+    const Landscape landscape = Parse(R"("props": [{"model": {"box": 30}, "at": [)" + Grid(16, 4, 32) + "]}]");
+    const DrawQueue near = SeenFrom(landscape, -20), far = SeenFrom(landscape, -300);
+    EXPECT_EQ(near.Items().size(), 16u);
+    EXPECT_EQ(far.Items().size(), 1u);
+    EXPECT_EQ(far.TriangleCount(), near.TriangleCount()) << "large props all stay";
+}
+
+TEST_F(TerrainTest, AFarWoodThinsOutWithoutGoing) {
+    const Landscape landscape = Parse(R"("props": [{"model": {"box": 14}, "at": [)" + Grid(64, 8, 15) + "]}]");
+    const std::size_t all = SeenFrom(landscape, -20).TriangleCount(), far = SeenFrom(landscape, -300).TriangleCount();
+    EXPECT_GT(far, all * 3 / 10);
+    EXPECT_LT(far, all * 7 / 10);
+}
+
 TEST_F(TerrainTest, TheLowestQualityTurnsGroupsDistantSooner) {
     const View view{.position = {}};
     const auto levelAt = [&](float shareOfHeight, int quality) {

@@ -49,10 +49,13 @@ public:
         const Polygon inner = Inset(outer, Get(_part, "thickness", 0.12f));
         const float half = Positive(_part["depth"]) / 2;
         const int axis = _axis.value_or(0);
-        return {{Place(inner, -half, axis), Place(outer, -half, axis), Place(outer, half, axis),
-                 Place(inner, half, axis), Place(inner, -half, axis)},
-                false,
-                false};
+        Loft loft{
+            {Place(inner, -half, axis), Place(outer, -half, axis), Place(outer, half, axis), Place(inner, half, axis)},
+            false,
+            false};
+        // From afar the inside of a band is hidden by what it runs round.
+        if (_level != DistantLevel) loft.rings.push_back(loft.rings.front());
+        return loft;
     }
 
     Loft Cylinder(const Json& json) const {
@@ -120,7 +123,7 @@ private:
     }
 
     Polygon Outline(const Json& json) const {
-        return RoundCorners(ListOf<Vec2>(json, 3), Get(_part, "corner", 0.0f), std::array{3, 3, 2, 1}[_level]);
+        return RoundCorners(ListOf<Vec2>(json, 3), Get(_part, "corner", 0.0f), std::array{3, 3, 2, 0}[_level]);
     }
 
     static Polygon Rectangle(Vec2 size) {

@@ -7,7 +7,10 @@ namespace Engine {
 namespace {
 
 constexpr float SquareSize = 32;
+/// At the farthest band squares are merged further, since there a draw call costs more than the triangles it holds.
+constexpr float BlockSize = 128;
 constexpr std::array BandStarts{32.0f, 75.0f, 140.0f, 250.0f};
+constexpr std::size_t FarthestBand = BandStarts.size();
 constexpr std::array BandDistances{22.0f, 60.0f, 115.0f, 200.0f, 330.0f};
 /// A prop gets the first level whose share its radius over its distance reaches, and is left out below the last.
 constexpr std::array LevelShares{0.3f, 0.14f, 0.07f, 0.017f};
@@ -17,11 +20,23 @@ constexpr float GroundCoverRadius = 1.5f;
 }  // namespace
 
 PropBatches::PropBatches(const Landscape& landscape, const SunMap& sun) : _sun(sun) {
+    const auto cell = [](const Landscape::Prop& prop, float size) {
+        return std::pair(FloorToInt(prop.matrix[3].x / size), FloorToInt(prop.matrix[3].z / size));
+    };
+    std::map<std::pair<int, int>, Square> squares;
     for (const auto& prop : landscape.props) {
-        Square& square =
-            _squares[{FloorToInt(prop.matrix[3].x / SquareSize), FloorToInt(prop.matrix[3].z / SquareSize)}];
-        square.props.push_back(&prop);
-        square.bounds.Add(prop.model->GetBounds().Transformed(prop.matrix));
+        const Bounds bounds = prop.model->GetBounds().Transformed(prop.matrix);
+        for (Square& square :
+             {std::ref(squares[cell(prop, SquareSize)]), std::ref(_blocks[cell(prop, BlockSize)].whole)}) {
+            square.props.push_back(&prop);
+            square.bounds.Add(bounds);
+        }
+    }
+    for (auto& [place, square] : squares) {
+        const auto& [x, z] = place;
+        const int perBlock = int(BlockSize / SquareSize);
+        _blocks[{FloorToInt(float(x) / float(perBlock)), FloorToInt(float(z) / float(perBlock))}].squares.push_back(
+            std::move(square));
     }
 }
 
@@ -33,9 +48,9 @@ std::vector<Surface> PropBatches::Merge(const Square& square, float distance) co
         const float share = radius / distance;
         const auto level = int(std::ranges::count_if(LevelShares, [&](float least) { return share < least; }));
         if (level == DetailLevels) continue;
-        // At the farthest band the smaller of the props thin out: every other one of a wood still reads as a wood.
+        // At the farthest band all but the largest props thin out: every other tree of a wood still reads as a wood.
         const Vec3 place = prop->matrix[3];
-        if (distance == BandDistances.back() && share < 2 * LevelShares.back() &&
+        if (distance == BandDistances.back() && level == DistantLevel &&
             Hash(RoundToInt(place.x), RoundToInt(place.z), 7) < 0)
             continue;
 
@@ -54,13 +69,25 @@ std::vector<Surface> PropBatches::Merge(const Square& square, float distance) co
 }
 
 void PropBatches::Submit(DrawQueue& queue) {
-    for (auto& [place, square] : _squares) {
-        if (!queue.Sees(square.bounds)) continue;
-        const auto band =
-            std::ranges::upper_bound(BandStarts, queue.DetailDistance(square.bounds)) - BandStarts.begin();
+    const auto bandOf = [&](const Square& square) {
+        return std::size_t(std::ranges::upper_bound(BandStarts, queue.DetailDistance(square.bounds)) -
+                           BandStarts.begin());
+    };
+    const auto submit = [&](Square& square, std::size_t band) {
         auto& surfaces = square.bands[band];
         if (!surfaces) surfaces = Merge(square, BandDistances[band]);
         for (const Surface& surface : *surfaces) queue.Add({.mesh = surface.mesh, .material = surface.material});
+    };
+    for (auto& [place, block] : _blocks) {
+        if (!queue.Sees(block.whole.bounds)) continue;
+        // All of a block is at least as far as its nearest point, so all its squares would be at the farthest band too.
+        if (bandOf(block.whole) == FarthestBand) {
+            submit(block.whole, FarthestBand);
+            continue;
+        }
+        for (Square& square : block.squares) {
+            if (queue.Sees(square.bounds)) submit(square, bandOf(square));
+        }
     }
 }
 

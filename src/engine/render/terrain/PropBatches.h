@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-/// A landscape's props merged into one mesh for each square of the map and each band of distance.
+/// A landscape's props merged into one mesh for each square of the map and each band of distance; far off, for each
+/// block of squares.
 class PropBatches {
 public:
     PropBatches(const Landscape& landscape, const SunMap& sun);
@@ -18,11 +19,16 @@ private:
         std::array<std::optional<std::vector<Surface>>, 5> bands;
     };
 
+    struct Block {
+        Square whole;
+        std::vector<Square> squares;
+    };
+
     /// The square's props as they look from `distance`.
     std::vector<Surface> Merge(const Square& square, float distance) const;
 
     const SunMap& _sun;
-    std::map<std::pair<int, int>, Square> _squares;
+    std::map<std::pair<int, int>, Block> _blocks;
 };
 
 }  // namespace Engine
