@@ -34,11 +34,7 @@ set(shared_data
     "^game/tanks/TankSpawnData\\.h$")            # what a tank is spawned with
 
 # Crossings that stay for now, each as: the file # the header it reaches # why.
-set(excused_crossings
-    "src/game/framework/loader/GameLoader.cpp#game/data/gamedb/DBManager.h#the loader waits on both databases before the lobby"
-    "src/game/framework/loader/GameLoader.cpp#game/data/playerdb/UserDBManager.h#the loader waits on both databases before the lobby"
-    "src/game/framework/loader/GameLoader.cpp#game/data/playerdb/UserTable.h#the loader reads the tutorial stage from the profile"
-    "src/game/data/playerdb/UserDBManager.cpp#game/online/backend/BackendConnection.h#the profile is fetched from the cloud when it is first made")
+set(excused_crossings)
 
 set(excused_pairs)
 foreach(crossing IN LISTS excused_crossings)
