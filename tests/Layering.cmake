@@ -33,6 +33,9 @@ set(shared_data
     "^game/online/platform/LeaderboardInfo\\.h$" # one row of a leaderboard
     "^game/tanks/TankSpawnData\\.h$")            # what a tank is spawned with
 
+# The name of an interface header.
+set(interface_header "^I[A-Z][A-Za-z0-9]*\\.h$")
+
 # Inside ui/ the screens' folders stand side by side on what they share: a screen folder may reach another only through
 # an interface, and the shared folder reaches none of them.
 set(ui_shared shared)
@@ -116,7 +119,7 @@ foreach(file IN LISTS sources)
             set(ui_to "${CMAKE_MATCH_2}")
             get_filename_component(name ${header} NAME)
             if(ui_to STREQUAL ui_from OR (ui_to STREQUAL ui_shared AND NOT ui_from STREQUAL ui_shared)
-               OR name MATCHES "^I[A-Z][A-Za-z0-9]*\\.h$")
+               OR name MATCHES "${interface_header}")
                 continue()
             endif()
             fail("${file}: ${header} is another screen folder's; move what both use to ui/${ui_shared}, or reach it through an interface")
@@ -135,7 +138,7 @@ foreach(file IN LISTS sources)
             continue()
         endif()
         get_filename_component(name ${header} NAME)
-        if(name MATCHES "^I[A-Z][A-Za-z0-9]*\\.h$")
+        if(name MATCHES "${interface_header}")
             continue()
         endif()
         set(shared FALSE)
