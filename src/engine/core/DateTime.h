@@ -58,7 +58,7 @@ struct DateTime {
     DateTime operator+(TimeSpan span) const { return {ticks + span.ticks}; }
     DateTime operator-(TimeSpan span) const { return {ticks - span.ticks}; }
     TimeSpan operator-(DateTime other) const { return {ticks - other.ticks}; }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr): as TimeSpan's
 };
 
 }  // namespace Engine
