@@ -18,10 +18,16 @@ constexpr int Tanks = 20;
 class PhysicsFloor {
 public:
     PhysicsFloor() {
-        for (int i = 0; i < Side * Side; ++i) heights[i] = 2 * std::sin(i % Side * 0.3f) * std::cos(i / Side * 0.23f);
+        for (int i = 0; i < Side * Side; ++i) {
+            const int row = i / Side, column = i % Side;
+            heights[i] = 2 * std::sin(float(column) * 0.3f) * std::cos(float(row) * 0.23f);
+        }
         ground.setLocalScaling({4, 1, 4});
         world.addRigidBody(&bodies.emplace_back(0, nullptr, &ground));
-        for (int i = 0; i < Tanks; ++i) AddVehicle({i % 5 * 60.f - 120, 4, i / 5 * 60.f - 90});
+        for (int i = 0; i < Tanks; ++i) {
+            const int row = i / 5, column = i % 5;
+            AddVehicle({float(column) * 60 - 120, 4, float(row) * 60 - 90});
+        }
     }
 
     void Step() { world.stepSimulation(Clock::PhysicsStep, 0); }
@@ -43,10 +49,11 @@ private:
         btRaycastVehicle& vehicle = vehicles.emplace_back(tuning, &body, &raycaster);
         vehicle.setCoordinateSystem(0, 1, 2);
         for (int i = 0; i < 10; ++i) {
-            const btVector3 hub(i % 2 ? 1.4f : -1.4f, -0.4f, i / 2 - 2.f);
+            const int axle = i / 2;
+            const btVector3 hub(i % 2 ? 1.4f : -1.4f, -0.4f, float(axle - 2));
             vehicle.addWheel(hub, {0, -1, 0}, {-1, 0, 0}, 0.6f, 0.45f, tuning, i >= 8).m_maxSuspensionForce = 10 * Mass;
             vehicle.applyEngineForce(2500, i);
-            vehicle.setSteeringValue((i / 2 - 2) * 0.06f, i);
+            vehicle.setSteeringValue(float(axle - 2) * 0.06f, i);
         }
         world.addAction(&vehicle);
     }

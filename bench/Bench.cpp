@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -31,6 +32,13 @@ double Percentile(std::vector<double> samples, double share) {
     if (samples.empty()) return 0;
     std::ranges::sort(samples);
     return samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1))];
+}
+
+double MedianMilliseconds(const std::function<void()>& action, int runs) {
+    std::vector<double> samples;
+    samples.reserve(static_cast<std::size_t>(runs));
+    for (int run = 0; run < runs; ++run) samples.push_back(Milliseconds(action));
+    return Percentile(std::move(samples), 0.5);
 }
 
 double ResidentMegabytes() {

@@ -27,4 +27,7 @@ double Milliseconds(Action&& action) {
     return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count();
 }
 
+/// The median time of that many runs.
+double MedianMilliseconds(const std::function<void()>& action, int runs = 100);
+
 }  // namespace Bench

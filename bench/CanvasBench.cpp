@@ -8,12 +8,6 @@ namespace {
 
 using namespace Engine;
 
-double Median(const std::function<void()>& action) {
-    std::vector<double> samples;
-    for (int frame = 0; frame < 100; ++frame) samples.push_back(Bench::Milliseconds(action));
-    return Bench::Percentile(samples, 0.5);
-}
-
 /// The kit's gallery is about as busy as the game's busiest screen.
 void Run() {
     Runtime runtime{{.drawing = true, .offscreen = true}};
@@ -28,10 +22,11 @@ void Run() {
         Use<Graphics>().Finish();
     };
     Bench::Report("canvas.first_paint", Bench::Milliseconds(paint), "ms");
-    Bench::Report("canvas.layout", Median([&] { runtime.Step(1.0 / 60, false); }), "ms");
-    Bench::Report("canvas.paint", Median(paint), "ms");
-    Bench::Report("canvas.frame", Median(draw), "ms");
-    Bench::Report("canvas.triangles", static_cast<double>(list.Indices().size() / 3), "count");
+    Bench::Report("canvas.layout", Bench::MedianMilliseconds([&] { runtime.Step(1.0 / 60, false); }), "ms");
+    Bench::Report("canvas.paint", Bench::MedianMilliseconds(paint), "ms");
+    Bench::Report("canvas.frame", Bench::MedianMilliseconds(draw), "ms");
+    const std::size_t triangles = list.Indices().size() / 3;
+    Bench::Report("canvas.triangles", static_cast<double>(triangles), "count");
     Bench::Report("canvas.batches", static_cast<double>(list.Batches().size()), "count");
 }
 

@@ -56,6 +56,7 @@ MeshPtr Sheets() {
 TexturePtr Speckles() {
     constexpr int Side = 256;
     std::vector<std::uint8_t> pixels;
+    pixels.reserve(Side * Side * 4);
     for (int i = 0; i < Side * Side * 4; ++i) pixels.push_back(ToByte(Hash(i, 0, 2)));
     return std::make_shared<Texture>(Side, Side, PixelFormat::Channels, pixels,
                                      Sampling{.repeat = true, .mipmaps = true});
@@ -82,9 +83,7 @@ double GlFloorMilliseconds() {
         glDrawElements(GL_TRIANGLES, GLsizei(mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
         glFinish();
     };
-    std::vector<double> samples;
-    for (int frame = 0; frame < 100; ++frame) samples.push_back(Milliseconds(draw));
-    return Percentile(samples, 0.5);
+    return MedianMilliseconds(draw);
 }
 
 }  // namespace Bench

@@ -37,6 +37,7 @@ void Run() {
     };
     const auto slowest = [&](const auto& call) {
         std::vector<double> times;
+        times.reserve(Samples);
         for (int i = 0; i < Samples; ++i) {
             times.push_back(Bench::Milliseconds([&] {
                 call(i);

@@ -33,12 +33,15 @@ set(shared_data
     "^game/online/platform/LeaderboardInfo\\.h$" # one row of a leaderboard
     "^game/tanks/TankSpawnData\\.h$")            # what a tank is spawned with
 
+# The name of an interface header.
+set(interface_header "^I[A-Z][A-Za-z0-9]*\\.h$")
+
+# Inside ui/ the screens' folders stand side by side on what they share: a screen folder may reach another only through
+# an interface, and the shared folder reaches none of them.
+set(ui_shared shared)
+
 # Crossings that stay for now, each as: the file # the header it reaches # why.
-set(excused_crossings
-    "src/game/framework/loader/GameLoader.cpp#game/data/gamedb/DBManager.h#the loader waits on both databases before the lobby"
-    "src/game/framework/loader/GameLoader.cpp#game/data/playerdb/UserDBManager.h#the loader waits on both databases before the lobby"
-    "src/game/framework/loader/GameLoader.cpp#game/data/playerdb/UserTable.h#the loader reads the tutorial stage from the profile"
-    "src/game/data/playerdb/UserDBManager.cpp#game/online/backend/BackendConnection.h#the profile is fetched from the cloud when it is first made")
+set(excused_crossings)
 
 set(excused_pairs)
 foreach(crossing IN LISTS excused_crossings)
@@ -106,6 +109,22 @@ foreach(file IN LISTS sources)
         continue()
     endif()
     list(FIND game_order ${CMAKE_MATCH_1} from)
+    if(file MATCHES "^src/game/ui/([a-z]+)/")
+        set(ui_from ${CMAKE_MATCH_1})
+        foreach(include IN LISTS includes)
+            if(NOT include MATCHES "^#include \"(game/ui/([a-z]+)/.*)\"$")
+                continue()
+            endif()
+            set(header "${CMAKE_MATCH_1}")
+            set(ui_to "${CMAKE_MATCH_2}")
+            get_filename_component(name ${header} NAME)
+            if(ui_to STREQUAL ui_from OR (ui_to STREQUAL ui_shared AND NOT ui_from STREQUAL ui_shared)
+               OR name MATCHES "${interface_header}")
+                continue()
+            endif()
+            fail("${file}: ${header} is another screen folder's; move what both use to ui/${ui_shared}, or reach it through an interface")
+        endforeach()
+    endif()
     if(from LESS 1)
         continue()  # the app, or a file beside the folders
     endif()
@@ -119,7 +138,7 @@ foreach(file IN LISTS sources)
             continue()
         endif()
         get_filename_component(name ${header} NAME)
-        if(name MATCHES "^I[A-Z][A-Za-z0-9]*\\.h$")
+        if(name MATCHES "${interface_header}")
             continue()
         endif()
         set(shared FALSE)

@@ -15,7 +15,7 @@
 #include "game/data/playerdb/UserInventoryTable.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/dialogs/Dialogs.h"
-#include "game/ui/hangar/card/TankLevel.h"
+#include "game/ui/shared/cards/TankLevel.h"
 #include "game/ui/shop/cards/CardShop.h"
 #include "tests/driver/Battle.h"
 #include "tests/driver/Gifts.h"

@@ -141,7 +141,8 @@ TEST_F(CapturePanelTest, ATapOpensTheTableUntilASideWins) {
     App::Notify(NotificationType::UpdatePlayerScore, std::vector{5});
     game.Wait(1.1);
     EXPECT_EQ(game.TextOf("Allies/Points"), Format("{0}/{1}", win - 20, win));
-    EXPECT_FLOAT_EQ(Part<Image>("EnemyScore/Fill").fillAmount, static_cast<float>(win * 3 / 10) / win);
+    const int enemyScore = win * 3 / 10;
+    EXPECT_FLOAT_EQ(Part<Image>("EnemyScore/Fill").fillAmount, static_cast<float>(enemyScore) / win);
 
     App::Notify(NotificationType::UpdatePlayerScore, BySide(win, win * 3 / 10));
     game.UntilGone("StatsScreen", 2);

@@ -1,6 +1,6 @@
 #include "engine/core/Preferences.h"
 #include "game/online/ads/AdvertisementService.h"
-#include "game/ui/shop/chests/Chests.h"
+#include "game/ui/shared/chests/Chests.h"
 #include "tests/scenarios/ShopFixture.h"
 
 namespace Quorval {

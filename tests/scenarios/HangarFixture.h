@@ -2,7 +2,7 @@
 
 #include "game/data/gamedb/DBManager.h"
 #include "game/framework/dialogs/BaseDialogController.h"
-#include "game/ui/hangar/card/TanksListItem.h"
+#include "game/ui/shared/cards/TanksListItem.h"
 #include "tests/driver/Gifts.h"
 #include "tests/scenarios/LobbyFixture.h"
 

@@ -16,11 +16,11 @@
 #include "game/framework/utility/TimeUtils.h"
 #include "game/online/multiplayer/IZandorMultiplayerService.h"
 #include "game/online/notifications/ILocalNotificationService.h"
-#include "game/ui/hangar/card/TankLevel.h"
-#include "game/ui/hangar/card/TanksListItem.h"
 #include "game/ui/lobby/battletab/BattleScreen.h"
 #include "game/ui/lobby/battletab/OfferLobbyButton.h"
 #include "game/ui/lobby/battletab/RateUsSchedule.h"
+#include "game/ui/shared/cards/TankLevel.h"
+#include "game/ui/shared/cards/TanksListItem.h"
 #include "tests/driver/Progress.h"
 #include "tests/scenarios/LobbyFixture.h"
 

@@ -1,6 +1,6 @@
 #include "game/tanks/damage/TankDamageHandler.h"
 #include "game/ui/hangar/mastery/SkillItem.h"
-#include "game/ui/hangar/mastery/SkillRules.h"
+#include "game/ui/shared/SkillRules.h"
 #include "tests/scenarios/HangarFixture.h"
 
 namespace Quorval {

@@ -1,7 +1,7 @@
 #include "engine/canvas/Inspection.h"
 #include "game/data/playerdb/UserInventoryTable.h"
-#include "game/ui/lobby/levels/LevelItem.h"
 #include "game/ui/lobby/ranks/RanksScreenNew.h"
+#include "game/ui/shared/ranks/LevelItem.h"
 #include "tests/driver/Progress.h"
 #include "tests/scenarios/LobbyFixture.h"
 

@@ -148,7 +148,7 @@ const DamagedSave damagedSaves[] = {
      }},
     {"no permission to read",
      [](const std::filesystem::path& file) {
-         const std::string bytes = MakeDatabase(file, "CREATE TABLE Kept (id INTEGER);");
+         std::string bytes = MakeDatabase(file, "CREATE TABLE Kept (id INTEGER);");
          std::filesystem::permissions(file, std::filesystem::perms::none);
          return bytes;
      }},

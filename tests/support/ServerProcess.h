@@ -24,6 +24,7 @@ private:
         if (std::ranges::count(words, "--port") == 0) words.insert(words.end(), {"--port", "0"});
         words.insert(words.begin(), {program, "--bind", "127.0.0.1", "--data", dataFolder.string()});
         std::vector<char*> arguments;
+        arguments.reserve(words.size() + 1);
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
         execv(program.c_str(), arguments.data());

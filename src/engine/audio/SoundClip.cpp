@@ -28,7 +28,8 @@ Asset<SoundClip> SoundClip::Load(const std::string& path) {
     }
     clip->file = *file;
     clip->name = file->stem();
-    clip->length = static_cast<float>(number(40, 4) / 2 / clip->channels) / static_cast<float>(clip->sampleRate);
+    const int frames = number(40, 4) / 2 / clip->channels;
+    clip->length = static_cast<float>(frames) / static_cast<float>(clip->sampleRate);
     return clip;
 }
 

@@ -32,7 +32,8 @@ struct TimeSpan {
 
     TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
     TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }
-    auto operator<=>(const TimeSpan&) const = default;
+    // clang-tidy 14 takes the 0 that a defaulted comparison is checked against for a null pointer.
+    auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// A calendar moment, in ticks since the start of year 1.
@@ -57,7 +58,7 @@ struct DateTime {
     DateTime operator+(TimeSpan span) const { return {ticks + span.ticks}; }
     DateTime operator-(TimeSpan span) const { return {ticks - span.ticks}; }
     TimeSpan operator-(DateTime other) const { return {ticks - other.ticks}; }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr): as TimeSpan's
 };
 
 }  // namespace Engine

@@ -190,7 +190,7 @@ std::shared_ptr<T> ReadAsset(const Json& json) {
         if (const auto type = json.Find("type"); std::is_abstract_v<T> || (type && !subtypes.empty())) {
             const auto maker = subtypes.find(json["type"].String());
             if (maker == subtypes.end()) type->Fail("unknown type");
-            const std::shared_ptr<T> asset = maker->second();
+            std::shared_ptr<T> asset = maker->second();
             Fields::Of(*asset).Read({&json, 1}, {}, "type");
             return asset;
         }

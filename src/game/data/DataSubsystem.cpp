@@ -2,6 +2,7 @@
 
 #include "game/data/locale/LocaleService.h"
 #include "game/data/services/DBDataService.h"
+#include "game/data/services/DatabaseService.h"
 #include "game/data/services/GameOptionsService.h"
 #include "game/data/services/OffersService.h"
 #include "game/data/services/PlayerDataService.h"
@@ -14,6 +15,7 @@ void DataSubsystem::OnCreate() {
     addService<GameOptionsService>();
     addService<OffersService>();
     addService<LocaleService>();
+    addService<DatabaseService>();
 }
 
 }  // namespace Quorval

@@ -4,7 +4,7 @@
 
 namespace Quorval {
 
-/// The services over the game's tables, the player's profile, the options and the texts.
+/// The services that load and serve the game's tables, the player's profile, the options and the texts.
 class DataSubsystem : public Subsystem {
 private:
     void OnCreate() override;

@@ -110,6 +110,7 @@ TEST(FolderLock, RefusesASecondUserUntilTheFirstHasGone) {
 TEST(Files, UserFoldersFollowAbsoluteXdgVariablesAndOtherwiseTheHomeFolder) {
     const std::array<const char*, 4> names{"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"};
     std::vector<std::optional<std::string>> saved;
+    saved.reserve(names.size());
     for (const char* name : names) saved.push_back(std::getenv(name) ? std::optional{std::getenv(name)} : std::nullopt);
 
     setenv("HOME", "/home/ann", 1);

@@ -20,10 +20,11 @@ std::uint64_t KeyOf(const GlyphRequest& request) {
 /// White with the coverage as alpha, in a clear frame one pixel wide that keeps the edge smooth when it is scaled.
 std::vector<std::uint8_t> Framed(const GlyphBitmap& bitmap) {
     std::vector<std::uint8_t> pixels;
+    pixels.reserve(std::size_t(bitmap.width + 2) * std::size_t(bitmap.height + 2) * 4);
     for (int y = -1; y <= bitmap.height; ++y) {
         for (int x = -1; x <= bitmap.width; ++x) {
             const bool inside = x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height;
-            const std::uint8_t alpha = inside ? bitmap.coverage[static_cast<std::size_t>(y * bitmap.width + x)] : 0;
+            const std::uint8_t alpha = inside ? bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x] : 0;
             pixels.insert(pixels.end(), {255, 255, 255, alpha});
         }
     }

@@ -92,7 +92,7 @@ std::vector<std::uint8_t> RasteriseBox(const BoxStyle& style, Vec2 size, float p
             const Paint paint = shader.At((Vec2(x, y) + 0.5f - centre) * Vec2(1, -1) / pixelsPerUnit);
             const Vec3 rgb = paint.alpha > 0 ? paint.rgb / paint.alpha : Vec3(0);
             for (const float channel : {rgb.x, rgb.y, rgb.z, paint.alpha}) {
-                pixels.push_back(static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f));
+                pixels.push_back(static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)));
             }
         }
     }

@@ -36,7 +36,8 @@ inline void SetEnabled(GLenum capability, bool enabled) {
 
 /// An offset into the bound buffer, in the form that the attribute and draw calls take.
 inline const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    // The calls take the offset in a pointer's clothes; it is never read through.
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace Engine::Gl

@@ -93,6 +93,7 @@ std::vector<Face> Faces(const Loft& loft) {
     std::vector<Vec3> round = rings[rings.size() / 2];
     round.push_back(round.front());
     std::vector<Vec3> spine;
+    spine.reserve(rings.size());
     for (const auto& ring : rings) spine.push_back(ring.front());
     const auto u = Progress(round);
     const auto v = Progress(spine);

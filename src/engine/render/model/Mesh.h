@@ -3,6 +3,7 @@
 #include "engine/render/model/Bounds.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,7 +28,7 @@ struct Vertex {
 
 /// Maps 0..1 to a byte, clamping.
 inline std::uint8_t ToByte(float value) {
-    return std::uint8_t(glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return std::uint8_t(std::lround(glm::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
 /// Triangles whose front is the side that cross(b - a, c - a) points to.

@@ -14,7 +14,7 @@ float Cross(Vec2 a, Vec2 b) {
 Vec2 Neighbour(const Polygon& polygon, int index, int step) {
     const int count = int(polygon.size());
     for (int offset = 1; offset < count; ++offset) {
-        const Vec2 other = polygon[(index + step * offset + count) % count];
+        const Vec2& other = polygon[(index + step * offset + count) % count];
         if (glm::distance(other, polygon[index]) > Tiny) return other;
     }
     return polygon[index];
@@ -70,7 +70,7 @@ std::vector<std::array<int, 3>> Triangulate(const Polygon& polygon) {
     const auto isEar = [&](const std::array<int, 3>& corner) {
         const Vec2 a = polygon[corner[0]], b = polygon[corner[1]], c = polygon[corner[2]];
         return Cross(b - a, c - b) * turn > 0 && std::ranges::none_of(left, [&](int other) {
-                   const Vec2 p = polygon[other];
+                   const Vec2& p = polygon[other];
                    return std::ranges::find(corner, other) == corner.end() && Cross(b - a, p - a) * turn >= 0 &&
                           Cross(c - b, p - b) * turn >= 0 && Cross(a - c, p - c) * turn >= 0;
                });
@@ -90,7 +90,7 @@ std::vector<std::array<int, 3>> Triangulate(const Polygon& polygon) {
 bool Contains(const Polygon& polygon, Vec2 point) {
     bool inside = false;
     for (std::size_t i = 0, before = polygon.size() - 1; i < polygon.size(); before = i++) {
-        const Vec2 a = polygon[before], b = polygon[i];
+        const Vec2 &a = polygon[before], &b = polygon[i];
         if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x))
             inside = !inside;
     }

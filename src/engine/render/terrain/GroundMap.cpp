@@ -46,6 +46,7 @@ GroundTextures PaintGround(const Landscape& landscape, const SunMap& sun) {
         }
     };
     std::vector<std::future<void>> painters;
+    painters.reserve(Painters);
     for (int first = 0; first < Painters; ++first) painters.push_back(std::async(std::launch::async, paintRows, first));
     for (auto& painter : painters) painter.get();
 

@@ -37,7 +37,7 @@ public:
 
     float Nearest(Vec2 point) const {
         const Vec2 at = ToCells(point);
-        return (*this)(int(at.x + 0.5f), int(at.y + 0.5f));
+        return (*this)(int(std::lround(at.x)), int(std::lround(at.y)));
     }
 
     float Sample(Vec2 point) const {

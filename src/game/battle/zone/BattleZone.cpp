@@ -125,12 +125,12 @@ Routine BattleZone::RunSteps() {
 
 BattleZone::Timing BattleZone::TakeTiming() {
     if (!_announced.empty()) {
-        const Timing timing = _announced.front();
+        Timing timing = _announced.front();
         _announced.pop_front();
         return timing;
     }
     const ZoneSteps& step = _currentStep;
-    const Timing timing{step.pause, step.duration, step.duration, Pivot->LocalScale(), Vec3{step.scale}};
+    Timing timing{step.pause, step.duration, step.duration, Pivot->LocalScale(), Vec3{step.scale}};
     Rpc(&BattleZone::SendStepRPC, Target::Others, timing.timer, timing.duration, timing.maxDuration,
         timing.originalScale, timing.targetScale);
     return timing;

@@ -16,7 +16,7 @@
 #include "game/data/playerdb/UserRaitingRewardTable.h"
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/playerdb/UserTankShopSlotTable.h"
-#include "game/online/backend/BackendConnection.h"
+#include "game/online/backend/IBackendService.h"
 
 namespace Quorval {
 namespace {
@@ -252,11 +252,11 @@ bool& UserDBManager::checkingUserProfileOnServer() {
     return State().checkingUserProfileOnServer;
 }
 
-Routine UserDBManager::CheckUserProfileOnServer(Behaviour& owner) {
+Routine UserDBManager::CheckUserProfileOnServer(Behaviour& owner, IBackendService& backend) {
     // The earlier document may be another player's.
     State().jsonClass.reset();
     co_await Until([] { return HasProfile() && !user().Current().backendId.empty(); });
-    Use<BackendConnection>().FetchUserProfile(owner, user().Current().backendId, OnProfileFetched);
+    backend.FetchUserProfile(owner, user().Current().backendId, OnProfileFetched);
 }
 
 std::optional<Json> UserDBManager::FetchedProfile() {

@@ -16,6 +16,7 @@ class Behaviour;
 
 namespace Quorval {
 
+class IBackendService;
 class SQLiteDB2;
 class UserInventoryTable;
 class UserMissionTable;
@@ -87,9 +88,9 @@ public:
     static bool IsSendProfileToServerAllowed();
     /// Set while the cloud profile is being fetched or the player has yet to choose between it and the local one.
     static bool& checkingUserProfileOnServer();
-    /// Waits for the player's backend id, fetches that player's cloud profile and clears the flag above.
-    /// It must run as a routine of `owner`.
-    static Routine CheckUserProfileOnServer(Behaviour& owner);
+    /// Waits for the player's backend id, fetches that player's cloud profile from `backend` and clears the flag
+    /// above. It must run as a routine of `owner`.
+    static Routine CheckUserProfileOnServer(Behaviour& owner, IBackendService& backend);
     /// The "profile" object of the last fetch: an array of records for each table.
     static std::optional<Json> FetchedProfile();
     /// Imports the fetched profile. False, with nothing changed, when there is none or it is faulty.

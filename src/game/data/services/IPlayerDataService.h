@@ -43,6 +43,10 @@ public:
     virtual void SetSelectedIdLevel(int idLevel) = 0;
     virtual HangarTankSort CurrentSort() const = 0;
     virtual void SetCurrentSort(HangarTankSort sort) = 0;
+    /// 0 before the battle lessons, 1 after them, 2 after the lobby lessons, 3 after the tutorial's second battle.
+    virtual int CompletedTutorialStages() const = 0;
+    /// Stops the cloud profile from being offered at the next start.
+    virtual void MarkProfileCheckedOnServer() = 0;
 
     /// The unlocked tank slots.
     virtual int SlotCount() const = 0;

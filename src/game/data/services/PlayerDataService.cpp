@@ -22,6 +22,7 @@
 #include "game/data/services/UserProfileScreenVO.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/framework/dialogs/Dialogs.h"
+#include "game/online/backend/IBackendService.h"
 #include "game/online/notifications/ILocalNotificationService.h"
 
 namespace Quorval {
@@ -172,6 +173,15 @@ void PlayerDataService::SetCurrentSort(HangarTankSort sort) {
     Store(&UserRecord::tankSorting, static_cast<int>(sort));
 }
 
+int PlayerDataService::CompletedTutorialStages() const {
+    return Profile().completeTutorialStages;
+}
+
+void PlayerDataService::MarkProfileCheckedOnServer() {
+    Profile().profileWasCheckedOnServer = true;
+    Profile().Save();
+}
+
 int PlayerDataService::SlotCount() const {
     return Profile().tankSlotCount;
 }
@@ -284,7 +294,7 @@ void PlayerDataService::UpdatePlayerData(bool instant) {
 
 Routine PlayerDataService::CheckUserProfile() {
     UserDBManager::checkingUserProfileOnServer() = true;
-    Run(UserDBManager::CheckUserProfileOnServer(*this));
+    Run(UserDBManager::CheckUserProfileOnServer(*this, *_backendService));
     while (UserDBManager::checkingUserProfileOnServer()) co_await NextFrame();
 
     const auto profile = UserDBManager::FetchedProfile();

@@ -7,6 +7,7 @@
 
 namespace Quorval {
 
+class IBackendService;
 class IDBDataService;
 class ILocaleService;
 class ILocalNotificationService;
@@ -41,6 +42,8 @@ public:
     void SetSelectedIdLevel(int idLevel) override;
     HangarTankSort CurrentSort() const override;
     void SetCurrentSort(HangarTankSort sort) override;
+    int CompletedTutorialStages() const override;
+    void MarkProfileCheckedOnServer() override;
 
     int SlotCount() const override;
     int CurrentDeck() const override;
@@ -83,6 +86,7 @@ private:
     void OnSelectNewProgress();
     void OnSelectOldProgress();
 
+    Inject<IBackendService> _backendService{this};
     Inject<IDBDataService> _dbDataService{this};
     Inject<GameSettings> _gameSettings{this};
     Inject<ILocalNotificationService> _localNotificationService{this};

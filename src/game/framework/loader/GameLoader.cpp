@@ -4,11 +4,10 @@
 #include "engine/device/Permissions.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Runtime.h"
-#include "game/data/gamedb/DBManager.h"
 #include "game/data/locale/ILocaleService.h"
-#include "game/data/playerdb/UserDBManager.h"
-#include "game/data/playerdb/UserTable.h"
+#include "game/data/services/IDatabaseService.h"
 #include "game/data/services/IOffersService.h"
+#include "game/data/services/IPlayerDataService.h"
 #include "game/framework/dialogs/Dialogs.h"
 #include "game/framework/dialogs/IDialogsService.h"
 #include "game/framework/loader/LoadingLogo.h"
@@ -36,10 +35,6 @@ Routine ObtainStoragePermission() {
     Permissions& permissions = Use<Permissions>();
     if (!permissions.IsGranted(StoragePermission)) permissions.Request(StoragePermission);
     while (!permissions.IsGranted(StoragePermission)) co_await NextFrame();
-}
-
-std::optional<std::string> DatabaseError() {
-    return DBManager::LoadError() ? DBManager::LoadError() : UserDBManager::LoadError();
 }
 
 }  // namespace
@@ -75,7 +70,7 @@ Routine GameLoader::startUp_co() {
 
     Reach(10);
     co_await LoadDatabases();
-    if (const auto error = DatabaseError()) co_return ShowDatabaseAlert(*error);
+    if (const auto error = _databaseService->LoadError()) co_return ShowDatabaseAlert(*error);
 
     Reach(40);
     co_await LogIn();
@@ -88,7 +83,7 @@ Routine GameLoader::startUp_co() {
     FadeViews(1);
     Reach(65);
 
-    const int stage = UserDBManager::user().Current().completeTutorialStages;
+    const int stage = _playerDataService->CompletedTutorialStages();
     if (stage < TutorialStages) {
         _analyticsService->GameLoaderMessage("enter_tutorial");
         _analyticsService->GameLoaderMessage("enter_tutorial_stage_" + std::to_string(stage));
@@ -105,10 +100,9 @@ Routine GameLoader::startUp_co() {
 }
 
 Routine GameLoader::LoadDatabases() {
-    DBManager::Init(*this);
-    while (!(DBManager::WasInited() && UserDBManager::WasInited()) && !DatabaseError()) {
-        const float progress = (DBManager::loadingProgress() + UserDBManager::loadingProgress()) / 2;
-        _loadingLogo->SetLoadingProgress(Lerp(0.1f, 0.4f, progress));
+    _databaseService->Load(*this);
+    while (!_databaseService->IsLoaded() && !_databaseService->LoadError()) {
+        _loadingLogo->SetLoadingProgress(Lerp(0.1f, 0.4f, _databaseService->LoadingProgress()));
         co_await NextFrame();
     }
 }
@@ -133,9 +127,7 @@ Routine GameLoader::PrepareProfile() {
     _backendService->GetGlobalLeaderBoardPlayerPosition(*App::Instance, nullptr);
     Reach(52);
 
-    UserRecord& profile = UserDBManager::user().Current();
-    profile.profileWasCheckedOnServer = true;
-    profile.Save();
+    _playerDataService->MarkProfileCheckedOnServer();
     _offersService->InitOfferOptions();
     _advertisementService->Init();
 

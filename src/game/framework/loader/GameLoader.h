@@ -7,8 +7,10 @@ namespace Quorval {
 class IAdvertisementService;
 class IAnalyticsService;
 class IBackendService;
+class IDatabaseService;
 class ILocaleService;
 class IOffersService;
+class IPlayerDataService;
 }  // namespace Quorval
 
 namespace QuorvalDI {
@@ -55,6 +57,8 @@ private:
     Inject<Quorval::ILocaleService> _localeService{this};
     Inject<Quorval::IBackendService> _backendService{this};
     Inject<Quorval::IOffersService> _offersService{this};
+    Inject<Quorval::IDatabaseService> _databaseService{this};
+    Inject<Quorval::IPlayerDataService> _playerDataService{this};
     Inject<Quorval::IAdvertisementService> _advertisementService{this};
     Inject<ApplicationSettings> _applicationSettings{this};
     Inject<Quorval::IAnalyticsService> _analyticsService{this};

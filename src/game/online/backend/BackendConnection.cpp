@@ -47,9 +47,9 @@ Net::BackendClient& BackendConnection::Client() {
 
 std::string BackendConnection::DeviceId() {
     const std::filesystem::path file = Runtime::Options().dataFolder / "device-id";
-    const std::string fresh = Net::Secrets::RandomToken();
+    std::string fresh = Net::Secrets::RandomToken();
     // Whatever follows the digits is ignored, such as the line end that an editor adds.
-    const std::string kept = Files::Read(file).value_or("").substr(0, fresh.size());
+    std::string kept = Files::Read(file).value_or("").substr(0, fresh.size());
     const bool intact =
         std::ranges::count_if(kept, [](unsigned char c) { return std::isxdigit(c); }) == std::ssize(fresh);
     if (intact) return kept;

@@ -140,6 +140,11 @@ void BackendService::GetFriendsLeaderboardPlayerPosition(Behaviour& owner, Leade
         WhileAlive(owner, std::move(callback)));
 }
 
+void BackendService::FetchUserProfile(Behaviour& owner, const std::string& playerId,
+                                      std::function<void(const HttpResponse&)> callback) {
+    Use<BackendConnection>().FetchUserProfile(owner, playerId, std::move(callback));
+}
+
 std::string BackendService::BackendId() const {
     return _playerDataService->BackendId();
 }

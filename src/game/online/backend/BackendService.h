@@ -27,6 +27,8 @@ public:
     void GetLocalLeaderBoard(Behaviour& owner, LeaderboardCallback callback) override;
     void GetLocalLeaderboardPlayerPosition(Behaviour& owner, LeaderboardCallback callback) override;
     void GetFriendsLeaderboard(Behaviour& owner, LeaderboardCallback callback) override;
+    void FetchUserProfile(Behaviour& owner, const std::string& playerId,
+                          std::function<void(const HttpResponse&)> callback) override;
     void GetFriendsLeaderboardPlayerPosition(Behaviour& owner, LeaderboardCallback callback) override;
 
     std::string BackendId() const override;

@@ -11,6 +11,7 @@
 namespace Engine {
 class Behaviour;
 class Routine;
+struct HttpResponse;
 }  // namespace Engine
 
 namespace Quorval {
@@ -35,6 +36,10 @@ public:
     virtual void GetLocalLeaderboardPlayerPosition(Behaviour& owner, LeaderboardCallback callback) = 0;
     virtual void GetFriendsLeaderboard(Behaviour& owner, LeaderboardCallback callback) = 0;
     virtual void GetFriendsLeaderboardPlayerPosition(Behaviour& owner, LeaderboardCallback callback) = 0;
+
+    /// Asks the profile server for the progress that it keeps for a player.
+    virtual void FetchUserProfile(Behaviour& owner, const std::string& playerId,
+                                  std::function<void(const HttpResponse&)> callback) = 0;
 
     virtual std::string BackendId() const = 0;
     virtual void SetBackendId(const std::string& id) = 0;

@@ -12,15 +12,15 @@
 #include "game/data/settings/GameSettings.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/tutorial/lessons/LessonGuards.h"
-#include "game/ui/hangar/card/TanksListItem.h"
 #include "game/ui/hangar/info/InfoUpgradePanel.h"
 #include "game/ui/hangar/screens/ArsenalScreen.h"
 #include "game/ui/lobby/bars/MainMenuPanel.h"
 #include "game/ui/lobby/bars/MainMenuPanelItem.h"
 #include "game/ui/lobby/battletab/BattleScreen.h"
-#include "game/ui/shop/chests/ChestFlyAnimation.h"
+#include "game/ui/shared/cards/TanksListItem.h"
+#include "game/ui/shared/chests/CaseShopItemNew.h"
+#include "game/ui/shared/chests/ChestFlyAnimation.h"
 #include "game/ui/shop/chests/ShopCasePreviewScreen.h"
-#include "game/ui/shop/items/CaseShopItemNew.h"
 
 namespace Quorval::Lessons {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <compare>
 
 namespace Net {
 
@@ -116,7 +117,7 @@ bool RoomFilter::Compare(const Value& property) const {
     if (property.Stored().index() != operand.Stored().index()) return false;
     const std::strong_ordering order = operand.If<int>() ? *property.If<int>() <=> *operand.If<int>()
                                                          : *property.If<std::string>() <=> *operand.If<std::string>();
-    return order < 0 ? accepted.less : order > 0 ? accepted.greater : accepted.equal;
+    return std::is_lt(order) ? accepted.less : std::is_gt(order) ? accepted.greater : accepted.equal;
 }
 
 }  // namespace Net

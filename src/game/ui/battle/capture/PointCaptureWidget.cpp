@@ -23,7 +23,7 @@
 #include "game/ui/battle/hud/LocalPlayer.h"
 #include "game/ui/battle/hud/messages/KillMessagesListItem.h"
 #include "game/ui/battle/hud/messages/PlayerAnimatedNotification.h"
-#include "game/ui/lobby/ranks/RankItem.h"
+#include "game/ui/shared/ranks/RankItem.h"
 
 namespace Quorval {
 

@@ -15,7 +15,7 @@
 #include "game/framework/utility/URandom.h"
 #include "game/online/multiplayer/PropertyKeys.h"
 #include "game/tutorial/ITutorialService.h"
-#include "game/ui/hangar/card/TanksListItem.h"
+#include "game/ui/shared/cards/TanksListItem.h"
 
 namespace Quorval {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/online/multiplayer/PropertyKeys.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/ui/battle/ArenaItem.h"
-#include "game/ui/lobby/ranks/RankItem.h"
+#include "game/ui/shared/ranks/RankItem.h"
 
 namespace Quorval {
 namespace {

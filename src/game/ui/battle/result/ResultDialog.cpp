@@ -25,8 +25,8 @@
 #include "game/ui/battle/capture/StatsScreenItem.h"
 #include "game/ui/battle/result/ResultHeadline.h"
 #include "game/ui/battle/result/ResultRewards.h"
-#include "game/ui/lobby/levels/LevelItem.h"
-#include "game/ui/lobby/ranks/RankItem.h"
+#include "game/ui/shared/ranks/LevelItem.h"
+#include "game/ui/shared/ranks/RankItem.h"
 
 namespace Quorval {
 namespace {

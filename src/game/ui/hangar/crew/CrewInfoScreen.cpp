@@ -6,7 +6,7 @@
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
-#include "game/ui/hangar/card/TankMarks.h"
+#include "game/ui/shared/cards/TankMarks.h"
 
 namespace Quorval {
 

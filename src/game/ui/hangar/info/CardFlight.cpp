@@ -7,8 +7,8 @@
 #include "game/framework/core/App.h"
 #include "game/framework/dialogs/IDialogsService.h"
 #include "game/framework/utility/URandom.h"
-#include "game/ui/hangar/card/TankMarks.h"
-#include "game/ui/shop/cards/TankItemPurchaseItem.h"
+#include "game/ui/shared/cards/TankItemPurchaseItem.h"
+#include "game/ui/shared/cards/TankMarks.h"
 
 namespace Quorval {
 

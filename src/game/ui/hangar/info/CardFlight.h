@@ -4,7 +4,7 @@
 
 #include "engine/scene/Template.h"
 #include "game/framework/dialogs/InputBlock.h"
-#include "game/ui/hangar/card/CardsProgressBar.h"
+#include "game/ui/shared/cards/CardsProgressBar.h"
 
 namespace Quorval {
 

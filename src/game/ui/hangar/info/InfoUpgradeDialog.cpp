@@ -5,8 +5,8 @@
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/data/settings/GameSettings.h"
-#include "game/ui/hangar/card/TankMarks.h"
-#include "game/ui/hangar/widgets/Wording.h"
+#include "game/ui/shared/Wording.h"
+#include "game/ui/shared/cards/TankMarks.h"
 
 namespace Quorval {
 

@@ -7,8 +7,8 @@
 #include "game/data/services/IPlayerDataService.h"
 #include "game/data/settings/ShopSettings.h"
 #include "game/framework/audio/Sounds.h"
-#include "game/ui/hangar/card/TankMarks.h"
-#include "game/ui/hangar/widgets/Wording.h"
+#include "game/ui/shared/Wording.h"
+#include "game/ui/shared/cards/TankMarks.h"
 
 namespace Quorval {
 

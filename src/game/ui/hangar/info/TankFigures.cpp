@@ -1,7 +1,7 @@
 #include "game/ui/hangar/info/TankFigures.h"
 
 #include "engine/scene/Fields.h"
-#include "game/ui/hangar/widgets/Wording.h"
+#include "game/ui/shared/Wording.h"
 
 namespace Quorval {
 

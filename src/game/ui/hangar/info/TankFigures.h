@@ -3,8 +3,8 @@
 #include <array>
 #include <span>
 
-#include "game/ui/hangar/card/TankLevel.h"
 #include "game/ui/hangar/widgets/HangarTankParamItem.h"
+#include "game/ui/shared/cards/TankLevel.h"
 
 namespace Quorval {
 

@@ -11,9 +11,9 @@
 #include "game/framework/audio/Sounds.h"
 #include "game/framework/core/App.h"
 #include "game/framework/dialogs/Dialogs.h"
-#include "game/ui/hangar/card/TankMarks.h"
 #include "game/ui/hangar/info/SkillInfoItem.h"
-#include "game/ui/hangar/widgets/Wording.h"
+#include "game/ui/shared/Wording.h"
+#include "game/ui/shared/cards/TankMarks.h"
 
 namespace Quorval {
 

@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "game/framework/audio/IMusicService.h"
 #include "game/framework/notifications/FlyResourcesVO.h"
-#include "game/ui/hangar/widgets/Wording.h"
+#include "game/ui/shared/Wording.h"
 
 namespace Quorval {
 

@@ -6,8 +6,8 @@
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/core/App.h"
-#include "game/ui/hangar/card/TankMarks.h"
-#include "game/ui/hangar/widgets/Wording.h"
+#include "game/ui/shared/Wording.h"
+#include "game/ui/shared/cards/TankMarks.h"
 
 namespace Quorval {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/canvas/controls/Button.h"
-#include "game/ui/hangar/card/CardsProgressBar.h"
 #include "game/ui/hangar/info/TankFigures.h"
+#include "game/ui/shared/cards/CardsProgressBar.h"
 
 namespace Quorval {
 

@@ -4,9 +4,9 @@
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/gamedb/ItemTable.h"
 #include "game/data/services/IPlayerDataService.h"
-#include "game/ui/hangar/card/TankMarks.h"
-#include "game/ui/hangar/mastery/SkillRules.h"
-#include "game/ui/hangar/widgets/Wording.h"
+#include "game/ui/shared/SkillRules.h"
+#include "game/ui/shared/Wording.h"
+#include "game/ui/shared/cards/TankMarks.h"
 
 namespace Quorval {
 

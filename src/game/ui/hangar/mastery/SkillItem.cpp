@@ -7,8 +7,8 @@
 #include "game/data/settings/GameSettings.h"
 #include "game/framework/audio/Sounds.h"
 #include "game/framework/dialogs/Dialogs.h"
-#include "game/ui/hangar/card/TankMarks.h"
-#include "game/ui/hangar/mastery/SkillRules.h"
+#include "game/ui/shared/SkillRules.h"
+#include "game/ui/shared/cards/TankMarks.h"
 
 namespace Quorval {
 

@@ -5,7 +5,7 @@
 #include "game/data/gamedb/PlayerRankTable.h"
 #include "game/data/locale/ILocaleService.h"
 #include "game/data/services/IPlayerDataService.h"
-#include "game/ui/hangar/widgets/Wording.h"
+#include "game/ui/shared/Wording.h"
 
 namespace Quorval {
 

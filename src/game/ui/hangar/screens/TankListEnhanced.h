@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/canvas/controls/RecyclingList.h"
-#include "game/ui/hangar/card/TanksListItem.h"
 #include "game/ui/hangar/screens/TankOrder.h"
+#include "game/ui/shared/cards/TanksListItem.h"
 
 namespace Quorval {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/data/types/LobbyTypes.h"
-#include "game/ui/hangar/card/TankLevel.h"
+#include "game/ui/shared/cards/TankLevel.h"
 
 namespace Quorval {
 

@@ -6,7 +6,7 @@
 #include "game/data/services/IDBDataService.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/tutorial/ITutorialService.h"
-#include "game/ui/lobby/bars/MainMenuPanel.h"
+#include "game/ui/shared/NoticeMarks.h"
 
 namespace Quorval {
 
@@ -40,7 +40,7 @@ void TankScreen::Open() {
 
     _playerDataService->NewTanksList().clear();
     dispatch(NotificationType::ShowNextStepMainMenuTutorial);
-    Runtime::Prefs().SetInt(MainMenuPanel::NewTankNotifyIcon, 0);
+    Runtime::Prefs().SetInt(NewTankNotifyIcon, 0);
 }
 
 void TankScreen::Choose(const TankRecord* tank) {

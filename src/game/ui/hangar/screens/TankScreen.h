@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/framework/dialogs/BaseDialogController.h"
-#include "game/ui/hangar/card/TanksListItem.h"
 #include "game/ui/hangar/info/InfoUpgradePanel.h"
 #include "game/ui/hangar/screens/HangarSlot.h"
+#include "game/ui/shared/cards/TanksListItem.h"
 
 namespace Quorval {
 

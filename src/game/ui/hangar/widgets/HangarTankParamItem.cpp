@@ -1,7 +1,7 @@
 #include "game/ui/hangar/widgets/HangarTankParamItem.h"
 
 #include "engine/scene/Fields.h"
-#include "game/ui/hangar/card/TankMarks.h"
+#include "game/ui/shared/cards/TankMarks.h"
 
 namespace Quorval {
 

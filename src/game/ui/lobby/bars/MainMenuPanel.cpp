@@ -12,8 +12,9 @@
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/data/settings/GameSettings.h"
-#include "game/ui/hangar/mastery/SkillRules.h"
-#include "game/ui/shop/chests/Chests.h"
+#include "game/ui/shared/NoticeMarks.h"
+#include "game/ui/shared/SkillRules.h"
+#include "game/ui/shared/chests/Chests.h"
 
 namespace Quorval {
 

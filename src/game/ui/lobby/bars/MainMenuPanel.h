@@ -24,10 +24,6 @@ struct MainMenuPanelData {
 /// The lobby's tab bar. It opens the screen of the selected tab and marks the tabs on which something waits.
 class MainMenuPanel : public BaseDialogController {
 public:
-    // Preferences that keep a dot lit, while they are 1, until the tab's screen resets them.
-    static constexpr char NewTankNotifyIcon[] = "NewTankNotifyIcon";
-    static constexpr char NewShopTankNotifyIcon[] = "NewShopTankNotifyIcon";
-
     void Describe(Fields& fields) override;
 
     void OnClickAction(MainMenuPanelItem& panelItem, bool instant);

@@ -10,8 +10,8 @@
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/utility/URandom.h"
 #include "game/ui/lobby/bars/MainMenuPanel.h"
-#include "game/ui/shop/cards/TankItemPurchaseItem.h"
-#include "game/ui/shop/offers/Offers.h"
+#include "game/ui/shared/Offers.h"
+#include "game/ui/shared/cards/TankItemPurchaseItem.h"
 
 namespace Quorval {
 

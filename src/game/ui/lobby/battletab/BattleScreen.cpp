@@ -24,9 +24,9 @@
 #include "game/tutorial/ITutorialService.h"
 #include "game/ui/lobby/battletab/OfferLobbyButton.h"
 #include "game/ui/lobby/battletab/RateUsSchedule.h"
-#include "game/ui/lobby/ranks/Ranks.h"
-#include "game/ui/shop/chests/ChestFlyAnimation.h"
-#include "game/ui/shop/items/CaseShopItemNew.h"
+#include "game/ui/shared/chests/CaseShopItemNew.h"
+#include "game/ui/shared/chests/ChestFlyAnimation.h"
+#include "game/ui/shared/ranks/Ranks.h"
 
 namespace Quorval {
 

@@ -4,8 +4,8 @@
 
 #include "game/framework/dialogs/BaseDialogController.h"
 #include "game/ui/lobby/battletab/LobbyBoxItem.h"
-#include "game/ui/lobby/levels/LevelItem.h"
 #include "game/ui/lobby/ranks/MapItem.h"
+#include "game/ui/shared/ranks/LevelItem.h"
 
 namespace Quorval {
 

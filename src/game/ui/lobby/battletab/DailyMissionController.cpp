@@ -9,9 +9,9 @@
 #include "game/data/playerdb/UserMissionTargetTable.h"
 #include "game/framework/audio/Sounds.h"
 #include "game/framework/utility/TimeUtils.h"
-#include "game/ui/hangar/card/CardsProgressBar.h"
-#include "game/ui/lobby/trophies/TrophyClaim.h"
-#include "game/ui/shop/chests/Chests.h"
+#include "game/ui/shared/cards/CardsProgressBar.h"
+#include "game/ui/shared/chests/Chests.h"
+#include "game/ui/shared/ranks/TrophyClaim.h"
 
 namespace Quorval {
 

@@ -14,8 +14,8 @@
 #include "game/online/ads/IAdvertisementService.h"
 #include "game/online/analytics/AnalyticState.h"
 #include "game/tutorial/ITutorialService.h"
-#include "game/ui/shop/RewardedVideo.h"
-#include "game/ui/shop/chests/Chests.h"
+#include "game/ui/shared/RewardedVideo.h"
+#include "game/ui/shared/chests/Chests.h"
 
 namespace Quorval {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/ui/lobby/ranks/RankItem.h"
+#include "game/ui/shared/ranks/RankItem.h"
 #include "net/backend/BackendTypes.h"
 
 namespace Quorval {

@@ -6,7 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "game/data/gamedb/PlayerRankTable.h"
-#include "game/ui/lobby/ranks/Ranks.h"
+#include "game/ui/shared/ranks/Ranks.h"
 
 namespace Quorval {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/input/Finger.h"
-#include "game/ui/lobby/trophies/TrophyListItem.h"
+#include "game/ui/shared/ranks/TrophyListItem.h"
 
 namespace Quorval {
 

@@ -8,7 +8,7 @@
 #include "game/data/locale/ILocaleService.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/ui/lobby/levels/LevelListItem.h"
-#include "game/ui/lobby/ranks/Ranks.h"
+#include "game/ui/shared/ranks/Ranks.h"
 
 namespace Quorval {
 

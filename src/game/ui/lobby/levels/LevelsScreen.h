@@ -2,7 +2,7 @@
 
 #include "engine/canvas/controls/ScrollView.h"
 #include "game/framework/dialogs/BaseDialogController.h"
-#include "game/ui/lobby/levels/LevelItem.h"
+#include "game/ui/shared/ranks/LevelItem.h"
 
 namespace Quorval {
 

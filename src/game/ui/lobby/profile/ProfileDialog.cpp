@@ -10,9 +10,9 @@
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IDBDataService.h"
 #include "game/data/services/IPlayerDataService.h"
-#include "game/ui/hangar/card/TanksListItem.h"
 #include "game/ui/lobby/profile/EnterNameDialog.h"
-#include "game/ui/lobby/ranks/Ranks.h"
+#include "game/ui/shared/cards/TanksListItem.h"
+#include "game/ui/shared/ranks/Ranks.h"
 
 namespace Quorval {
 

@@ -4,8 +4,8 @@
 #include "engine/scene/Fields.h"
 #include "game/framework/core/App.h"
 #include "game/framework/dialogs/Dialogs.h"
-#include "game/ui/lobby/ranks/Ranks.h"
 #include "game/ui/lobby/ranks/RanksScreenNew.h"
+#include "game/ui/shared/ranks/Ranks.h"
 
 namespace Quorval {
 

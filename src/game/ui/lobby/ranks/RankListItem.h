@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/ui/lobby/ranks/RankItem.h"
 #include "game/ui/lobby/ranks/RankUnlocks.h"
 #include "game/ui/lobby/trophies/TrophyRoadView.h"
+#include "game/ui/shared/ranks/RankItem.h"
 
 namespace Quorval {
 

@@ -8,7 +8,7 @@
 #include "game/data/gamedb/GameArenaTable.h"
 #include "game/data/gamedb/TankTable.h"
 #include "game/ui/lobby/ranks/MapItem.h"
-#include "game/ui/lobby/ranks/ShowcaseCard.h"
+#include "game/ui/shared/cards/ShowcaseCard.h"
 
 namespace Quorval {
 

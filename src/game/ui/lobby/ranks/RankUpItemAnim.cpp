@@ -2,7 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "game/data/services/IPlayerDataService.h"
-#include "game/ui/lobby/ranks/Ranks.h"
+#include "game/ui/shared/ranks/Ranks.h"
 
 namespace Quorval {
 

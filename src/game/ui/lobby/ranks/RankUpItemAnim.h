@@ -4,8 +4,8 @@
 
 #include "engine/scene/Animator.h"
 #include "game/framework/core/DIBehaviour.h"
-#include "game/ui/lobby/ranks/RankItem.h"
 #include "game/ui/lobby/ranks/RankUnlocks.h"
+#include "game/ui/shared/ranks/RankItem.h"
 
 namespace Quorval {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Template.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/tutorial/ITutorialService.h"
-#include "game/ui/lobby/ranks/Ranks.h"
+#include "game/ui/shared/ranks/Ranks.h"
 
 namespace Quorval {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/framework/core/DIBehaviour.h"
-#include "game/ui/lobby/ranks/RankItem.h"
+#include "game/ui/shared/ranks/RankItem.h"
 
 namespace Quorval {
 

@@ -11,7 +11,7 @@
 #include "game/data/services/IDBDataService.h"
 #include "game/framework/core/App.h"
 #include "game/framework/utility/URandom.h"
-#include "game/ui/lobby/ranks/Ranks.h"
+#include "game/ui/shared/ranks/Ranks.h"
 
 namespace Quorval {
 

@@ -7,8 +7,8 @@
 #include "game/data/gamedb/RaitingRewardTable.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/core/App.h"
-#include "game/ui/lobby/ranks/Ranks.h"
 #include "game/ui/lobby/ranks/RanksScreenNew.h"
+#include "game/ui/shared/ranks/Ranks.h"
 
 namespace Quorval {
 

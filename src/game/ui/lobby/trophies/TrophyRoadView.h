@@ -5,9 +5,9 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/Widget.h"
 #include "engine/input/Finger.h"
-#include "game/ui/battle/result/ResultProgressItem.h"
-#include "game/ui/lobby/ranks/RankItem.h"
-#include "game/ui/lobby/trophies/TrophyListItem.h"
+#include "game/ui/shared/ResultProgressItem.h"
+#include "game/ui/shared/ranks/RankItem.h"
+#include "game/ui/shared/ranks/TrophyListItem.h"
 
 namespace Quorval {
 

@@ -5,7 +5,7 @@
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTankShopSlotTable.h"
 #include "game/data/services/IPlayerDataService.h"
-#include "game/ui/hangar/card/TankLevel.h"
+#include "game/ui/shared/cards/TankLevel.h"
 
 namespace Quorval {
 

@@ -2,9 +2,9 @@
 
 #include "engine/canvas/Group.h"
 #include "game/framework/dialogs/BaseDialogController.h"
-#include "game/ui/hangar/card/CardsProgressBar.h"
-#include "game/ui/shop/PriceTag.h"
-#include "game/ui/shop/cards/TankItemPurchaseItem.h"
+#include "game/ui/shared/PriceTag.h"
+#include "game/ui/shared/cards/CardsProgressBar.h"
+#include "game/ui/shared/cards/TankItemPurchaseItem.h"
 
 namespace Quorval {
 

@@ -8,7 +8,7 @@
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTankShopSlotTable.h"
 #include "game/data/settings/GameSettings.h"
-#include "game/ui/shop/RewardedVideo.h"
+#include "game/ui/shared/RewardedVideo.h"
 
 namespace Quorval {
 

@@ -3,8 +3,8 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Button.h"
 #include "game/framework/core/DIBehaviour.h"
-#include "game/ui/shop/PriceTag.h"
-#include "game/ui/shop/cards/TankCardFace.h"
+#include "game/ui/shared/PriceTag.h"
+#include "game/ui/shared/cards/TankCardFace.h"
 
 namespace Quorval {
 

@@ -7,9 +7,9 @@
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
-#include "game/ui/hangar/card/TankMarks.h"
-#include "game/ui/shop/RewardedVideo.h"
-#include "game/ui/shop/chests/Chests.h"
+#include "game/ui/shared/RewardedVideo.h"
+#include "game/ui/shared/cards/TankMarks.h"
+#include "game/ui/shared/chests/Chests.h"
 
 namespace Quorval {
 

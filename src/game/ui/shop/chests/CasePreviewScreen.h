@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/framework/dialogs/BaseDialogController.h"
-#include "game/ui/shop/PriceTag.h"
+#include "game/ui/shared/PriceTag.h"
 #include "game/ui/shop/chests/ChestContents.h"
 
 namespace Quorval {

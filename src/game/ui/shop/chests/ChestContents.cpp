@@ -8,8 +8,8 @@
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/locale/ILocaleService.h"
 #include "game/framework/core/App.h"
-#include "game/ui/hangar/card/TankMarks.h"
-#include "game/ui/shop/chests/Chests.h"
+#include "game/ui/shared/cards/TankMarks.h"
+#include "game/ui/shared/chests/Chests.h"
 
 namespace Quorval {
 

@@ -6,8 +6,8 @@
 #include "game/data/locale/ILocaleService.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/online/analytics/IAnalyticsService.h"
-#include "game/ui/hangar/card/TankMarks.h"
-#include "game/ui/shop/chests/Chests.h"
+#include "game/ui/shared/cards/TankMarks.h"
+#include "game/ui/shared/chests/Chests.h"
 
 namespace Quorval {
 

@@ -2,8 +2,8 @@
 
 #include "game/data/types/LobbyTypes.h"
 #include "game/framework/dialogs/BaseDialogController.h"
-#include "game/ui/hangar/card/CardsProgressBar.h"
-#include "game/ui/shop/PriceTag.h"
+#include "game/ui/shared/PriceTag.h"
+#include "game/ui/shared/cards/CardsProgressBar.h"
 #include "game/ui/shop/chests/ChestContents.h"
 
 namespace Quorval {

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "game/data/settings/ShopSettings.h"
-#include "game/ui/shop/PriceTag.h"
+#include "game/ui/shared/PriceTag.h"
 #include "game/ui/shop/items/ProductFace.h"
 
 namespace Quorval {

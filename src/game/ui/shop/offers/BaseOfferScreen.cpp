@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
-#include "game/ui/shop/offers/Offers.h"
+#include "game/ui/shared/Offers.h"
 
 namespace Quorval {
 

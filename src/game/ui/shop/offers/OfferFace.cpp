@@ -5,9 +5,9 @@
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/locale/ILocaleService.h"
 #include "game/framework/core/App.h"
-#include "game/ui/hangar/card/TankLevel.h"
-#include "game/ui/shop/chests/Chests.h"
-#include "game/ui/shop/offers/Offers.h"
+#include "game/ui/shared/Offers.h"
+#include "game/ui/shared/cards/TankLevel.h"
+#include "game/ui/shared/chests/Chests.h"
 
 namespace Quorval {
 

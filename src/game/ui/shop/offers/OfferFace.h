@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/settings/OffersSettings.h"
-#include "game/ui/shop/cards/TankItemPurchaseItem.h"
+#include "game/ui/shared/cards/TankItemPurchaseItem.h"
 #include "game/ui/shop/chests/ChestContents.h"
 
 namespace Quorval {

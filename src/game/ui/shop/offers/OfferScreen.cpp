@@ -1,7 +1,7 @@
 #include "game/ui/shop/offers/OfferScreen.h"
 
 #include "engine/scene/Fields.h"
-#include "game/ui/shop/offers/Offers.h"
+#include "game/ui/shared/Offers.h"
 
 namespace Quorval {
 

@@ -5,7 +5,7 @@
 #include "game/framework/audio/Sounds.h"
 #include "game/framework/dialogs/Dialogs.h"
 #include "game/framework/utility/URandom.h"
-#include "game/ui/shop/chests/Chests.h"
+#include "game/ui/shared/chests/Chests.h"
 
 namespace Quorval {
 

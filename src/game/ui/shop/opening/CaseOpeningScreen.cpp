@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "game/data/services/IPlayerDataService.h"
-#include "game/ui/shop/cards/TankCardFace.h"
+#include "game/ui/shared/cards/TankCardFace.h"
 
 namespace Quorval {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Resources.h"
 #include "game/data/locale/ILocaleService.h"
 #include "game/data/services/IPlayerDataService.h"
-#include "game/ui/shop/cards/TankCardFace.h"
+#include "game/ui/shared/cards/TankCardFace.h"
 
 namespace Quorval {
 

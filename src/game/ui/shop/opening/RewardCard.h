@@ -4,8 +4,8 @@
 
 #include "engine/canvas/Group.h"
 #include "engine/canvas/Image.h"
-#include "game/ui/hangar/card/TanksListItem.h"
-#include "game/ui/hangar/widgets/MoneyListItem.h"
+#include "game/ui/shared/cards/MoneyListItem.h"
+#include "game/ui/shared/cards/TanksListItem.h"
 
 namespace Quorval {
 

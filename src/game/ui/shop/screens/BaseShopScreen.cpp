@@ -12,13 +12,13 @@
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/notifications/FlyResourcesVO.h"
-#include "game/ui/lobby/bars/MainMenuPanel.h"
-#include "game/ui/lobby/trophies/TrophyClaim.h"
+#include "game/ui/shared/NoticeMarks.h"
+#include "game/ui/shared/chests/CaseShopItemNew.h"
+#include "game/ui/shared/chests/Chests.h"
+#include "game/ui/shared/ranks/TrophyClaim.h"
 #include "game/ui/shop/cards/CardShop.h"
 #include "game/ui/shop/cards/TankShopItem.h"
-#include "game/ui/shop/chests/Chests.h"
 #include "game/ui/shop/items/BankShopItem.h"
-#include "game/ui/shop/items/CaseShopItemNew.h"
 #include "game/ui/shop/items/IAPShopItem.h"
 #include "game/ui/shop/offers/OfferShopItem.h"
 
@@ -87,7 +87,7 @@ void BaseShopScreen::AddChest(Object& container, int chestId, bool isFree) {
 }
 
 bool BaseShopScreen::AddCardSlots(Object& container, int slotCount) {
-    Runtime::Prefs().SetInt(MainMenuPanel::NewShopTankNotifyIcon, 0);
+    Runtime::Prefs().SetInt(NewShopTankNotifyIcon, 0);
     const auto slots = CardShop::Restock(slotCount);
     for (const UserTankShopSlotRecord* record : slots) {
         auto& item = AddItem<TankShopItem>(container, _slotItem, Format("CardSlot{0}", record->id));

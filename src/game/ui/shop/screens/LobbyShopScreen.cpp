@@ -5,7 +5,7 @@
 #include "game/data/services/IOffersService.h"
 #include "game/framework/utility/TimeUtils.h"
 #include "game/online/analytics/AnalyticState.h"
-#include "game/ui/hangar/card/TankMarks.h"
+#include "game/ui/shared/cards/TankMarks.h"
 #include "game/ui/shop/cards/CardShop.h"
 
 namespace Quorval {

@@ -4,7 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "game/data/gamedb/DBManager.h"
 #include "game/ui/battle/hud/LocalPlayer.h"
-#include "game/ui/hangar/card/TankLevel.h"
+#include "game/ui/shared/cards/TankLevel.h"
 
 namespace Quorval {
 

@@ -1,4 +1,4 @@
-#include "game/ui/hangar/widgets/MoneyListItem.h"
+#include "game/ui/shared/cards/MoneyListItem.h"
 
 #include "engine/scene/Fields.h"
 

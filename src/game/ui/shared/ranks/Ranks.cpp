@@ -1,4 +1,4 @@
-#include "game/ui/lobby/ranks/Ranks.h"
+#include "game/ui/shared/ranks/Ranks.h"
 
 #include "engine/core/Format.h"
 #include "game/data/gamedb/DBManager.h"

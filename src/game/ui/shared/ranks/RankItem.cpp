@@ -1,10 +1,10 @@
-#include "game/ui/lobby/ranks/RankItem.h"
+#include "game/ui/shared/ranks/RankItem.h"
 
 #include "engine/scene/Fields.h"
 #include "game/data/gamedb/PlayerRankTable.h"
 #include "game/data/locale/ILocaleService.h"
 #include "game/framework/core/App.h"
-#include "game/ui/lobby/ranks/Ranks.h"
+#include "game/ui/shared/ranks/Ranks.h"
 
 namespace Quorval {
 

@@ -1,4 +1,4 @@
-#include "game/ui/shop/items/CaseShopItemNew.h"
+#include "game/ui/shared/chests/CaseShopItemNew.h"
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Fields.h"
@@ -8,9 +8,9 @@
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/utility/TimeUtils.h"
-#include "game/ui/hangar/card/TankMarks.h"
-#include "game/ui/shop/RewardedVideo.h"
-#include "game/ui/shop/chests/Chests.h"
+#include "game/ui/shared/RewardedVideo.h"
+#include "game/ui/shared/cards/TankMarks.h"
+#include "game/ui/shared/chests/Chests.h"
 
 namespace Quorval {
 

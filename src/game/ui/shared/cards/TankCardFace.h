@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
-#include "game/ui/hangar/card/TankMarks.h"
+#include "game/ui/shared/cards/TankMarks.h"
 
 namespace Quorval {
 

@@ -1,9 +1,9 @@
-#include "game/ui/shop/chests/ChestFlyAnimation.h"
+#include "game/ui/shared/chests/ChestFlyAnimation.h"
 
 #include "engine/scene/Fields.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/audio/Sounds.h"
-#include "game/ui/shop/chests/Chests.h"
+#include "game/ui/shared/chests/Chests.h"
 
 namespace Quorval {
 

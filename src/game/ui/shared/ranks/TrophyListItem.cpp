@@ -1,4 +1,4 @@
-#include "game/ui/lobby/trophies/TrophyListItem.h"
+#include "game/ui/shared/ranks/TrophyListItem.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Object.h"
@@ -10,10 +10,10 @@
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/audio/Sounds.h"
 #include "game/framework/core/App.h"
-#include "game/ui/hangar/card/TanksListItem.h"
-#include "game/ui/hangar/widgets/MoneyListItem.h"
-#include "game/ui/lobby/ranks/ShowcaseCard.h"
-#include "game/ui/shop/chests/Chests.h"
+#include "game/ui/shared/cards/MoneyListItem.h"
+#include "game/ui/shared/cards/ShowcaseCard.h"
+#include "game/ui/shared/cards/TanksListItem.h"
+#include "game/ui/shared/chests/Chests.h"
 
 namespace Quorval {
 

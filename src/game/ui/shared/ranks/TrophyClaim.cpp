@@ -1,4 +1,4 @@
-#include "game/ui/lobby/trophies/TrophyClaim.h"
+#include "game/ui/shared/ranks/TrophyClaim.h"
 
 #include "game/data/gamedb/ChestTable.h"
 #include "game/data/gamedb/DBManager.h"

@@ -1,4 +1,4 @@
-#include "game/ui/lobby/levels/LevelItem.h"
+#include "game/ui/shared/ranks/LevelItem.h"
 
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
@@ -9,8 +9,8 @@
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/core/App.h"
-#include "game/ui/lobby/ranks/Ranks.h"
-#include "game/ui/lobby/trophies/TrophyListItem.h"
+#include "game/ui/shared/ranks/Ranks.h"
+#include "game/ui/shared/ranks/TrophyListItem.h"
 
 namespace Quorval {
 

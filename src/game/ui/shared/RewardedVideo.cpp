@@ -1,4 +1,4 @@
-#include "game/ui/shop/RewardedVideo.h"
+#include "game/ui/shared/RewardedVideo.h"
 
 #include "game/framework/core/App.h"
 #include "game/framework/dialogs/Dialogs.h"

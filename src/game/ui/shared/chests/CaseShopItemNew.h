@@ -2,8 +2,8 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "game/framework/core/DIBehaviour.h"
-#include "game/ui/hangar/card/CardsProgressBar.h"
-#include "game/ui/shop/PriceTag.h"
+#include "game/ui/shared/PriceTag.h"
+#include "game/ui/shared/cards/CardsProgressBar.h"
 
 namespace Quorval {
 

@@ -1,4 +1,4 @@
-#include "game/ui/hangar/widgets/Wording.h"
+#include "game/ui/shared/Wording.h"
 
 #include "game/data/locale/ILocaleService.h"
 #include "game/data/settings/GameSettings.h"

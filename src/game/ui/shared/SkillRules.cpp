@@ -1,4 +1,4 @@
-#include "game/ui/hangar/mastery/SkillRules.h"
+#include "game/ui/shared/SkillRules.h"
 
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/playerdb/UserDBManager.h"
@@ -6,7 +6,7 @@
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/core/App.h"
-#include "game/ui/hangar/widgets/Wording.h"
+#include "game/ui/shared/Wording.h"
 
 namespace Quorval {
 

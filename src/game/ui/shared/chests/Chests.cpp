@@ -1,4 +1,4 @@
-#include "game/ui/shop/chests/Chests.h"
+#include "game/ui/shared/chests/Chests.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/ui/battle/result/ResultProgressItem.h"
+#include "game/ui/shared/ResultProgressItem.h"
 
 #include "engine/scene/Fields.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/hangar/card/TanksListItem.h"
+#include "game/ui/shared/cards/TanksListItem.h"
 
 namespace Quorval {
 

@@ -1,8 +1,8 @@
-#include "game/ui/hangar/card/CardsProgressBar.h"
+#include "game/ui/shared/cards/CardsProgressBar.h"
 
 #include "engine/core/Format.h"
 #include "engine/scene/Fields.h"
-#include "game/ui/hangar/card/TankMarks.h"
+#include "game/ui/shared/cards/TankMarks.h"
 
 namespace Quorval {
 

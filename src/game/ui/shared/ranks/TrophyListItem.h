@@ -5,7 +5,7 @@
 #include "engine/canvas/Text.h"
 #include "game/data/playerdb/UserRaitingRewardTable.h"
 #include "game/framework/Namespaces.h"
-#include "game/ui/lobby/trophies/TrophyClaim.h"
+#include "game/ui/shared/ranks/TrophyClaim.h"
 
 namespace Quorval {
 

@@ -1,4 +1,4 @@
-#include "game/ui/hangar/card/TankMarks.h"
+#include "game/ui/shared/cards/TankMarks.h"
 
 #include "engine/canvas/Theme.h"
 #include "engine/core/EnumName.h"

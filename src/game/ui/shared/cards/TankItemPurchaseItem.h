@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Group.h"
-#include "game/ui/shop/cards/TankCardFace.h"
+#include "game/ui/shared/cards/TankCardFace.h"
 
 namespace Quorval {
 

@@ -1,4 +1,4 @@
-#include "game/ui/shop/PriceTag.h"
+#include "game/ui/shared/PriceTag.h"
 
 #include "engine/scene/Fields.h"
 #include "game/data/services/IPlayerDataService.h"

@@ -1,4 +1,4 @@
-#include "game/ui/hangar/card/TankLevel.h"
+#include "game/ui/shared/cards/TankLevel.h"
 
 #include "game/data/gamedb/ChestPlayerRankTable.h"
 #include "game/data/gamedb/DBManager.h"

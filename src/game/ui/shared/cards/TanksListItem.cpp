@@ -1,4 +1,4 @@
-#include "game/ui/hangar/card/TanksListItem.h"
+#include "game/ui/shared/cards/TanksListItem.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Utf8.h"

@@ -1,4 +1,4 @@
-#include "game/ui/shop/cards/TankItemPurchaseItem.h"
+#include "game/ui/shared/cards/TankItemPurchaseItem.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"

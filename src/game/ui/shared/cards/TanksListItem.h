@@ -5,9 +5,9 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "game/framework/core/DIBehaviour.h"
-#include "game/ui/hangar/card/CardsProgressBar.h"
-#include "game/ui/hangar/card/TankLevel.h"
-#include "game/ui/hangar/card/TankMarks.h"
+#include "game/ui/shared/cards/CardsProgressBar.h"
+#include "game/ui/shared/cards/TankLevel.h"
+#include "game/ui/shared/cards/TankMarks.h"
 
 namespace Quorval {
 

@@ -1,4 +1,4 @@
-#include "game/ui/shop/offers/Offers.h"
+#include "game/ui/shared/Offers.h"
 
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/locale/ILocaleService.h"
@@ -10,7 +10,7 @@
 #include "game/framework/core/App.h"
 #include "game/framework/notifications/FlyResourcesVO.h"
 #include "game/framework/utility/TimeUtils.h"
-#include "game/ui/shop/chests/Chests.h"
+#include "game/ui/shared/chests/Chests.h"
 
 namespace Quorval::Offers {
 

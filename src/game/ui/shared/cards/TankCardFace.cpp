@@ -1,10 +1,10 @@
-#include "game/ui/shop/cards/TankCardFace.h"
+#include "game/ui/shared/cards/TankCardFace.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "game/data/gamedb/DBManager.h"
-#include "game/ui/hangar/card/TankLevel.h"
+#include "game/ui/shared/cards/TankLevel.h"
 
 namespace Quorval {
 
