@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTable.h"
@@ -80,6 +81,18 @@ TEST_F(MatchScreens, AWinIsSavedAtOnceAndAFinishedVideoDoublesItOnce) {
     Battle::WaitForLobby(game);
     EXPECT_EQ(Wealth(), wealth);
     EXPECT_EQ(UserDBManager::user().GetFreeChestSlotCount(), UserTable::ChestSlotCount - 1);
+}
+
+TEST_F(MatchScreens, TheRewardsAndTheOfferShowEvenWhenTheClipStopsShortOfItsEvent) {
+    Battle::WaitForLobby(game);
+    Battle::Enter(game, Battle::Arena::Canyon, Battle::Bots::Idle);
+    for (IBattleTank* bot : Battle::BotTanks()) Battle::Kill(*bot);
+    game.Until("ResultScreen");
+    auto& clip = Scenes::Find<ResultDialog>()->Self().Require<Animator>();
+    game.WaitFor([&] { return clip.Time() > 0.8f; }, 10, "the details");
+    clip.Stop();
+    game.Until("ResultScreen/Coins", 1);
+    game.Until("ResultScreen/Double", 1);
 }
 
 TEST_F(MatchScreens, ASkippedVideoGivesNothingAndAChestWithoutASlotIsBoughtOnce) {

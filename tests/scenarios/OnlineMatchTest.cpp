@@ -140,7 +140,8 @@ TEST_F(OnlineMatch, TwoShareABattleAndTheGuestWinsItAfterTheHostHasFallen) {
         EXPECT_EQ(room.Get<GamePhase>(RoomKey::Phase), GamePhase::GameEnd);
         EXPECT_EQ(room.Get<std::string>(RoomKey::Token), "");
         player.Say("won");
-        player.Wait(0.2);
+        // The other player's leaving must not cost the winner the sight of the rewards.
+        player.Until("ResultScreen/Coins", 10);
     };
     Play(Arena::Canyon, hostPart, guestPart);
 }

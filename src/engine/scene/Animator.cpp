@@ -170,10 +170,19 @@ bool Animator::FireEventsUpTo(float seconds) {
     return play == playCount && playing;
 }
 
+void Animator::Finish() {
+    if (!playing || clip->loop) return;
+    Advance(clip->length);
+}
+
 void Animator::OnLateUpdate() {
     TakePendingTrigger();
     if (!playing) return;
-    time += (unscaled ? Clock::UnscaledDelta() : Clock::Delta()) * std::max(speed, 0.f);
+    Advance((unscaled ? Clock::UnscaledDelta() : Clock::Delta()) * std::max(speed, 0.f));
+}
+
+void Animator::Advance(float seconds) {
+    time += seconds;
     while (clip->loop && time >= clip->length) {
         if (!FireEventsUpTo(clip->length)) return;
         time -= clip->length;

@@ -25,6 +25,9 @@ public:
     /// Plays the clip named by "default".
     void Play() { Play(defaultClip); }
     void Stop() { playing = false; }
+    /// Jumps the playing clip to its end, as though the time between had passed in one frame: the events on the way
+    /// are sent, and the transition that follows the clip's end is taken.
+    void Finish();
     /// Shows one moment of a clip and stops there, without its events.
     void Sample(std::string_view name, float seconds);
     /// Takes the transition with this trigger; with none listed, plays the clip of that name. A trigger that the
@@ -70,6 +73,7 @@ private:
     void OnEnable() override;
     void OnDisable() override { playing = false; }
     void OnLateUpdate() override;
+    void Advance(float seconds);
     /// Before the behaviours that read what it has moved.
     int Order() const override { return -10; }
 

@@ -105,6 +105,21 @@ TEST_F(Templates, ClipEventsFireOncePerPassHoweverLongTheFrame) {
     EXPECT_FALSE(object.Require<Animator>().IsPlaying());
 }
 
+TEST_F(Templates, AClipSkippedToItsEndStillSendsTheEventsItHadLeft) {
+    Object& object = Make(R"({"include": "Lamp", "Animator": {"default": "Flash", "clips": {
+        "Flash": {"tracks": {"Lamp.power": [[0, 0], [0.1, 8]]}, "events": [[0.01, "a"], [0.05, "b"], [0.1, "c"]]},
+        "Hum": {"loop": true, "length": 0.1, "events": [[0.03, "h"]]}},
+      "transitions": [{"from": "Flash", "to": "Hum"}]}})");
+    Lamp& lamp = object.Require<Lamp>();
+    Animator& animator = object.Require<Animator>();
+    runtime->Step(0.025);
+    animator.Finish();
+    EXPECT_EQ(std::tuple(lamp.heard, lamp.power, animator.State()), std::tuple("abc", 8, "Hum"));
+    animator.Finish();  // A loop has no end to jump to.
+    runtime->Step(0.05);
+    EXPECT_EQ(lamp.heard, "abch");
+}
+
 TEST_F(Templates, ATweenReadsItsStartAfterTheDelayAndCompletesOnce) {
     Object& object = Object::Create("Card");
     std::string completions;

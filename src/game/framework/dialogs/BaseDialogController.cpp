@@ -116,7 +116,7 @@ void BaseDialogController::StartHide(bool instant) {
 void BaseDialogController::Appear(bool instant) {
     const auto finish = [this] {
         // Its last frame would otherwise come after these values.
-        if (HasClip(_showClip) && _animation->IsPlaying(_showClip)) _animation->Sample(_showClip, inDuration());
+        if (HasClip(_showClip) && _animation->IsPlaying(_showClip)) _animation->Finish();
         Self().SetLocalScale(Vec3{_roomScale});
         group().alpha = 1;
         SetInputEnabled(true);

@@ -76,6 +76,10 @@ void ResultDialog::Describe(Fields& fields) {
 void ResultDialog::onAppInitialized() {
     // The way out is wired first, so that a profile which cannot be saved does not trap the player here.
     BaseDialogController::onAppInitialized();
+    // Listening comes before anything that may throw, so that the clip's reveal is never missed.
+    subscribe(NotificationType::ResultDialogRewardShow, &ResultDialog::OnResultDialogRewardShow);
+    subscribe(NotificationType::PlayUIResultScreenSound, &ResultDialog::OnPlayUIResultScreenSound);
+    subscribe(NotificationType::ContinueToPurchasingResultDialogCase, &ResultDialog::OnOpenCaseButtonClick);
     const int rank = _playerDataService->Rank();
     _outcome = ReadOutcome();
     _playerDataService->LastWinnerState = _outcome.isWinner;
@@ -90,9 +94,6 @@ void ResultDialog::onAppInitialized() {
     _rewards->Show(_payout, !_tutorialService->IsTutorialRun);
     ReportMatch(rank);
     dispatch(NotificationType::MissionTargetComplete, MissionTargetTypes::PlayRound);
-    subscribe(NotificationType::ResultDialogRewardShow, &ResultDialog::OnResultDialogRewardShow);
-    subscribe(NotificationType::PlayUIResultScreenSound, &ResultDialog::OnPlayUIResultScreenSound);
-    subscribe(NotificationType::ContinueToPurchasingResultDialogCase, &ResultDialog::OnOpenCaseButtonClick);
 }
 
 void ResultDialog::SetButtonListeners() {
@@ -183,6 +184,10 @@ Routine ResultDialog::PauseOnBanner(int ratingBefore) {
     for (float left = _pauseAnimationDuration; left > 0 && !_mayExit; left -= Clock::Delta()) co_await NextFrame();
     _animator->SetSpeed(1);
     _mayExit = true;
+    // The clip's event normally brings the rewards in. A clip that was stopped, cut short or switched off on the way
+    // would leave the player before an empty panel, so its end brings them in as well.
+    co_await Until([this] { return _rewardsShown || !_animator->IsPlaying(); });
+    OnResultDialogRewardShow();
 }
 
 void ResultDialog::ShowRating(int rating) const {
@@ -190,6 +195,7 @@ void ResultDialog::ShowRating(int rating) const {
 }
 
 void ResultDialog::OnResultDialogRewardShow() {
+    if (std::exchange(_rewardsShown, true)) return;
     if (_outcome.isWinner && !_tutorialService->IsTutorialRun) {
         _videoButton->Self().SetActive(_advertisementService->DoubleRewardReady());
     }

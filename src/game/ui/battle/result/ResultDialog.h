@@ -102,6 +102,7 @@ private:
     MatchOutcome _outcome;
     MatchPayout _payout;
     bool _mayExit = false;
+    bool _rewardsShown = false;
 };
 
 }  // namespace Quorval
