@@ -40,9 +40,11 @@ PropBatches::PropBatches(const Landscape& landscape, const SunMap& sun) : _sun(s
     }
 }
 
-std::vector<Surface> PropBatches::Merge(const Square& square, float distance) const {
+std::vector<Surface> PropBatches::Merge(const Square& square, float distance,
+                                        std::span<const Landscape::Prop* const> leftOut) const {
     SurfaceBuilder builder;
     for (const auto* prop : square.props) {
+        if (std::ranges::find(leftOut, prop) != leftOut.end()) continue;
         const float radius = prop->model->GetBounds().Radius() * glm::length(Vec3(prop->matrix[0]));
         if (radius < GroundCoverRadius && distance > BandDistances.front()) continue;
         const float share = radius / distance;
@@ -68,6 +70,21 @@ std::vector<Surface> PropBatches::Merge(const Square& square, float distance) co
     return builder.Take();
 }
 
+const std::vector<Surface>* PropBatches::ClearOfEye(Square& square, const View& view) const {
+    if (!view.Crowds(square.bounds)) return nullptr;
+    std::vector<const Landscape::Prop*> crowding;
+    for (const auto* prop : square.props) {
+        if (view.Crowds(prop->model->GetBounds().Transformed(prop->matrix))) crowding.push_back(prop);
+    }
+    if (crowding.empty()) return nullptr;
+    // The eye moves on smoothly, so the same few props stay left out for many frames.
+    if (crowding != square.leftOut) {
+        square.withoutLeftOut = Merge(square, BandDistances.front(), crowding);
+        square.leftOut = std::move(crowding);
+    }
+    return &square.withoutLeftOut;
+}
+
 void PropBatches::Submit(DrawQueue& queue) {
     const auto bandOf = [&](const Square& square) {
         return std::size_t(std::ranges::upper_bound(BandStarts, queue.DetailDistance(square.bounds)) -
@@ -75,8 +92,11 @@ void PropBatches::Submit(DrawQueue& queue) {
     };
     const auto submit = [&](Square& square, std::size_t band) {
         auto& surfaces = square.bands[band];
-        if (!surfaces) surfaces = Merge(square, BandDistances[band]);
-        for (const Surface& surface : *surfaces) queue.Add({.mesh = surface.mesh, .material = surface.material});
+        const std::vector<Surface>* clear =
+            band == 0 && queue.pass == DrawQueue::Pass::Color ? ClearOfEye(square, queue.view) : nullptr;
+        if (!clear && !surfaces) surfaces = Merge(square, BandDistances[band]);
+        for (const Surface& surface : clear ? *clear : *surfaces)
+            queue.Add({.mesh = surface.mesh, .material = surface.material});
     };
     for (auto& [place, block] : _blocks) {
         if (!queue.Sees(block.whole.bounds)) continue;
