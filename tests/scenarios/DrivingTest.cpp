@@ -170,10 +170,10 @@ TEST_F(Driving, TheCameraGivesWayToWallsTreesAndTheGround) {
         Vec3 size;
         bool givesWay;
     };
-    // Only its trunk collides, so the room that a tree's crown takes is kept from trunks and posts.
+    // A trunk beside the camera leaves it where it is: the crown around it is not drawn (see the next test).
     for (const auto& [what, at, size, givesWay] : {
              Case{"a wall alongside", {3, Deck, -12}, {1, 30, 40}, false},
-             Case{"a trunk beside the camera", {2.5f, Deck, -far}, {1, 30, 1}, true},
+             Case{"a trunk beside the camera", {2.5f, Deck, -far}, {1, 30, 1}, false},
              Case{"a post in the way", {0, Deck, -7}, {1, 30, 1}, true},
              Case{"a wall across", {0, Deck, -10}, {40, 30, 1}, true},
          }) {
@@ -191,6 +191,31 @@ TEST_F(Driving, TheCameraGivesWayToWallsTreesAndTheGround) {
     game.Look({0, 3000}, 1);
     game.Wait(1);
     EXPECT_GT(Rig().Self().Position().y, Deck + 0.4f);
+}
+
+TEST_F(Driving, TheLensSeesPastTheSceneryAroundItButNotPastTheTankOrThroughTheSight) {
+    AimAt({0, Deck, 80});
+    const auto crowds = [](Vec3 at) { return Rig().cam->GetView().Crowds({at - 0.5f, at + 0.5f}); };
+    const Vec3 lens = Rig().cam->Self().Position(), tank = Us().Position();
+    struct Case {
+        const char* what;
+        Vec3 at;
+        bool leftOut;
+    };
+    for (const auto& [what, at, leftOut] : {
+             Case{"a crown round the lens", lens, true},
+             Case{"a crown beside it", lens + Axis::Right * 2.5f, true},
+             Case{"a crown a third of the way to the tank", Lerp(lens, tank, 0.33f), true},
+             Case{"a crown well aside", lens + Axis::Right * 6.f, false},
+             Case{"a crown at the tank", tank + Axis::Up * 2.f, false},
+             Case{"the ground under the tank", tank - Axis::Up, false},
+         }) {
+        EXPECT_EQ(crowds(at), leftOut) << what;
+    }
+    game.PressKey(Key::Z, 0.3);
+    game.Wait(1);
+    ASSERT_TRUE(Rig().ZoomState());
+    EXPECT_FALSE(crowds(Rig().cam->Self().Position())) << "through the sight, what stands at the gun shows";
 }
 
 TEST_F(Driving, OnePressZoomsOnceAndKeepsTheAim) {
