@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Random.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/SimpleColliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
@@ -135,6 +136,44 @@ TEST_F(Driving, RoughDrivingTipsNoTankAndOneOnItsBackIsRighted) {
         game.Wait(0.6);
         ASSERT_LT(Tilt(Us()), 50) << "leg " << leg;
     }
+}
+
+TEST_F(Driving, TheMouseTurnsTheViewInProportionAtAnyPaceAndFrameRateWhileAFingerDragAccelerates) {
+    const auto turned = [&](auto move) {
+        const float before = Rig().Self().Euler().y;
+        move();
+        game.Wait(0.3);
+        return DeltaAngle(before, Rig().Self().Euler().y);
+    };
+    const float perUnit = turned([&] { game.Look({100, 0}, 0.3); }) / 100;
+    EXPECT_GT(perUnit, 0.1f) << "a few hundred units turn the view round";
+    struct Case {
+        float units;
+        double seconds;
+        double frameSeconds;
+    };
+    for (const auto& [units, seconds, frameSeconds] : {
+             Case{8, 0.1, 1 / 30.0},
+             Case{8, 0.6, 1 / 30.0},
+             Case{8, 0.1, 1 / 144.0},
+             Case{60, 0.2, 1 / 60.0},
+             Case{60, 1.0, 1 / 144.0},
+             Case{250, 0.1, 1 / 30.0},
+             Case{250, 0.5, 1 / 60.0},
+             Case{-40, 0.3, 1 / 20.0},
+         }) {
+        EXPECT_NEAR(turned([&] {
+                        game.Look({units, 0}, seconds, frameSeconds);
+                    }),
+                    units * perUnit, std::abs(units * perUnit) * 0.03f)
+            << units << " units in " << seconds << " s at " << 1 / frameSeconds << " frames a second";
+    }
+
+    // A finger aims finely when slow and swings the view round when quick.
+    const Vec2 middle = Screen::Size() / 2.f;
+    const float slow = turned([&] { game.Drag(middle, middle + Vec2{60, 0}, 2.0); }) / 60;
+    const float quick = turned([&] { game.Drag(middle - Vec2{150, 0}, middle + Vec2{150, 0}, 0.5); }) / 300;
+    EXPECT_GT(quick, slow * 1.5f) << "turned for each unit";
 }
 
 TEST_F(Driving, TheTurretFollowsTheCameraAndHoldsAsTheHullTurns) {
