@@ -17,6 +17,10 @@ constexpr std::array LevelShares{0.3f, 0.14f, 0.07f, 0.017f};
 /// Grass, flowers and stones are ground cover: past the nearest band they cost triangles and show as specks.
 constexpr float GroundCoverRadius = 1.5f;
 
+float RadiusOf(const Landscape::Prop& prop) {
+    return prop.model->GetBounds().Radius() * glm::length(Vec3(prop.matrix[0]));
+}
+
 }  // namespace
 
 PropBatches::PropBatches(const Landscape& landscape, const SunMap& sun) : _sun(sun) {
@@ -45,7 +49,7 @@ std::vector<Surface> PropBatches::Merge(const Square& square, float distance,
     SurfaceBuilder builder;
     for (const auto* prop : square.props) {
         if (std::ranges::find(leftOut, prop) != leftOut.end()) continue;
-        const float radius = prop->model->GetBounds().Radius() * glm::length(Vec3(prop->matrix[0]));
+        const float radius = RadiusOf(*prop);
         if (radius < GroundCoverRadius && distance > BandDistances.front()) continue;
         const float share = radius / distance;
         const auto level = int(std::ranges::count_if(LevelShares, [&](float least) { return share < least; }));
@@ -74,7 +78,9 @@ const std::vector<Surface>* PropBatches::ClearOfEye(Square& square, const View& 
     if (!view.Crowds(square.bounds)) return nullptr;
     std::vector<const Landscape::Prop*> crowding;
     for (const auto* prop : square.props) {
-        if (view.Crowds(prop->model->GetBounds().Transformed(prop->matrix))) crowding.push_back(prop);
+        // Ground cover stays: it hides nothing, and left out it would change the set at every step.
+        if (RadiusOf(*prop) >= GroundCoverRadius && view.Crowds(prop->model->GetBounds().Transformed(prop->matrix)))
+            crowding.push_back(prop);
     }
     if (crowding.empty()) return nullptr;
     // The eye moves on smoothly, so the same few props stay left out for many frames.
