@@ -35,8 +35,8 @@ constexpr float FindAllyDelay = 1;
 constexpr float ZoomSettledDegrees = 10;
 /// The room that the camera keeps between itself and the scenery.
 constexpr float Clearance = 0.7f;
-/// Scenery this near the line from the lens to the tank is not drawn: a camera among the trees would see nothing but
-/// a wall of needles. What stands within a tank's reach of it stays.
+/// Scenery this near the lens, or the line from it toward the tank, is not drawn: a camera among the trees would see
+/// nothing but a wall of needles. The line stops short of what stands by the tank.
 constexpr float LensClearance = 2.5f;
 constexpr float TankReach = 4;
 
@@ -195,8 +195,8 @@ void Brask_MainCamera::ClearLens(const Object& center) {
     // Through the sight, what stands at the gun is what its shots would meet.
     const Vec3 toTank = center.Position() - cam->Self().Position();
     const float distance = glm::length(toTank);
-    cam->propClearance = _zoomState ? 0 : Clamp(distance - TankReach, 0, LensClearance);
-    const float line = std::max(distance - TankReach - cam->propClearance, 0.0f);
+    cam->propClearance = _zoomState ? 0 : LensClearance;
+    const float line = std::max(distance - TankReach - LensClearance, 0.0f);
     cam->propClearLine = line > 0 ? toTank * (line / distance) : Vec3{0};
 }
 
