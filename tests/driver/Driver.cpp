@@ -106,7 +106,7 @@ void Driver::Restart() {
 }
 
 void Driver::Step(bool draw) {
-    double seconds = FrameSeconds;
+    double seconds = frameLength;
     if (options.realTime) {
         std::this_thread::sleep_until(lastFrame + std::chrono::duration<double>{FrameSeconds});
         const auto now = Steady::now();
@@ -181,15 +181,17 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     Step();
 }
 
-void Driver::Look(Vec2 movement, double seconds) {
+void Driver::Look(Vec2 movement, double seconds, double frameSeconds) {
+    const double kept = std::exchange(frameLength, frameSeconds);
     Post(KeyEvent{Key::MouseRight, true});
     Step();
-    for (int frame = 0, frames = Frames(seconds); frame < frames; ++frame) {
+    for (int frame = 0, frames = std::max(RoundToInt(seconds / frameSeconds), 1); frame < frames; ++frame) {
         Post(MouseMoveEvent{mouse, movement / static_cast<float>(frames)});
         Step();
     }
     Post(KeyEvent{Key::MouseRight, false});
     Step();
+    frameLength = kept;
 }
 
 void Driver::PressKey(Key key, double seconds) {

@@ -49,8 +49,8 @@ public:
     void Tap(std::string_view name, double patience = 2);
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, double seconds);
-    /// Moves the mouse with its right button held, as a player aims.
-    void Look(Vec2 movement, double seconds);
+    /// Moves the mouse with its right button held, as a player aims; at another frame rate if one is given.
+    void Look(Vec2 movement, double seconds, double frameSeconds = FrameSeconds);
     void PressKey(Key key, double seconds = 0);
     void Type(const std::string& text);
     /// For input that overlaps, such as a key held while doing something else.
@@ -74,6 +74,7 @@ private:
     std::optional<Files::TemporaryFolder> temporaryData;
     std::optional<Runtime> runtime;
     std::chrono::steady_clock::time_point lastFrame;
+    double frameLength = FrameSeconds;
     Vec2 mouse{0};
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Random.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/SimpleColliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
@@ -137,6 +138,44 @@ TEST_F(Driving, RoughDrivingTipsNoTankAndOneOnItsBackIsRighted) {
     }
 }
 
+TEST_F(Driving, TheMouseTurnsTheViewInProportionAtAnyPaceAndFrameRateWhileAFingerDragAccelerates) {
+    const auto turned = [&](auto move) {
+        const float before = Rig().Self().Euler().y;
+        move();
+        game.Wait(0.3);
+        return DeltaAngle(before, Rig().Self().Euler().y);
+    };
+    const float perUnit = turned([&] { game.Look({100, 0}, 0.3); }) / 100;
+    EXPECT_GT(perUnit, 0.1f) << "a few hundred units turn the view round";
+    struct Case {
+        float units;
+        double seconds;
+        double frameSeconds;
+    };
+    for (const auto& [units, seconds, frameSeconds] : {
+             Case{8, 0.1, 1 / 30.0},
+             Case{8, 0.6, 1 / 30.0},
+             Case{8, 0.1, 1 / 144.0},
+             Case{60, 0.2, 1 / 60.0},
+             Case{60, 1.0, 1 / 144.0},
+             Case{250, 0.1, 1 / 30.0},
+             Case{250, 0.5, 1 / 60.0},
+             Case{-40, 0.3, 1 / 20.0},
+         }) {
+        EXPECT_NEAR(turned([&] {
+                        game.Look({units, 0}, seconds, frameSeconds);
+                    }),
+                    units * perUnit, std::abs(units * perUnit) * 0.03f)
+            << units << " units in " << seconds << " s at " << 1 / frameSeconds << " frames a second";
+    }
+
+    // A finger aims finely when slow and swings the view round when quick.
+    const Vec2 middle = Screen::Size() / 2.f;
+    const float slow = turned([&] { game.Drag(middle, middle + Vec2{60, 0}, 2.0); }) / 60;
+    const float quick = turned([&] { game.Drag(middle - Vec2{150, 0}, middle + Vec2{150, 0}, 0.5); }) / 300;
+    EXPECT_GT(quick, slow * 1.5f) << "turned for each unit";
+}
+
 TEST_F(Driving, TheTurretFollowsTheCameraAndHoldsAsTheHullTurns) {
     const float before = Rig().Self().Euler().y;
     game.Look({400, 60}, 0.6);
@@ -170,10 +209,10 @@ TEST_F(Driving, TheCameraGivesWayToWallsTreesAndTheGround) {
         Vec3 size;
         bool givesWay;
     };
-    // Only its trunk collides, so the room that a tree's crown takes is kept from trunks and posts.
+    // A trunk beside the camera leaves it where it is: the crown around it is not drawn (see the next test).
     for (const auto& [what, at, size, givesWay] : {
              Case{"a wall alongside", {3, Deck, -12}, {1, 30, 40}, false},
-             Case{"a trunk beside the camera", {2.5f, Deck, -far}, {1, 30, 1}, true},
+             Case{"a trunk beside the camera", {2.5f, Deck, -far}, {1, 30, 1}, false},
              Case{"a post in the way", {0, Deck, -7}, {1, 30, 1}, true},
              Case{"a wall across", {0, Deck, -10}, {40, 30, 1}, true},
          }) {
@@ -191,6 +230,31 @@ TEST_F(Driving, TheCameraGivesWayToWallsTreesAndTheGround) {
     game.Look({0, 3000}, 1);
     game.Wait(1);
     EXPECT_GT(Rig().Self().Position().y, Deck + 0.4f);
+}
+
+TEST_F(Driving, TheLensSeesPastTheSceneryAroundItButNotPastTheTankOrThroughTheSight) {
+    AimAt({0, Deck, 80});
+    const auto crowds = [](Vec3 at) { return Rig().cam->GetView().Crowds({at - 0.5f, at + 0.5f}); };
+    const Vec3 lens = Rig().cam->Self().Position(), tank = Us().Position();
+    struct Case {
+        const char* what;
+        Vec3 at;
+        bool leftOut;
+    };
+    for (const auto& [what, at, leftOut] : {
+             Case{"a crown round the lens", lens, true},
+             Case{"a crown beside it", lens + Axis::Right * 2.5f, true},
+             Case{"a crown a third of the way to the tank", Lerp(lens, tank, 0.33f), true},
+             Case{"a crown well aside", lens + Axis::Right * 6.f, false},
+             Case{"a crown at the tank", tank + Axis::Up * 2.f, false},
+             Case{"the ground under the tank", tank - Axis::Up, false},
+         }) {
+        EXPECT_EQ(crowds(at), leftOut) << what;
+    }
+    game.PressKey(Key::Z, 0.3);
+    game.Wait(1);
+    ASSERT_TRUE(Rig().ZoomState());
+    EXPECT_FALSE(crowds(Rig().cam->Self().Position())) << "through the sight, what stands at the gun shows";
 }
 
 TEST_F(Driving, OnePressZoomsOnceAndKeepsTheAim) {

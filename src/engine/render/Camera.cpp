@@ -47,8 +47,8 @@ void Camera::OnDisable() {
 
 View Camera::GetView() const {
     const Vec2 size = Use<Window>().Size();
-    return {Self().Position(), Self().Rotation(), fieldOfView,       size.x / size.y,
-            nearPlane,         farPlane,          orthographicHeight};
+    return {Self().Position(), Self().Rotation(),  fieldOfView,   size.x / size.y, nearPlane,
+            farPlane,          orthographicHeight, propClearance, propClearLine};
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {

@@ -19,6 +19,9 @@ public:
     float nearPlane = 0.4f;
     float farPlane = 1200;
     float orthographicHeight = 0;  ///< Above 0: no perspective, and this many metres from bottom to top.
+    /// See View; the line runs from the camera's position.
+    float propClearance = 0;
+    Vec3 propClearLine{0};
     int priority = 0;
     std::vector<int> hiddenLayers;
 

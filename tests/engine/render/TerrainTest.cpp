@@ -104,6 +104,28 @@ TEST_F(TerrainTest, GroundCoverStaysNearWhileLargerPropsReachFar) {
     EXPECT_EQ(drawn(50, 1), both) << "a higher quality keeps the cover farther out";
 }
 
+TEST_F(TerrainTest, PropsThatCrowdTheEyeAreLeftOutOfThePictureButNotOfTheShadows) {
+    // Two trees in one square, the eye inside the first one's crown.
+    const Landscape landscape =
+        Parse(R"("props": [{"model": {"box": 6}, "at": [[40, 10, 0]]}, {"model": {"box": 6}, "at": [[52, 10, 0]]}])");
+    const SunMap sun(landscape, Axis::Up);
+    PropBatches props(landscape, sun);
+    const auto drawn = [&](DrawQueue::Pass pass, Vec3 eye, float clearance, Vec3 line = Vec3{0}) {
+        const View view{.position = eye, .propClearance = clearance, .propClearLine = line};
+        DrawQueue queue(pass, view, glm::scale(Mat4(1), Vec3(1e-3f)), QualityLevels[0], {});
+        props.Submit(queue);
+        return queue.TriangleCount();
+    };
+    const Vec3 inFirst{40, 2, 10};
+    const std::size_t both = drawn(DrawQueue::Pass::Color, inFirst, 0);
+    const std::size_t one = drawn(DrawQueue::Pass::Color, inFirst, 2);
+    EXPECT_EQ(one * 2, both);
+    EXPECT_EQ(drawn(DrawQueue::Pass::Shadow, inFirst, 2), both);
+    EXPECT_EQ(drawn(DrawQueue::Pass::Color, {46, 2, 10}, 2), both) << "between the two, neither crowds it";
+    EXPECT_EQ(drawn(DrawQueue::Pass::Color, {46, 2, 10}, 2, {4, 0, 0}), one) << "the second stands in the line";
+    EXPECT_EQ(drawn(DrawQueue::Pass::Color, inFirst, 2), one) << "and the first again";
+}
+
 /// What the props of `landscape` queue for a viewer at (64, 2, z).
 DrawQueue SeenFrom(const Landscape& landscape, float z) {
     const SunMap sun(landscape, Axis::Up);

@@ -31,6 +31,17 @@ Mat4 View::WorldToClip() const {
     return projection * glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position);
 }
 
+bool View::Crowds(const Bounds& bounds) const {
+    if (propClearance <= 0) return false;
+    // Points along the line close enough together that a box between two of them is still met.
+    const int steps = CeilToInt(glm::length(propClearLine) / (propClearance / 2));
+    for (int step = 0; step <= steps; ++step) {
+        const Vec3 point = position + propClearLine * (steps ? float(step) / float(steps) : 0.0f);
+        if (bounds.DistanceTo(point) <= propClearance) return true;
+    }
+    return false;
+}
+
 float View::HeightAt(float distance) const {
     return orthographicHeight > 0 ? orthographicHeight : 2 * distance * std::tan(glm::radians(fieldOfView) / 2);
 }

@@ -25,6 +25,13 @@ struct View {
     float nearPlane = 0.3f;
     float farPlane = 1000;
     float orthographicHeight = 0;  ///< Above 0: no perspective, and this many metres from bottom to top.
+    /// Scenery props that come this near the line from the eye to `eye + propClearLine` are left out, so that a lens
+    /// among branches sees past them.
+    float propClearance = 0;
+    Vec3 propClearLine{0};
+
+    /// Whether `bounds` come within `propClearance` of that line.
+    bool Crowds(const Bounds& bounds) const;
 
     Vec3 Right() const { return rotation * Vec3(1, 0, 0); }
     Vec3 Up() const { return rotation * Vec3(0, 1, 0); }

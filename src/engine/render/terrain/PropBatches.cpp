@@ -17,6 +17,10 @@ constexpr std::array LevelShares{0.3f, 0.14f, 0.07f, 0.017f};
 /// Grass, flowers and stones are ground cover: past the nearest band they cost triangles and show as specks.
 constexpr float GroundCoverRadius = 1.5f;
 
+float RadiusOf(const Landscape::Prop& prop) {
+    return prop.model->GetBounds().Radius() * glm::length(Vec3(prop.matrix[0]));
+}
+
 }  // namespace
 
 PropBatches::PropBatches(const Landscape& landscape, const SunMap& sun) : _sun(sun) {
@@ -40,10 +44,12 @@ PropBatches::PropBatches(const Landscape& landscape, const SunMap& sun) : _sun(s
     }
 }
 
-std::vector<Surface> PropBatches::Merge(const Square& square, float distance) const {
+std::vector<Surface> PropBatches::Merge(const Square& square, float distance,
+                                        std::span<const Landscape::Prop* const> leftOut) const {
     SurfaceBuilder builder;
     for (const auto* prop : square.props) {
-        const float radius = prop->model->GetBounds().Radius() * glm::length(Vec3(prop->matrix[0]));
+        if (std::ranges::find(leftOut, prop) != leftOut.end()) continue;
+        const float radius = RadiusOf(*prop);
         if (radius < GroundCoverRadius && distance > BandDistances.front()) continue;
         const float share = radius / distance;
         const auto level = int(std::ranges::count_if(LevelShares, [&](float least) { return share < least; }));
@@ -68,6 +74,23 @@ std::vector<Surface> PropBatches::Merge(const Square& square, float distance) co
     return builder.Take();
 }
 
+const std::vector<Surface>* PropBatches::ClearOfEye(Square& square, const View& view) const {
+    if (!view.Crowds(square.bounds)) return nullptr;
+    std::vector<const Landscape::Prop*> crowding;
+    for (const auto* prop : square.props) {
+        // Ground cover stays: it hides nothing, and left out it would change the set at every step.
+        if (RadiusOf(*prop) >= GroundCoverRadius && view.Crowds(prop->model->GetBounds().Transformed(prop->matrix)))
+            crowding.push_back(prop);
+    }
+    if (crowding.empty()) return nullptr;
+    // The eye moves on smoothly, so the same few props stay left out for many frames.
+    if (crowding != square.leftOut) {
+        square.withoutLeftOut = Merge(square, BandDistances.front(), crowding);
+        square.leftOut = std::move(crowding);
+    }
+    return &square.withoutLeftOut;
+}
+
 void PropBatches::Submit(DrawQueue& queue) {
     const auto bandOf = [&](const Square& square) {
         return std::size_t(std::ranges::upper_bound(BandStarts, queue.DetailDistance(square.bounds)) -
@@ -75,8 +98,11 @@ void PropBatches::Submit(DrawQueue& queue) {
     };
     const auto submit = [&](Square& square, std::size_t band) {
         auto& surfaces = square.bands[band];
-        if (!surfaces) surfaces = Merge(square, BandDistances[band]);
-        for (const Surface& surface : *surfaces) queue.Add({.mesh = surface.mesh, .material = surface.material});
+        const std::vector<Surface>* clear =
+            band == 0 && queue.pass == DrawQueue::Pass::Color ? ClearOfEye(square, queue.view) : nullptr;
+        if (!clear && !surfaces) surfaces = Merge(square, BandDistances[band]);
+        for (const Surface& surface : clear ? *clear : *surfaces)
+            queue.Add({.mesh = surface.mesh, .material = surface.material});
     };
     for (auto& [place, block] : _blocks) {
         if (!queue.Sees(block.whole.bounds)) continue;

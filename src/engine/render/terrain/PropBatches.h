@@ -17,6 +17,9 @@ private:
         std::vector<const Landscape::Prop*> props;
         Bounds bounds;
         std::array<std::optional<std::vector<Surface>>, 5> bands;
+        /// The nearest band without the props that crowd the eye, and which those were.
+        std::vector<const Landscape::Prop*> leftOut;
+        std::vector<Surface> withoutLeftOut;
     };
 
     struct Block {
@@ -24,8 +27,11 @@ private:
         std::vector<Square> squares;
     };
 
-    /// The square's props as they look from `distance`.
-    std::vector<Surface> Merge(const Square& square, float distance) const;
+    /// The square's props as they look from `distance`, but those left out.
+    std::vector<Surface> Merge(const Square& square, float distance,
+                               std::span<const Landscape::Prop* const> leftOut = {}) const;
+    /// Of a square in the nearest band, whatever stands clear of the eye.
+    const std::vector<Surface>* ClearOfEye(Square& square, const View& view) const;
 
     const SunMap& _sun;
     std::map<std::pair<int, int>, Block> _blocks;

@@ -1,6 +1,5 @@
 #include "game/tanks/camera/Brask_MainCamera.h"
 
-#include <numbers>
 #include <optional>
 
 #include "engine/core/Clock.h"
@@ -36,14 +35,10 @@ constexpr float FindAllyDelay = 1;
 constexpr float ZoomSettledDegrees = 10;
 /// The room that the camera keeps between itself and the scenery.
 constexpr float Clearance = 0.7f;
-/// How far a big tree's crown reaches round its trunk, which is all of it that collides.
-constexpr float CrownReach = 4.2f;
-/// The steps by which the camera comes in out of a crown.
-constexpr float CrownStep = 1;
-/// The camera looks round for trunks in this many directions, close enough together not to miss one. Those an eighth
-/// of a turn to either side tell a wall from a trunk.
-constexpr int LookRound = 16;
-constexpr int Beside = LookRound / 8;
+/// Scenery this near the lens, or the line from it toward the tank, is not drawn: a camera among the trees would see
+/// nothing but a wall of needles. The line stops short of what stands by the tank.
+constexpr float LensClearance = 2.5f;
+constexpr float TankReach = 4;
 
 /// Where the sight is: at the main gun's mount.
 Vec3 SightAnchor(const Object& tank) {
@@ -55,32 +50,10 @@ LayerMask Scenery() {
     return CustomLayers::Mask(CustomLayers::Default);
 }
 
-/// Whether a trunk or a post stands within a crown's reach. A wall may stand as near: it is told apart by being met
-/// also in the directions on either side.
-bool IsAmongTrees(Vec3 spot) {
-    const auto meets = [&](int direction, float reach) -> std::optional<float> {
-        const Vec3 way = FromEuler(0, 360.0f * float(direction) / LookRound, 0) * Axis::Forward;
-        const auto hit = Physics::Raycast({spot, way}, reach, Scenery(), Triggers::Ignore);
-        return hit ? std::optional{hit->distance} : std::nullopt;
-    };
-    for (int each = 0; each < LookRound; ++each) {
-        const auto near = meets(each, CrownReach);
-        if (!near) continue;
-        // Of a wall, the nearer of the two directions beside meets it within this much.
-        const float aside = *near * std::numbers::sqrt2_v<float> + Clearance;
-        if (!meets((each + Beside) % LookRound, aside) && !meets((each + LookRound - Beside) % LookRound, aside))
-            return true;
-    }
-    return false;
-}
-
-/// How much of the far end of a line the camera must leave: what the scenery cuts off, and then as much as takes it
-/// out of the crowns of the trees around.
+/// How much of the far end of a line the scenery cuts off.
 float BlockedLength(const Ray& line, float length) {
     const auto hit = Physics::SphereCast(line, Clearance, length, Scenery(), Triggers::Ignore);
-    float clear = hit ? hit->distance : length;
-    while (clear > CrownStep && IsAmongTrees(line.origin + line.direction * clear)) clear -= CrownStep;
-    return length - clear;
+    return hit ? length - hit->distance : 0;
 }
 
 }  // namespace
@@ -201,6 +174,7 @@ void Brask_MainCamera::OnLateUpdate() {
     if (!currentTank->IsActiveInTree()) return;
     ReadInput();
     if (cameraMode == CameraMode::FPS) {
+        cam->propClearance = 0;
         // Not made its child, or the camera would be destroyed with the tank.
         if (const auto* gunCam = currentTank->GetBelow<Brask_GunCamera>()) {
             Self().SetPosition(gunCam->Self().Position());
@@ -214,6 +188,16 @@ void Brask_MainCamera::OnLateUpdate() {
         RefreshOrbitComponent();
         Orbit(*currentTank);
     }
+    ClearLens(*currentTank);
+}
+
+void Brask_MainCamera::ClearLens(const Object& center) {
+    // Through the sight, what stands at the gun is what its shots would meet.
+    const Vec3 toTank = center.Position() - cam->Self().Position();
+    const float distance = glm::length(toTank);
+    cam->propClearance = _zoomState ? 0 : LensClearance;
+    const float line = std::max(distance - TankReach - LensClearance, 0.0f);
+    cam->propClearLine = line > 0 ? toTank * (line / distance) : Vec3{0};
 }
 
 void Brask_MainCamera::ReadInput() {
@@ -346,6 +330,7 @@ void Brask_MainCamera::Spectate() {
     if (allyTank) {
         ReadInput();
         Orbit(*allyTank);
+        ClearLens(*allyTank);
     } else if ((_findAllyDelay -= Clock::Delta()) <= 0) {
         allyTank = FindAllyTank(nullptr, true);
     }

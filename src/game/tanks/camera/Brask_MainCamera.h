@@ -85,6 +85,8 @@ private:
     void Orbit(const Object& center);
     Vec3 OrbitPosition(const Object& center, Quat rotation);
     float ClearDistance(Vec3 from, Vec3 back);
+    /// Leaves out the scenery that crowds the lens, short of the tank.
+    void ClearLens(const Object& center);
     Routine RunShake(ShakeParams shake);
 
     Inject<ITutorialService> _tutorialService{this};

@@ -17,6 +17,9 @@ constexpr float Response = 0.6f;
 constexpr float BaseGain = 0.002f;
 const Vec2 SpeedForUnitGain{6000, 4000};
 constexpr float TopSpeed = 3;
+/// A mouse held to aim moves the view in proportion, as far for each unit whether slowly or fast, at what the drag
+/// gives a steady finger: one of some 10 units in a thirtieth of a second.
+const Vec2 MouseGain = BaseGain + 10.0f / SpeedForUnitGain;
 
 }  // namespace
 
@@ -31,7 +34,16 @@ void Brask_UIDragController::OnUpdate() {
         swipePending = true;
         return;
     }
-    const Vec2 moved = Use<Input>().FreeFingers().front().delta;
+    const Finger finger = Use<Input>().FreeFingers().front();
+    const Vec2 moved = finger.delta;
+    if (finger.captured) {
+        // Unlike a finger, it neither jumps as it goes down nor shakes as it rests: unsmoothed, it turns the view by
+        // what it moved and stops when it stops, even in a drag of a frame or two.
+        swipePending = false;
+        Movement = moved / (seconds * TunedFrameRate);
+        accelerationMovement = Movement * MouseGain;
+        return;
+    }
     if (swipePending) {
         swipePending = moved == Vec2{0};
         Movement = Vec2{0};
