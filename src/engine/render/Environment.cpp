@@ -55,8 +55,10 @@ Quality Environment::Adjust(Quality quality) const {
 
 void Environment::Submit(DrawQueue& queue) {
     if (!sky || queue.pass != DrawQueue::Pass::Color || this != Current()) return;
-    if (!_skyMesh) _skyMesh = std::make_shared<Mesh>(sky->Build(queue.lighting));
-    queue.Add({.mesh = _skyMesh,
+    const bool coarse = queue.quality.detailReach <= 1;
+    MeshPtr& mesh = _skyMeshes[coarse];
+    if (!mesh) mesh = std::make_shared<Mesh>(sky->Build(queue.lighting, coarse));
+    queue.Add({.mesh = mesh,
                .material = {.twoSided = true},
                .matrix = Compose(queue.view.position, {}, Vec3(queue.view.farPlane * 0.97f)),
                .unlit = true,

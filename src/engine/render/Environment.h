@@ -34,7 +34,7 @@ public:
     void Submit(DrawQueue& queue) override;
 
 private:
-    MeshPtr _skyMesh;
+    std::array<MeshPtr, 2> _skyMeshes;  ///< Fine, and coarse for the lowest quality.
 };
 
 }  // namespace Engine

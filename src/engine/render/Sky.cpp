@@ -17,11 +17,13 @@ Vec3 Rgb(Color color) {
 
 class SkyBuilder {
 public:
-    SkyBuilder(const Sky& sky, const Lighting& lighting) : _sky(sky), _lighting(lighting) {}
+    /// `coarse` halves the columns of everything, for drawing without a graphics card.
+    SkyBuilder(const Sky& sky, const Lighting& lighting, bool coarse)
+        : _sky(sky), _lighting(lighting), _columnScale(coarse ? 0.5f : 1.0f) {}
 
     void AddDome() {
         constexpr std::array Elevations{0.0f, 3.0f, 7.0f, 12.0f, 18.0f, 26.0f, 36.0f, 50.0f, 68.0f, 90.0f};
-        constexpr int Columns = 36;
+        const int Columns = Scaled(36);
         for (const float elevation : Elevations) {
             for (int i = 0; i <= Columns; ++i) {
                 const Vec3 direction = Direction(360.0f * float(i) / Columns, elevation);
@@ -32,7 +34,7 @@ public:
     }
 
     void AddSun() {
-        constexpr int Columns = 16;
+        const int Columns = Scaled(16);
         const Quat facing = LookRotation(_lighting.toSun);
         for (const auto& [radius, white] : {std::pair(0.0f, 1.0f), {0.036f, 1.0f}, {0.042f, 0.45f}, {0.13f, 0.0f}}) {
             for (int i = 0; i <= Columns; ++i) {
@@ -45,7 +47,7 @@ public:
 
     /// A flat underside and a row of round humps.
     void AddCloud(int index) {
-        constexpr int Columns = 22;
+        const int Columns = Scaled(22);
         const auto chance = [&](int salt) { return Hash(index, salt, 5) * 0.5f + 0.5f; };
         const float heading = 360 * (float(index) + 0.8f * chance(0)) / float(_sky.clouds);
         const float base = Lerp(7, 24, chance(1) * chance(1));
@@ -71,7 +73,7 @@ public:
 
     void AddRidge(const Sky::Ridge& ridge, int seed) {
         const float span = Clamp(ridge.headings.y - ridge.headings.x, 8, 360);
-        const int columns = RoundToInt(span / 3.5f);
+        const int columns = Scaled(RoundToInt(span / 3.5f));
         for (const bool top : {false, true}) {
             for (int i = 0; i <= columns; ++i) {
                 const float heading = ridge.headings.x + span * float(i) / float(columns);
@@ -88,6 +90,8 @@ public:
     Mesh Take() { return std::move(_mesh); }
 
 private:
+    int Scaled(int columns) const { return std::max(RoundToInt(float(columns) * _columnScale), 4); }
+
     Vec3 Air(Vec3 direction) const {
         const float up = direction.y;
         const Vec3 air = Lerp(Lerp(_lighting.fog, Rgb(_sky.middle), up / 0.2f), Rgb(_sky.zenith), (up - 0.15f) / 0.5f);
@@ -103,6 +107,7 @@ private:
 
     const Sky& _sky;
     const Lighting& _lighting;
+    float _columnScale;
     Mesh _mesh;
 };
 
@@ -124,8 +129,8 @@ void Sky::Describe(Fields& fields) {
     fields.Optional("ridges", ridges);
 }
 
-Mesh Sky::Build(const Lighting& lighting) const {
-    SkyBuilder builder(*this, lighting);
+Mesh Sky::Build(const Lighting& lighting, bool coarse) const {
+    SkyBuilder builder(*this, lighting, coarse);
     builder.AddDome();
     builder.AddSun();
     for (int i = 0; i < clouds; ++i) builder.AddCloud(i);

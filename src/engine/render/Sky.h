@@ -27,8 +27,8 @@ struct Sky {
     std::vector<Ridge> ridges;  ///< Farthest first.
 
     void Describe(Fields& fields);
-    /// Of radius 1, to be drawn in order without depth.
-    Mesh Build(const Lighting& lighting) const;
+    /// Of radius 1, to be drawn in order without depth. A coarse sky has half the triangles.
+    Mesh Build(const Lighting& lighting, bool coarse = false) const;
 };
 
 }  // namespace Engine

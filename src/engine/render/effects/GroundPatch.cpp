@@ -41,6 +41,9 @@ void AddBlobShadow(DrawQueue& queue, const Bounds& box, const Mat4& pose, float 
     const Vec3 foot = pose * Vec4(box.Center().x, box.min.y, box.Center().z, 1);
     const float gap = foot.y - Drape(queue, foot).y;
     const Vec3 awayFromSun = -Flat(queue.lighting.toSun) * (queue.terrain ? box.Size().y * 0.55f : 0);
+    // The strength goes into the vertices, so that all blobs share one look and draw together.
+    const float alpha = strength * Clamp01(1 - gap / BlobFadeHeight);
+    if (alpha <= 0 || queue.pass != DrawQueue::Pass::Color) return;
     const Vec3 half = box.Size() / 2.0f;
     const float edge = std::min({BlobEdge, half.x * 0.4f, half.z * 0.4f});
 
@@ -54,15 +57,12 @@ void AddBlobShadow(DrawQueue& queue, const Bounds& box, const Mat4& pose, float 
             // Stretched away from the sun, so that the side towards it stays under the object.
             point += awayFromSun * (glm::dot(point - foot, awayFromSun) > 0 ? 1.3f : 0.3f);
             Vertex vertex{Drape(queue, point)};
-            vertex.SetColor(BlobColor * Vec4(1, 1, 1, x % 4 == 0 || z % 4 == 0 ? 0 : 1));
+            vertex.SetColor(BlobColor * Vec4(1, 1, 1, x % 4 == 0 || z % 4 == 0 ? 0 : alpha));
             queue.Stream().Add(vertex);
         }
     }
     queue.Stream().JoinGrid(5, 5);
-    queue.AddStreamed({.material = {.blend = Blend::Alpha, .twoSided = true},
-                       .tint = {1, 1, 1, strength * Clamp01(1 - gap / BlobFadeHeight)},
-                       .unlit = true,
-                       .stage = DrawStage::Decal},
+    queue.AddStreamed({.material = {.blend = Blend::Alpha, .twoSided = true}, .unlit = true, .stage = DrawStage::Decal},
                       foot);
 }
 

@@ -58,6 +58,23 @@ void DrawQueue::Sort() {
         }
     };
     std::ranges::stable_sort(_items, {}, order);
+
+    // Streamed items that follow each other in the stream and share every setting draw as one: the blob shadows of
+    // many tanks, or the decals of many shots, cost one call.
+    const auto joins = [](const DrawItem& a, const DrawItem& b) {
+        return !a.mesh && !b.mesh && a.firstIndex + a.indexCount == b.firstIndex && a.stage == b.stage &&
+               a.material == b.material && a.matrix == b.matrix && a.tint == b.tint && a.uvOffset == b.uvOffset &&
+               a.sun == b.sun && a.unlit == b.unlit && a.fogged == b.fogged && a.ground == b.ground;
+    };
+    std::vector<DrawItem> joined;
+    joined.reserve(_items.size());
+    for (DrawItem& item : _items) {
+        if (!joined.empty() && joins(joined.back(), item))
+            joined.back().indexCount += item.indexCount;
+        else
+            joined.push_back(std::move(item));
+    }
+    _items = std::move(joined);
 }
 
 std::size_t DrawQueue::TriangleCount() const {

@@ -39,6 +39,9 @@ TexturePtr ReadPixels(glm::ivec2 size, bool opaque) {
 
 }  // namespace
 
+/// Triangles of the scene that a software driver is given at a time; measured on a 20-tank battle.
+constexpr std::size_t SoftwareHandOver = 6000;
+
 struct Device::State {
     bool offscreen = false;
     Uploads uploads;
@@ -55,6 +58,7 @@ Device::Device(bool offscreen) : _state(std::make_unique<State>()) {
     _state->offscreen = offscreen;
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    if (IsSoftware()) _state->scene.HandOverEvery(SoftwareHandOver);
 }
 
 Device::~Device() = default;

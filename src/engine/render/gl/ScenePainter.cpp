@@ -55,7 +55,15 @@ void ScenePainter::Draw(const SceneFrame& frame, GLuint framebuffer, glm::ivec2 
     BeginPass(frame.color, frame.shadows ? frame.shadows->worldToClip : Mat4(1));
     glPolygonOffset(-2, -4);
     const Shadows mapped = frame.color.quality.fineFiltering ? Shadows::Soft : Shadows::Mapped;
-    for (const auto& item : frame.color.Items()) DrawShaded(item, frame.shadows ? mapped : Shadows::Baked);
+    std::size_t sinceHandOver = 0;
+    for (const auto& item : frame.color.Items()) {
+        DrawShaded(item, frame.shadows ? mapped : Shadows::Baked);
+        sinceHandOver += item.indexCount / 3;
+        if (_handOverEvery && sinceHandOver >= _handOverEvery) {
+            glFlush();
+            sinceHandOver = 0;
+        }
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     for (const auto& outline : frame.color.Outlines()) DrawOutline(outline, frame.color.view.aspect);
 }

@@ -14,6 +14,9 @@ class ScenePainter {
 public:
     explicit ScenePainter(Uploads& uploads) : _uploads(uploads) {}
     void Draw(const SceneFrame& frame, GLuint framebuffer, glm::ivec2 size);
+    /// A software driver fills pixels only once triangles are handed over to it. Handing them over in parts of this
+    /// many lets it fill the first parts while the processor works through the rest; 0 keeps the whole scene together.
+    void HandOverEvery(std::size_t triangles) { _handOverEvery = triangles; }
 
 private:
     enum class Fill { Plain, Textured, Ground, Silhouette };
@@ -38,6 +41,7 @@ private:
     Buffer _frameBlock;
     MeshBuffers _stream;
     std::optional<ShadowMap> _shadowMap;
+    std::size_t _handOverEvery = 0;
 };
 
 }  // namespace Engine::Gl

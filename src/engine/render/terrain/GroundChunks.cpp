@@ -7,8 +7,8 @@ namespace Engine {
 
 namespace {
 
-constexpr std::array Tolerances{0.06f, 0.4f, 1.3f};
-constexpr std::array LevelStarts{55.0f, 150.0f};
+constexpr std::array Tolerances{0.06f, 0.4f, 1.3f, 2.6f};
+constexpr std::array LevelStarts{55.0f, 150.0f, 300.0f};
 /// Even flat ground is split now and then, because fog is worked out at the corners.
 constexpr float ErrorPerMetre = 0.0035f;
 constexpr float WavePictureSize = 34;

@@ -24,7 +24,7 @@ private:
         Point corner;
         Bounds bounds;
         MeshPtr water;
-        std::array<std::optional<Meshes>, 3> levels;
+        std::array<std::optional<Meshes>, 4> levels;
     };
 
     void MeasureErrors();
