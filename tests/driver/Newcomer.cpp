@@ -109,6 +109,8 @@ void Pass(Driver& game, TutorialType lesson) {
 
 void PlayUpTo(Driver& game, TutorialType lesson) {
     const auto& steps = TutorialService::TutorialList;
+    // A step that the player has just passed by hand is still showing its check mark.
+    if (CurrentStep() >= 0) game.UntilGone("UILocker");
     int step = CurrentStep();
     if (step < 0) AwaitLesson(game, steps[step = 0]);
     for (; step < IndexOf(lesson); ++step) {

@@ -23,6 +23,8 @@ using Then = MainMenuTutorialDialog::Then;
 
 constexpr float CentredWithin = 0.05f;
 constexpr float FastestTurn = 3;
+/// Far beyond what any turn takes. Past it the player aims unaided rather than wait under a camera held for good.
+constexpr float LongestTurn = 12;
 
 /// The enemy outlives the overlay that put it there.
 Ref<Object> bot;
@@ -46,10 +48,12 @@ void SpawnEnemy() {
     bot->Require<PathTankController>().SetEnabled(false);
 }
 
-/// Ever faster, and no longer than it takes to reach full speed: the player may be pulling the other way.
+/// Faster for the first seconds, then at full speed until the enemy is in the middle of the screen.
 Routine TurnCameraToEnemy() {
-    for (float speed = 0; speed < FastestTurn; co_await NextFrame()) {
-        speed += Clock::Delta();
+    float speed = 0;
+    for (float elapsed = 0; bot && elapsed < LongestTurn; co_await NextFrame()) {
+        elapsed += Clock::Delta();
+        if (speed < FastestTurn) speed += Clock::Delta();
         Brask_MainCamera& camera = MainCamera();
         const Vec3 target = bot->Position() + Axis::Up;
         const Vec3 seen = camera.cam->WorldToViewport(target);
@@ -122,8 +126,12 @@ Routine UseAbility(MainMenuTutorialDialog& overlay) {
     if (buttons.empty()) throw LessonError{"the tank has no ability"};
     ClickWatch watch;
     for (Button* button : buttons) watch.Add(*button);
-    overlay.ShowHand(*overlay.hands.tapHandCursor, overlay.CentreOf(*buttons.back()->Self().Find("BG")));
+    const Object& last = buttons.back()->Self();
+    const Object* face = last.Find("BG");
+    overlay.ShowHand(*overlay.hands.tapHandCursor, overlay.CentreOf(face ? *face : last));
     while (!watch.clicked) co_await NextFrame();
+    SetWorking(*Hud().mobileControllerFire, true);
+    Controls().disableFireKey = false;
 }
 
 }  // namespace
@@ -151,10 +159,6 @@ Routine UseAbilityWithDelay(MainMenuTutorialDialog& overlay) {
 Routine DestroyEnemyWithDelay(MainMenuTutorialDialog& overlay) {
     overlay.SetTutorialInfo();
     overlay.HideBackdrop();
-    if (bot) {
-        SetWorking(*Hud().mobileControllerFire, true);
-        Controls().disableFireKey = false;
-    }
     co_await Until([] { return !bot; });
     // The enemy also vanishes when the player leaves.
     if (!Use<Network>().InRoom()) co_return overlay.close(true);
