@@ -67,11 +67,13 @@ std::optional<Bounds> PostAt(const CastHit& hit) {
     const Terrain* terrain = hit.object->GetAbove<Terrain>();
     if (!terrain || !terrain->landscape || hit.point.y < terrain->HeightAt(hit.point) + AboveGround)
         return std::nullopt;
-    const Vec2 spot{hit.point.x, hit.point.z};
     for (const Landscape::Prop& prop : terrain->landscape->props) {
-        if (glm::distance(Vec2{prop.matrix[3].x, prop.matrix[3].z}, spot) > PostWidth) continue;
+        // Thousands of props: most are passed over at a glance.
+        if (std::abs(prop.matrix[3].x - hit.point.x) > PostWidth ||
+            std::abs(prop.matrix[3].z - hit.point.z) > PostWidth)
+            continue;
         for (const Mesh& collider : prop.model->Colliders()) {
-            Bounds bounds = collider.bounds.Transformed(prop.matrix);
+            const Bounds bounds = collider.bounds.Transformed(prop.matrix);
             const Vec3 size = bounds.Size();
             if (bounds.DistanceTo(hit.point) > Clearance / 2) continue;
             if (std::max(size.x, size.z) > PostWidth || size.y < std::max(size.x, size.z)) return std::nullopt;
