@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/terrain/Landscape.h"
+#include "engine/render/terrain/Terrain.h"
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/gamedb/TankTable.h"
 #include "game/data/gamedb/TankUpgradeTable.h"
@@ -255,6 +257,63 @@ TEST_F(Driving, TheLensSeesPastTheSceneryAroundItButNotPastTheTankOrThroughTheSi
     game.Wait(1);
     ASSERT_TRUE(Rig().ZoomState());
     EXPECT_FALSE(crowds(Rig().cam->Self().Position())) << "through the sight, what stands at the gun shows";
+}
+
+/// Pine trunks of the valley with open, level ground for a camera's length on their south side.
+std::vector<Bounds> OpenTrunks(const Terrain& terrain) {
+    const Landscape& land = *terrain.landscape;
+    const auto trunkOf = [](const Landscape::Prop& prop) -> std::optional<Bounds> {
+        const auto& colliders = prop.model->Colliders();
+        if (colliders.size() != 1) return std::nullopt;
+        const Bounds bounds = colliders.front().bounds.Transformed(prop.matrix);
+        if (std::max(bounds.Size().x, bounds.Size().z) > 2 || bounds.Size().y < 6) return std::nullopt;
+        return bounds;
+    };
+    std::vector<Bounds> trunks;
+    for (const Landscape::Prop& prop : land.props) {
+        const auto trunk = trunkOf(prop);
+        if (!trunk) continue;
+        const Vec3 foot = trunk->Center();
+        const Bounds lane{foot + Vec3{-4, -50, -22}, foot + Vec3{4, 50, 8}};
+        const auto inLane = [&](const Landscape::Prop& other) {
+            return &other != &prop && !other.model->Colliders().empty() && lane.DistanceTo(Vec3(other.matrix[3])) < 1;
+        };
+        const auto level = [&] {
+            for (float z = -20; z <= 6; z += 2) {
+                if (std::abs(terrain.HeightAt(foot + Vec3{0, 0, z}) - terrain.HeightAt(foot)) > 1) return false;
+            }
+            return true;
+        };
+        if (std::ranges::none_of(land.props, inLane) && level()) trunks.push_back(*trunk);
+    }
+    return trunks;
+}
+
+/// A tree just behind the tank stood in front of the camera, which came in before it, over the tank. It keeps its
+/// distance and leaves the tree out of the view; a wall there still brings it in (the test above).
+TEST(BattleCamera, KeepsItsDistanceAndLeavesOutATrunkJustBehindTheTank) {
+    Driver game{{.returningPlayer = true}};
+    Enter(game, Arena::Valley, Bots::Idle);
+    const std::vector<Bounds> trunks = OpenTrunks(*Terrain::Current());
+    ASSERT_FALSE(trunks.empty());
+    auto& rig = *Brask_MainCamera::Find();
+    for (const float gap : {2.5f, 5.f}) {
+        SCOPED_TRACE(gap);
+        const Bounds& trunk = trunks.front();
+        // The tank faces north with the trunk that far behind it.
+        const Vec3 foot = trunk.Center();
+        Place(OurTank(), {foot.x, foot.z + trunk.Size().z / 2 + gap}, 0);
+        game.Wait(1);
+        for (int frame = 0; frame < 30; ++frame) {
+            const Vec3 tank = OurTank().TankObject().Position();
+            rig.Self().LookAt(tank + Vec3{0, 2, 40});
+            rig.RefreshOrbitComponent();
+            game.Step();
+        }
+        const Vec3 tank = OurTank().TankObject().Position(), lens = rig.cam->Self().Position();
+        EXPECT_GT(tank.z - lens.z, 12) << "the camera stays behind the trunk";
+        EXPECT_TRUE(rig.cam->GetView().Crowds(trunk)) << "the trunk is left out of the view";
+    }
 }
 
 TEST_F(Driving, OnePressZoomsOnceAndKeepsTheAim) {

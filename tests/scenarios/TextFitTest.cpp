@@ -79,6 +79,37 @@ TEST_P(DialogRoom, ADialogGrowsOnlyOnATallerScreenAndStaysOnIt) {
     }
 }
 
+/// The shop tabs are laid out to fill a wide screen's height. On a taller one their rows of goods grow into the spare
+/// room, so that they neither float in empty bands nor need scrolling; on a wide one they keep their height.
+TEST_P(DialogRoom, TheShopTabsFillTheHeightOfATallerScreen) {
+    const bool taller = Screen::Size().y > 720;
+    struct Tab {
+        const char* button;
+        std::string view;
+        std::vector<const char*> shelves;
+    };
+    for (const auto& [button, screen, shelves] :
+         {Tab{"ShopTab", "ShopScreen", {"Gems", "KeysAndCoins"}}, Tab{"DailyTab", "DailyScreen", {"Deals"}}}) {
+        SCOPED_TRACE(screen);
+        game.Tap(button);
+        game.Wait(1);
+        const Rect view = game.Until(screen + "/Shelves").Require<Widget>().ScreenRect();
+        for (const char* name : shelves) {
+            const Widget& shelf = game.Until(screen + "/" + name).Require<Widget>();
+            if (!taller) {
+                EXPECT_FLOAT_EQ(shelf.Size().y, std::string_view(name) == "Deals" ? 352 : 276) << name;
+            }
+        }
+        // What the goods leave of their view.
+        const Widget& goods = *game.Until(screen + "/" + shelves.front()).Parent()->Get<Widget>();
+        const float spare = view.Size().y - goods.ScreenRect().Size().y;
+        EXPECT_GE(spare, 0);
+        if (taller) {
+            EXPECT_LT(spare, 0.25f * view.Size().y);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, DialogRoom, testing::Values(glm::ivec2{1024, 768}, glm::ivec2{2560, 1080}),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 

@@ -4,8 +4,11 @@
 
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/physics/ModelColliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/terrain/Landscape.h"
+#include "engine/render/terrain/Terrain.h"
 #include "engine/scene/Fields.h"
 #include "game/battle/Sides.h"
 #include "game/data/playerdb/UserDBManager.h"
@@ -50,10 +53,60 @@ LayerMask Scenery() {
     return CustomLayers::Mask(CustomLayers::Default);
 }
 
-/// How much of the far end of a line the scenery cuts off.
-float BlockedLength(const Ray& line, float length) {
-    const auto hit = Physics::SphereCast(line, Clearance, length, Scenery(), Triggers::Ignore);
-    return hit ? length - hit->distance : 0;
+/// Of the ground's own scenery, a trunk or a post is no wider than this across. What is wider, a rock or a house, the
+/// camera comes in before, as it does before the ground itself.
+constexpr float PostWidth = 3;
+/// A hit on the ground's collider this far above the ground is on something that stands on it.
+constexpr float AboveGround = 0.3f;
+/// The camera sees past this many trunks in a row at most; behind a wood it comes in as before a wall.
+constexpr int MostPostsPassed = 6;
+
+/// The bounds of the trunk or post of the ground's scenery that a cast has met, if it is one.
+std::optional<Bounds> PostAt(const CastHit& hit) {
+    if (!dynamic_cast<const TerrainCollider*>(hit.collider)) return std::nullopt;
+    const Terrain* terrain = hit.object->GetAbove<Terrain>();
+    if (!terrain || !terrain->landscape || hit.point.y < terrain->HeightAt(hit.point) + AboveGround)
+        return std::nullopt;
+    for (const Landscape::Prop& prop : terrain->landscape->props) {
+        // Thousands of props: most are passed over at a glance.
+        if (std::abs(prop.matrix[3].x - hit.point.x) > PostWidth ||
+            std::abs(prop.matrix[3].z - hit.point.z) > PostWidth)
+            continue;
+        for (const Mesh& collider : prop.model->Colliders()) {
+            const Bounds bounds = collider.bounds.Transformed(prop.matrix);
+            const Vec3 size = bounds.Size();
+            if (bounds.DistanceTo(hit.point) > Clearance / 2) continue;
+            if (std::max(size.x, size.z) > PostWidth || size.y < std::max(size.x, size.z)) return std::nullopt;
+            return bounds;
+        }
+    }
+    return std::nullopt;
+}
+
+/// What stands on a line out from over the tank: how much of its far end the scenery cuts off, and the first trunk or
+/// post on it, which the camera looks past.
+struct Sightline {
+    float blocked = 0;
+    std::optional<Vec3> post;
+};
+
+Sightline Survey(const Ray& line, float length) {
+    Sightline sight;
+    float start = 0;
+    for (int passed = 0; passed <= MostPostsPassed && start < length; ++passed) {
+        const Ray rest{line.origin + line.direction * start, line.direction};
+        const auto hit = Physics::SphereCast(rest, Clearance, length - start, Scenery(), Triggers::Ignore);
+        if (!hit) return sight;
+        const auto post = passed < MostPostsPassed ? PostAt(*hit) : std::nullopt;
+        if (!post) {
+            sight.blocked = length - start - hit->distance;
+            return sight;
+        }
+        if (!sight.post) sight.post = hit->point;
+        // On past it, far enough that the sphere no longer touches it.
+        start += hit->distance + glm::length(post->Size()) + 2 * Clearance;
+    }
+    return sight;
 }
 
 }  // namespace
@@ -196,7 +249,10 @@ void Brask_MainCamera::ClearLens(const Object& center) {
     const Vec3 toTank = center.Position() - cam->Self().Position();
     const float distance = glm::length(toTank);
     cam->propClearance = _zoomState ? 0 : LensClearance;
-    const float line = std::max(distance - TankReach - LensClearance, 0.0f);
+    float line = std::max(distance - TankReach - LensClearance, 0.0f);
+    // A trunk that stands between the camera and the tank is left out however near the tank it stands.
+    if (postInView && !_zoomState && distance > 0)
+        line = std::max(line, Clamp(glm::dot(*postInView - cam->Self().Position(), toTank / distance), 0, distance));
     cam->propClearLine = line > 0 ? toTank * (line / distance) : Vec3{0};
 }
 
@@ -243,7 +299,9 @@ Vec3 Brask_MainCamera::OrbitPosition(const Object& center, Quat rotation) {
 float Brask_MainCamera::ClearDistance(Vec3 from, Vec3 back) {
     // Looking down, `from` lies ahead of the tank, where a wall is no concern. The search starts over the tank itself.
     const float ahead = Clamp(orbitHeight * std::tan(orbitY * DegToRad), 0, orbitDistance);
-    const float needed = BlockedLength({from + back * ahead, back}, orbitDistance - ahead);
+    const Sightline sight = Survey({from + back * ahead, back}, orbitDistance - ahead);
+    const float needed = sight.blocked;
+    postInView = sight.post;
     pulledIn = std::max(needed, Lerp(pulledIn, needed, ZoomRate * Clock::Delta()));
     return orbitDistance - pulledIn;
 }

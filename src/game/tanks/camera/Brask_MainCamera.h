@@ -120,6 +120,9 @@ private:
     float orbitY = 0;
     /// How much nearer than `orbitDistance` the scenery holds the camera.
     float pulledIn = 0;
+    /// The nearest point of the tree trunk or post, if any, that stands between the camera and the tank. The camera
+    /// keeps its distance from the tank and leaves that out of the view instead.
+    std::optional<Vec3> postInView;
     /// False while it flies in.
     bool _isOnTank = false;
     bool _firstTankInited = false;

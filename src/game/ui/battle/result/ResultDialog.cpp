@@ -34,6 +34,10 @@ namespace {
 const Registered<ResultDialog> registered;
 
 constexpr float CountSeconds = 1;
+/// How far the tabs and their pages grow on a screen taller than wide ones, and what they keep from the headline and
+/// the button below.
+constexpr float LargestMiddleGrowth = 1.3f;
+constexpr float MiddleGap = 20;
 
 }  // namespace
 
@@ -71,11 +75,15 @@ void ResultDialog::Describe(Fields& fields) {
     fields.Required("statsItemTemplate", _statsItemTemplate);
     fields.Required("aliesStatsContainer", _aliesStatsContainer);
     fields.Required("enemiesStatsContainer", _enemiesStatsContainer);
+    fields.Optional("middle", _middle);
+    fields.Optional("middleTop", _middleTop);
+    fields.Optional("middleBottom", _middleBottom);
 }
 
 void ResultDialog::onAppInitialized() {
     // The way out is wired first, so that a profile which cannot be saved does not trap the player here.
     BaseDialogController::onAppInitialized();
+    if (_middle) _middleHeight.Add(*_middle);
     // Listening comes before anything that may throw, so that the clip's reveal is never missed.
     subscribe(NotificationType::ResultDialogRewardShow, &ResultDialog::OnResultDialogRewardShow);
     subscribe(NotificationType::PlayUIResultScreenSound, &ResultDialog::OnPlayUIResultScreenSound);
@@ -94,6 +102,13 @@ void ResultDialog::onAppInitialized() {
     _rewards->Show(_payout, !_tutorialService->IsTutorialRun);
     ReportMatch(rank);
     dispatch(NotificationType::MissionTargetComplete, MissionTargetTypes::PlayRound);
+}
+
+/// On a screen such as 4:3 the tabs and pages would float in bands of spare room; there they grow to fill it.
+void ResultDialog::OnUpdate() {
+    if (!_middle || !_middleTop || !_middleBottom) return;
+    const float room = _middleTop->ScreenRect().min.y - _middleBottom->ScreenRect().max.y - 2 * MiddleGap;
+    _middleHeight.Fill(room, 0, LargestMiddleGrowth);
 }
 
 void ResultDialog::SetButtonListeners() {

@@ -5,6 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "game/framework/dialogs/BaseDialogController.h"
+#include "game/framework/dialogs/TallScreen.h"
 #include "game/ui/battle/result/MatchOutcome.h"
 #include "game/ui/battle/result/MatchPayout.h"
 
@@ -49,6 +50,7 @@ private:
     void onAppInitialized() override;
     void SetButtonListeners() override;
     void OnDestroy() override;
+    void OnUpdate() override;
 
     MatchOutcome ReadOutcome() const;
     void ShowOutcome();
@@ -98,6 +100,11 @@ private:
     Asset<Template> _statsItemTemplate;
     Ref<Object> _aliesStatsContainer;
     Ref<Object> _enemiesStatsContainer;
+    /// The tabs and their pages, and what they lie between; on a taller screen they grow into the room there.
+    Ref<Widget> _middle;
+    Ref<Widget> _middleTop;
+    Ref<Widget> _middleBottom;
+    GrowingHeights _middleHeight;
 
     MatchOutcome _outcome;
     MatchPayout _payout;

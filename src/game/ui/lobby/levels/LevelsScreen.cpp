@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "game/data/locale/ILocaleService.h"
 #include "game/data/services/IPlayerDataService.h"
+#include "game/framework/dialogs/TallScreen.h"
 #include "game/ui/lobby/levels/LevelListItem.h"
 #include "game/ui/shared/ranks/Ranks.h"
 
@@ -17,9 +18,8 @@ namespace {
 const Registered<LevelsScreen> registered;
 
 constexpr int SeasonDays = 60;
-/// How far the strip grows on a screen taller than wide ones, and the least growth worth a change of look.
+/// How far the strip grows on a screen taller than wide ones.
 constexpr float LargestStripScale = 1.4f;
-constexpr float LeastStripGrowth = 1.1f;
 
 }  // namespace
 
@@ -57,8 +57,7 @@ void LevelsScreen::onAppInitialized() {
 void LevelsScreen::OnUpdate() {
     const float room = _scrollView->GetWidget().Size().y;
     const float natural = levelsContainer->Require<Row>().ContentHeight(0);
-    float scale = natural > 0 ? std::min(room / natural, LargestStripScale) : 1;
-    if (scale < LeastStripGrowth) scale = 1;
+    const float scale = GrowthToFill(room, 0, natural, LargestStripScale);
     if (scale == levelsContainer->LocalScale().x) return;
     const float position = _scrollView->HorizontalPosition();
     levelsContainer->SetLocalScale({scale, scale, 1});

@@ -16,6 +16,9 @@ const Registered<ShopScreen> shopRegistered;
 const Registered<DailyScreen> dailyRegistered;
 
 constexpr int ShownCardSlots = 5;
+/// How far the rows of goods grow on a screen taller than wide ones: the cards of gems get about the shape of the tank
+/// cards, and those taller still no more.
+constexpr float LargestShelfGrowth = 1.3f;
 
 }  // namespace
 
@@ -30,6 +33,8 @@ void LobbyShopScreen::Describe(Fields& fields) {
     fields.Required("firstOfferTab", _firstOfferTab);
     fields.Required("offerTab", _offerTab);
     fields.Optional("offersDescription", _offersDescription);
+    fields.Optional("shelves", _shelves);
+    fields.Optional("growingShelves", _growingShelves);
 }
 
 void LobbyShopScreen::onAppInitialized() {
@@ -37,6 +42,7 @@ void LobbyShopScreen::onAppInitialized() {
     subscribe(NotificationType::ShopTankListUpdate, &LobbyShopScreen::DrawTanks);
     subscribe(NotificationType::UpdateOffersView, [this] { DrawOffers(_offersService->GetCurrentOffers()); });
     dispatch(_announcement);
+    for (const Ref<Widget>& shelf : _growingShelves) _shelfHeights.Add(*shelf);
 }
 
 void LobbyShopScreen::InitWithData(const Payload&) {
@@ -48,10 +54,20 @@ void LobbyShopScreen::InitWithData(const Payload&) {
 }
 
 void LobbyShopScreen::OnUpdate() {
+    FillTheHeight();
     if (CardShop::RenewIfDue()) DrawTanks();
     if (!_tanksTimerText) return;
     _tanksTimerText->Set(_localeService->GetString("ids_new_tanks_available_in") + " " +
                          TimeUtils::FormatCountdown(CardShop::TimeToRenewal()));
+}
+
+/// On a screen such as 4:3 the goods would float in bands of spare room; there their rows grow to fill it. Offers that
+/// make the goods scroll leave them as they are.
+void LobbyShopScreen::FillTheHeight() {
+    if (!_shelves || _growingShelves.empty()) return;
+    const Widget& column = *_growingShelves.front()->Self().Parent()->Get<Widget>();
+    const float content = column.PreferredHeight(column.Size().x);
+    _shelfHeights.Fill(_shelves->Size().y, content - _shelfHeights.Current(), LargestShelfGrowth);
 }
 
 void LobbyShopScreen::DrawTanks() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Text.h"
+#include "game/framework/dialogs/TallScreen.h"
 #include "game/ui/shop/screens/BaseShopScreen.h"
 #include "game/ui/shop/screens/ShopOfferTab.h"
 
@@ -27,6 +28,7 @@ private:
     void OnUpdate() override;
 
     void DrawTanks();
+    void FillTheHeight();
 
     Inject<ILocaleService> _localeService{this};
 
@@ -42,6 +44,10 @@ private:
     Ref<ShopOfferTab> _offerTab;
     Ref<Object> _offersDescription;
     std::vector<Ref<Object>> _offerTabCopies;
+    /// The scrolling view of the goods, and those of its rows that grow on a taller screen.
+    Ref<Widget> _shelves;
+    std::vector<Ref<Widget>> _growingShelves;
+    GrowingHeights _shelfHeights;
 };
 
 /// Keys, gems and coins.
