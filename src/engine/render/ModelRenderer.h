@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/model/FrontFaces.h"
 #include "engine/render/model/Model.h"
 
 namespace Engine {
@@ -32,7 +33,12 @@ public:
     void Submit(DrawQueue& queue) override;
 
 private:
+    /// The triangles of `mesh` that face the eye, if it has a back that may be left out.
+    MeshPtr FacingFaces(const Surface& surface, const DrawQueue& queue, const Bounds& bounds);
+
     Ref<DetailGroup> _group;
+    /// Of each mesh drawn lately, what faces the eye. Kept for this object, since it moves on its own.
+    std::vector<std::pair<MeshPtr, FrontFaces>> _fronts;
 };
 
 }  // namespace Engine

@@ -104,6 +104,13 @@ TEST_F(TerrainTest, GroundCoverStaysNearWhileLargerPropsReachFar) {
     EXPECT_EQ(drawn(50, 1), both) << "a higher quality keeps the cover farther out";
 }
 
+/// The triangles of the props that a queue holds, including those of their backs that it leaves out.
+std::size_t PropTriangles(const DrawQueue& queue) {
+    std::size_t triangles = 0;
+    for (const DrawItem& item : queue.Items()) triangles += item.mesh->TriangleCount();
+    return triangles;
+}
+
 TEST_F(TerrainTest, PropsThatCrowdTheEyeAreLeftOutOfThePictureButNotOfTheShadows) {
     // Two trees in one square, the eye inside the first one's crown.
     const Landscape landscape =
@@ -114,7 +121,7 @@ TEST_F(TerrainTest, PropsThatCrowdTheEyeAreLeftOutOfThePictureButNotOfTheShadows
         const View view{.position = eye, .propClearance = clearance, .propClearLine = line};
         DrawQueue queue(pass, view, glm::scale(Mat4(1), Vec3(1e-3f)), QualityLevels[0], {});
         props.Submit(queue);
-        return queue.TriangleCount();
+        return PropTriangles(queue);
     };
     const Vec3 inFirst{40, 2, 10};
     const std::size_t both = drawn(DrawQueue::Pass::Color, inFirst, 0);
@@ -150,12 +157,12 @@ TEST_F(TerrainTest, FarPropsAreDrawnInFewerCalls) {
     const DrawQueue near = SeenFrom(landscape, -20), far = SeenFrom(landscape, -300);
     EXPECT_EQ(near.Items().size(), 16u);
     EXPECT_EQ(far.Items().size(), 1u);
-    EXPECT_EQ(far.TriangleCount(), near.TriangleCount()) << "large props all stay";
+    EXPECT_EQ(PropTriangles(far), PropTriangles(near)) << "large props all stay";
 }
 
 TEST_F(TerrainTest, AFarWoodThinsOutWithoutGoing) {
     const Landscape landscape = Parse(R"("props": [{"model": {"box": 14}, "at": [)" + Grid(64, 8, 15) + "]}]");
-    const std::size_t all = SeenFrom(landscape, -20).TriangleCount(), far = SeenFrom(landscape, -300).TriangleCount();
+    const std::size_t all = PropTriangles(SeenFrom(landscape, -20)), far = PropTriangles(SeenFrom(landscape, -300));
     EXPECT_GT(far, all * 3 / 10);
     EXPECT_LT(far, all * 7 / 10);
 }

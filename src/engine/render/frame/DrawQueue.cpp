@@ -27,7 +27,7 @@ float DrawQueue::DetailDistance(const Bounds& bounds) const {
 void DrawQueue::Add(DrawItem item) {
     const Bounds bounds = item.mesh->bounds.Transformed(item.matrix);
     if (!Sees(bounds)) return;
-    item.indexCount = std::uint32_t(item.mesh->indices.size());
+    item.indexCount = std::uint32_t((item.faces ? item.faces : item.mesh)->indices.size());
     Push(std::move(item), bounds.Center());
 }
 

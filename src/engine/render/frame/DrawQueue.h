@@ -31,6 +31,8 @@ struct DrawItem {
     bool fogged = true;
     const GroundTextures* ground = nullptr;
     std::optional<DrawStage> stage{};  ///< By default Solid or Transparent, as the material and the tint say.
+    /// When set, the triangles to draw in place of the mesh's own: indices into its vertices.
+    MeshPtr faces{};
 
     // Filled by the queue. An item without a mesh draws this range of the queue's stream.
     std::uint32_t firstIndex = 0;

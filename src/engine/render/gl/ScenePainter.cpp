@@ -150,7 +150,7 @@ void ScenePainter::DrawOutline(const OutlineItem& outline, float aspect) {
 }
 
 void ScenePainter::DrawGeometry(const DrawItem& item, const Variant& variant) {
-    item.mesh ? _uploads.Bind(item.mesh) : _stream.Bind();
+    item.mesh ? _uploads.Bind(item.mesh, item.faces) : _stream.Bind();
     SetEnabled(GL_CULL_FACE, !item.material.twoSided);
     glFrontFace(glm::determinant(glm::mat3(item.matrix)) < 0 ? GL_CCW : GL_CW);
     glUniformMatrix4fv(variant.model, 1, GL_FALSE, &item.matrix[0].x);

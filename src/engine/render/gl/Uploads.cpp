@@ -115,14 +115,28 @@ void MeshBuffers::Fill(const Mesh& mesh, GLenum usage) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), usage);
 }
 
-void Uploads::Bind(const MeshPtr& mesh) {
+void MeshBuffers::Bind(GLuint faces) const {
+    glBindVertexArray(_layout);
+    // Which triangles is a setting of the vertex array, so that it is set at each use.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, faces ? faces : GLuint(_indices));
+}
+
+void Uploads::Bind(const MeshPtr& mesh, const MeshPtr& faces) {
     auto& entry = _meshes[mesh.get()];
     // An expired source also tells a new mesh from a dead one at the same address.
     if (entry.source.expired()) {
         entry.source = mesh;
         entry.copy.Fill(*mesh, GL_STATIC_DRAW);
     }
-    entry.copy.Bind();
+    if (!faces) return entry.copy.Bind();
+
+    auto& list = _faces[faces.get()];
+    entry.copy.Bind(list.copy);
+    if (list.source.expired()) {
+        list.source = faces;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(faces->indices).size_bytes(), faces->indices.data(),
+                     GL_STATIC_DRAW);
+    }
 }
 
 void Uploads::Bind(const TexturePtr& texture, int unit) {
@@ -158,6 +172,7 @@ void Uploads::SetFineFiltering(bool fine) {
 void Uploads::FreeUnused() {
     const auto orphaned = [](const auto& pair) { return pair.second.source.expired(); };
     std::erase_if(_meshes, orphaned);
+    std::erase_if(_faces, orphaned);
     std::erase_if(_textures, orphaned);
 }
 

@@ -13,7 +13,8 @@ class MeshBuffers {
 public:
     MeshBuffers();
     void Fill(const Mesh& mesh, GLenum usage);
-    void Bind() const { glBindVertexArray(_layout); }
+    /// With the mesh's own triangles, or with `faces` in their place.
+    void Bind(GLuint faces = 0) const;
 
 private:
     VertexArray _layout;
@@ -24,7 +25,8 @@ private:
 /// The graphics card's copies of meshes and textures: made on first use, freed once their source is gone.
 class Uploads {
 public:
-    void Bind(const MeshPtr& mesh);
+    /// `faces`, when given, holds the triangles to draw in place of the mesh's own.
+    void Bind(const MeshPtr& mesh, const MeshPtr& faces = nullptr);
     void Bind(const TexturePtr& texture, int unit);
     /// Blending between mipmaps doubles the cost of a texture under software rendering.
     void SetFineFiltering(bool fine);
@@ -40,6 +42,7 @@ private:
     void Create(const Texture& texture) const;
 
     std::unordered_map<const Mesh*, Entry<Mesh, MeshBuffers>> _meshes;
+    std::unordered_map<const Mesh*, Entry<Mesh, Buffer>> _faces;
     std::unordered_map<const Texture*, Entry<Texture, TextureName>> _textures;
     bool _fineFiltering = false;
 };

@@ -158,9 +158,19 @@ void GroundChunks::Submit(DrawQueue& queue) {
         const auto level =
             std::ranges::upper_bound(LevelStarts, queue.DetailDistance(chunk.bounds)) - LevelStarts.begin();
         auto& meshes = chunk.levels[level];
-        if (!meshes) meshes = Build(chunk.corner, Tolerances[level]);
-        queue.Add({.mesh = meshes->level, .ground = &_textures, .stage = DrawStage::Ground});
-        queue.Add({.mesh = meshes->steep, .material = {.picture = _landscape.cliffs.picture}});
+        if (!meshes) {
+            meshes = Build(chunk.corner, Tolerances[level]);
+            meshes->levelFront.emplace(meshes->level);
+            meshes->steepFront.emplace(meshes->steep);
+        }
+        MeshPtr levelFaces, steepFaces;
+        if (queue.pass == DrawQueue::Pass::Color) {
+            const float margin = FacingMargin(chunk.bounds, queue.view.position);
+            levelFaces = meshes->levelFront->Facing(queue.view.position, margin);
+            steepFaces = meshes->steepFront->Facing(queue.view.position, margin);
+        }
+        queue.Add({.mesh = meshes->level, .ground = &_textures, .stage = DrawStage::Ground, .faces = levelFaces});
+        queue.Add({.mesh = meshes->steep, .material = {.picture = _landscape.cliffs.picture}, .faces = steepFaces});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/frame/DrawQueue.h"
+#include "engine/render/model/FrontFaces.h"
 #include "engine/render/terrain/SunMap.h"
 
 namespace Engine {
@@ -18,6 +19,8 @@ private:
     struct Meshes {
         std::shared_ptr<Mesh> level = std::make_shared<Mesh>();
         std::shared_ptr<Mesh> steep = std::make_shared<Mesh>();
+        /// Of each, what faces the eye; made once the meshes are whole.
+        std::optional<FrontFaces> levelFront, steepFront;
     };
 
     struct Chunk {

@@ -44,8 +44,8 @@ PropBatches::PropBatches(const Landscape& landscape, const SunMap& sun) : _sun(s
     }
 }
 
-std::vector<Surface> PropBatches::Merge(const Square& square, float distance,
-                                        std::span<const Landscape::Prop* const> leftOut) const {
+std::vector<PropBatches::Shown> PropBatches::Merge(const Square& square, float distance,
+                                                   std::span<const Landscape::Prop* const> leftOut) const {
     SurfaceBuilder builder;
     for (const auto* prop : square.props) {
         if (std::ranges::find(leftOut, prop) != leftOut.end()) continue;
@@ -71,10 +71,17 @@ std::vector<Surface> PropBatches::Merge(const Square& square, float distance,
             }
         }
     }
-    return builder.Take();
+    std::vector<Shown> merged;
+    for (Surface& surface : builder.Take()) {
+        const bool hasBack = surface.material.blend == Blend::Opaque && !surface.material.twoSided;
+        std::optional<FrontFaces> front;
+        if (hasBack) front.emplace(surface.mesh);
+        merged.push_back({std::move(surface), std::move(front)});
+    }
+    return merged;
 }
 
-const std::vector<Surface>* PropBatches::ClearOfEye(Square& square, const View& view) const {
+std::vector<PropBatches::Shown>* PropBatches::ClearOfEye(Square& square, const View& view) const {
     if (!view.Crowds(square.bounds)) return nullptr;
     std::vector<const Landscape::Prop*> crowding;
     for (const auto* prop : square.props) {
@@ -96,13 +103,17 @@ void PropBatches::Submit(DrawQueue& queue) {
         return std::size_t(std::ranges::upper_bound(BandStarts, queue.DetailDistance(square.bounds)) -
                            BandStarts.begin());
     };
+    const bool seenFromEye = queue.pass == DrawQueue::Pass::Color;
     const auto submit = [&](Square& square, std::size_t band) {
         auto& surfaces = square.bands[band];
-        const std::vector<Surface>* clear =
-            band == 0 && queue.pass == DrawQueue::Pass::Color ? ClearOfEye(square, queue.view) : nullptr;
+        std::vector<Shown>* clear = band == 0 && seenFromEye ? ClearOfEye(square, queue.view) : nullptr;
         if (!clear && !surfaces) surfaces = Merge(square, BandDistances[band]);
-        for (const Surface& surface : clear ? *clear : *surfaces)
-            queue.Add({.mesh = surface.mesh, .material = surface.material});
+        const float margin = FacingMargin(square.bounds, queue.view.position);
+        for (Shown& shown : clear ? *clear : *surfaces) {
+            const MeshPtr faces =
+                seenFromEye && shown.front ? shown.front->Facing(queue.view.position, margin) : nullptr;
+            queue.Add({.mesh = shown.surface.mesh, .material = shown.surface.material, .faces = faces});
+        }
     };
     for (auto& [place, block] : _blocks) {
         if (!queue.Sees(block.whole.bounds)) continue;
