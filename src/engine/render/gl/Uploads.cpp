@@ -170,6 +170,11 @@ void Uploads::SetFineFiltering(bool fine) {
 }
 
 void Uploads::FreeUnused() {
+    // Looking through thousands of copies each frame costs more than keeping the dead ones a second longer. A dead
+    // source's address may be taken by a new one meanwhile; its expiry tells them apart.
+    constexpr int FramesBetweenFreeing = 30;
+    if (++_framesSinceFreed < FramesBetweenFreeing) return;
+    _framesSinceFreed = 0;
     const auto orphaned = [](const auto& pair) { return pair.second.source.expired(); };
     std::erase_if(_meshes, orphaned);
     std::erase_if(_faces, orphaned);

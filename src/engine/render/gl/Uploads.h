@@ -30,6 +30,7 @@ public:
     void Bind(const TexturePtr& texture, int unit);
     /// Blending between mipmaps doubles the cost of a texture under software rendering.
     void SetFineFiltering(bool fine);
+    /// Called each frame; now and then it frees the copies whose source is gone.
     void FreeUnused();
 
 private:
@@ -45,6 +46,7 @@ private:
     std::unordered_map<const Mesh*, Entry<Mesh, Buffer>> _faces;
     std::unordered_map<const Texture*, Entry<Texture, TextureName>> _textures;
     bool _fineFiltering = false;
+    int _framesSinceFreed = 0;
 };
 
 }  // namespace Engine::Gl
