@@ -32,7 +32,7 @@ TEST(DrawQueueTest, BlobShadowsOfManyThingsDrawAsOneAndKeepTheirStrength) {
             most = std::max(most, queue.Stream().vertices[v].color[3]);
         darkest.push_back(most);
     }
-    EXPECT_NEAR(darkest[2], darkest[0] / 2, 1);
+    EXPECT_NEAR(darkest[2], darkest[0] / 2.0, 1);
     EXPECT_EQ(darkest[1], darkest[0]);
 }
 
