@@ -18,8 +18,8 @@ public:
     InFlight& operator=(const InFlight&) = delete;
     ~InFlight();
 
-    /// Hands over what has been drawn since the last call, after waiting for the oldest parts while `most` are still
-    /// being drawn.
+    /// Hands over what has been drawn since the last call, then waits for the oldest parts while more than `most` are
+    /// still being drawn.
     void HandOver();
 
 private:
