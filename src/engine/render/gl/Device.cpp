@@ -42,10 +42,15 @@ TexturePtr ReadPixels(glm::ivec2 size, bool opaque) {
 /// Triangles of the scene that a software driver is given at a time; measured on a 20-tank battle.
 constexpr std::size_t SoftwareHandOver = 6000;
 
+/// Parts of frames that the driver may still be drawing when it is handed the next: one, which its pixel threads fill
+/// while the processor works through the next.
+constexpr std::size_t MostInFlight = 1;
+
 struct Device::State {
     bool offscreen = false;
+    InFlight inFlight{MostInFlight};
     Uploads uploads;
-    ScenePainter scene{uploads};
+    ScenePainter scene{uploads, inFlight};
     OverlayPainter overlay{uploads};
     std::optional<Target> screen;
     std::optional<Target> multisampled;
@@ -80,6 +85,7 @@ void Device::DrawScreen(const SceneFrame* scene, const DrawList& overlay, glm::i
         glClear(GL_COLOR_BUFFER_BIT);
     }
     _state->overlay.Draw(overlay, size);
+    _state->inFlight.HandOver();
     _state->uploads.FreeUnused();
 }
 

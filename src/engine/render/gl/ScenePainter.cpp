@@ -60,7 +60,7 @@ void ScenePainter::Draw(const SceneFrame& frame, GLuint framebuffer, glm::ivec2 
         DrawShaded(item, frame.shadows ? mapped : Shadows::Baked);
         sinceHandOver += item.indexCount / 3;
         if (_handOverEvery && sinceHandOver >= _handOverEvery) {
-            glFlush();
+            _inFlight.HandOver();
             sinceHandOver = 0;
         }
     }

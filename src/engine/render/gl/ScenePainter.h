@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/frame/SceneFrame.h"
+#include "engine/render/gl/InFlight.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Target.h"
 #include "engine/render/gl/Uploads.h"
@@ -12,7 +13,7 @@ namespace Engine::Gl {
 /// Draws a `SceneFrame`: the shadow map, the queued items and then the outlines.
 class ScenePainter {
 public:
-    explicit ScenePainter(Uploads& uploads) : _uploads(uploads) {}
+    ScenePainter(Uploads& uploads, InFlight& inFlight) : _uploads(uploads), _inFlight(inFlight) {}
     void Draw(const SceneFrame& frame, GLuint framebuffer, glm::ivec2 size);
     /// A software driver fills pixels only once triangles are handed over to it. Handing them over in parts of this
     /// many lets it fill the first parts while the processor works through the rest; 0 keeps the whole scene together.
@@ -37,6 +38,7 @@ private:
     void DrawGeometry(const DrawItem& item, const Variant& variant);
 
     Uploads& _uploads;
+    InFlight& _inFlight;
     std::map<std::pair<Fill, Shadows>, Variant> _variants;
     Buffer _frameBlock;
     MeshBuffers _stream;
