@@ -4,6 +4,10 @@
 #include "engine/scene/ObjectSearch.h"
 #include "engine/scene/World.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -22,6 +26,60 @@ struct Request {
     Ref<Object> built;
 };
 
+/// The one place where freed memory goes back to the system, on a thread of its own: going through the whole heap
+/// takes a millisecond or more, which no frame need wait for. Building and leaving an arena frees hundreds of megabytes
+/// in pieces that glibc's allocator would otherwise keep in its arenas for good; elsewhere freed memory is returned as
+/// it is.
+class FreedMemory {
+public:
+    FreedMemory() = default;
+    FreedMemory(const FreedMemory&) = delete;
+    FreedMemory& operator=(const FreedMemory&) = delete;
+    ~FreedMemory() {
+        if (!_returner.joinable()) return;
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_one();
+        _returner.join();
+    }
+
+    /// Returns soon what is free by now; a return asked for while one is under way follows it.
+    void Return() {
+#if defined(__GLIBC__)
+        {
+            const std::lock_guard lock(_mutex);
+            _asked = true;
+        }
+        // Started at the first return, so that a process forked before it has no thread that it lacks.
+        if (!_returner.joinable()) _returner = std::thread([this] { Serve(); });
+        _wake.notify_one();
+#endif
+    }
+
+private:
+    void Serve() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [&] { return _asked || _stopping; });
+            if (_stopping) return;
+            _asked = false;
+            lock.unlock();
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _asked = false;
+    bool _stopping = false;
+    std::thread _returner;
+};
+
 struct State : Module {
     int current = -1;
     std::string name;
@@ -32,6 +90,7 @@ struct State : Module {
     /// card's copies of its released resources have gone too.
     bool freeing = false;
     int framesSinceReturned = 0;
+    FreedMemory freed;
 };
 
 std::optional<std::string> PathOf(int index) {
@@ -75,15 +134,6 @@ bool Prepare(Request& request) {
 /// every frame, among the game's own lasting allocations, so that the pages it leaves free soon lie all over the heap;
 /// returned this often, they stay a few megabytes instead of growing by a hundred or two within a battle.
 constexpr int ReturnEvery = 10;
-
-/// The one place where freed memory goes back to the system. Building and leaving an arena frees hundreds of
-/// megabytes in pieces that glibc's allocator would otherwise keep in its arenas for good; elsewhere freed memory is
-/// returned as it is.
-void ReturnFreedMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 void Swap(State& state, const Request& request) {
     Use<World>().Clear(false);
@@ -140,7 +190,7 @@ std::vector<Object*> FindTagged(std::string_view tag) {
 void Advance() {
     State& state = Use<State>();
     if (std::exchange(state.freeing, false) || ++state.framesSinceReturned >= ReturnEvery) {
-        ReturnFreedMemory();
+        state.freed.Return();
         state.framesSinceReturned = 0;
     }
     if (!state.request) return;
