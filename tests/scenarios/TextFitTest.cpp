@@ -80,7 +80,8 @@ TEST_P(DialogRoom, ADialogGrowsOnlyOnATallerScreenAndStaysOnIt) {
 }
 
 /// The shop tabs are laid out to fill a wide screen's height. On a taller one their rows of goods grow into the spare
-/// room, so that they neither float in empty bands nor need scrolling; on a wide one they keep their height.
+/// room, so that they neither float in empty bands nor need scrolling, and start at the same height in both tabs; on a
+/// wide one they keep their height.
 TEST_P(DialogRoom, TheShopTabsFillTheHeightOfATallerScreen) {
     const bool taller = Screen::Size().y > 720;
     struct Tab {
@@ -88,6 +89,7 @@ TEST_P(DialogRoom, TheShopTabsFillTheHeightOfATallerScreen) {
         std::string view;
         std::vector<const char*> shelves;
     };
+    std::vector<float> tops;
     for (const auto& [button, screen, shelves] :
          {Tab{"ShopTab", "ShopScreen", {"Gems", "KeysAndCoins"}}, Tab{"DailyTab", "DailyScreen", {"Deals"}}}) {
         SCOPED_TRACE(screen);
@@ -107,6 +109,10 @@ TEST_P(DialogRoom, TheShopTabsFillTheHeightOfATallerScreen) {
         if (taller) {
             EXPECT_LT(spare, 0.25f * view.Size().y);
         }
+        tops.push_back(goods.ScreenRect().max.y);
+    }
+    if (taller) {
+        EXPECT_NEAR(tops[0], tops[1], 8) << "where the goods of the two tabs start";
     }
 }
 
