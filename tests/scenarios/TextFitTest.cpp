@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/canvas/Inspection.h"
 #include "engine/canvas/Widget.h"
 #include "engine/input/Screen.h"
@@ -12,11 +14,19 @@
 namespace Quorval {
 namespace {
 
-/// Every showing text whose letters, shrunk as far as it allows, still run over its box.
+/// The least size at which text still reads, on the canvas.
+constexpr float LeastTextSize = 13.5f;
+
+/// Every showing text whose letters, shrunk as far as it allows, still run over its box, or that shrinks below what
+/// reads.
 void CollectSpills(const Object& object, std::vector<std::string>& spills) {
     if (!object.IsActiveInTree()) return;
-    if (const auto fit = Inspection::FitOf(object); fit && fit->spills && Inspection::IsShowing(object)) {
-        spills.push_back(object.Name() + " \"" + Inspection::TextOf(object).value_or("") + "\"");
+    if (const auto fit = Inspection::FitOf(object); fit && Inspection::IsShowing(object)) {
+        const std::string shown = object.Name() + " \"" + Inspection::TextOf(object).value_or("") + "\"";
+        const float drawn = fit->size * std::sqrt(std::abs(object.Require<Widget>().ToScreen().Determinant()));
+        if (fit->spills) spills.push_back(shown);
+        if (fit->size < fit->wanted && drawn < LeastTextSize)
+            spills.push_back(fmt::format("{} shrinks to {:.1f}", shown, drawn));
     }
     for (const Object* child : object.Children()) CollectSpills(*child, spills);
 }
