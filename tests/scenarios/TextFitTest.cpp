@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/canvas/Inspection.h"
 #include "engine/canvas/Widget.h"
 #include "engine/input/Screen.h"
@@ -12,11 +14,19 @@
 namespace Quorval {
 namespace {
 
-/// Every showing text whose letters, shrunk as far as it allows, still run over its box.
+/// The least size at which text still reads, on the canvas.
+constexpr float LeastTextSize = 13.5f;
+
+/// Every showing text whose letters, shrunk as far as it allows, still run over its box, or that shrinks below what
+/// reads.
 void CollectSpills(const Object& object, std::vector<std::string>& spills) {
     if (!object.IsActiveInTree()) return;
-    if (const auto fit = Inspection::FitOf(object); fit && fit->spills && Inspection::IsShowing(object)) {
-        spills.push_back(object.Name() + " \"" + Inspection::TextOf(object).value_or("") + "\"");
+    if (const auto fit = Inspection::FitOf(object); fit && Inspection::IsShowing(object)) {
+        const std::string shown = object.Name() + " \"" + Inspection::TextOf(object).value_or("") + "\"";
+        const float drawn = fit->size * std::sqrt(std::abs(object.Require<Widget>().ToScreen().Determinant()));
+        if (fit->spills) spills.push_back(shown);
+        if (fit->size < fit->wanted && drawn < LeastTextSize)
+            spills.push_back(fmt::format("{} shrinks to {:.1f}", shown, drawn));
     }
     for (const Object* child : object.Children()) CollectSpills(*child, spills);
 }
@@ -80,7 +90,8 @@ TEST_P(DialogRoom, ADialogGrowsOnlyOnATallerScreenAndStaysOnIt) {
 }
 
 /// The shop tabs are laid out to fill a wide screen's height. On a taller one their rows of goods grow into the spare
-/// room, so that they neither float in empty bands nor need scrolling; on a wide one they keep their height.
+/// room, so that they neither float in empty bands nor need scrolling, and start at the same height in both tabs; on a
+/// wide one they keep their height.
 TEST_P(DialogRoom, TheShopTabsFillTheHeightOfATallerScreen) {
     const bool taller = Screen::Size().y > 720;
     struct Tab {
@@ -88,6 +99,7 @@ TEST_P(DialogRoom, TheShopTabsFillTheHeightOfATallerScreen) {
         std::string view;
         std::vector<const char*> shelves;
     };
+    std::vector<float> tops;
     for (const auto& [button, screen, shelves] :
          {Tab{"ShopTab", "ShopScreen", {"Gems", "KeysAndCoins"}}, Tab{"DailyTab", "DailyScreen", {"Deals"}}}) {
         SCOPED_TRACE(screen);
@@ -107,6 +119,10 @@ TEST_P(DialogRoom, TheShopTabsFillTheHeightOfATallerScreen) {
         if (taller) {
             EXPECT_LT(spare, 0.25f * view.Size().y);
         }
+        tops.push_back(goods.ScreenRect().max.y);
+    }
+    if (taller) {
+        EXPECT_NEAR(tops[0], tops[1], 8) << "where the goods of the two tabs start";
     }
 }
 

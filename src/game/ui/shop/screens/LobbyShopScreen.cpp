@@ -16,9 +16,6 @@ const Registered<ShopScreen> shopRegistered;
 const Registered<DailyScreen> dailyRegistered;
 
 constexpr int ShownCardSlots = 5;
-/// How far the rows of goods grow on a screen taller than wide ones: the cards of gems get about the shape of the tank
-/// cards, and those taller still no more.
-constexpr float LargestShelfGrowth = 1.3f;
 
 }  // namespace
 
@@ -35,6 +32,7 @@ void LobbyShopScreen::Describe(Fields& fields) {
     fields.Optional("offersDescription", _offersDescription);
     fields.Optional("shelves", _shelves);
     fields.Optional("growingShelves", _growingShelves);
+    fields.Optional("largestShelfGrowth", _largestShelfGrowth);
 }
 
 void LobbyShopScreen::onAppInitialized() {
@@ -67,7 +65,7 @@ void LobbyShopScreen::FillTheHeight() {
     if (!_shelves || _growingShelves.empty()) return;
     const Widget& column = *_growingShelves.front()->Self().Parent()->Get<Widget>();
     const float content = column.PreferredHeight(column.Size().x);
-    _shelfHeights.Fill(_shelves->Size().y, content - _shelfHeights.Current(), LargestShelfGrowth);
+    _shelfHeights.Fill(_shelves->Size().y, content - _shelfHeights.Current(), _largestShelfGrowth);
 }
 
 void LobbyShopScreen::DrawTanks() {

@@ -47,6 +47,9 @@ private:
     /// The scrolling view of the goods, and those of its rows that grow on a taller screen.
     Ref<Widget> _shelves;
     std::vector<Ref<Widget>> _growingShelves;
+    /// How far they grow at most: the cards of gems get about the shape of the tank cards, and those taller still no
+    /// more. A row of tank cards may grow further, their portraits standing upright.
+    float _largestShelfGrowth = 1.3f;
     GrowingHeights _shelfHeights;
 };
 
