@@ -130,10 +130,11 @@ bool Prepare(Request& request) {
     return !request.gradual && Prepare(request);
 }
 
-/// Frames between two returns of freed memory. Software rendering allocates and frees megabytes of binned triangles in
-/// every frame, among the game's own lasting allocations, so that the pages it leaves free soon lie all over the heap;
-/// returned this often, they stay a few megabytes instead of growing by a hundred or two within a battle.
-constexpr int ReturnEvery = 10;
+/// Frames between two returns of freed memory, about five seconds. Software rendering allocates and frees megabytes of
+/// binned triangles in every frame, among the game's own lasting allocations, so that the pages it leaves free lie all
+/// over the heap. Since the driver is kept to one part in flight they stay within about ten megabytes over a battle of
+/// minutes; a return holds the heap's lock for a millisecond or two, which slows whatever frame it falls in.
+constexpr int ReturnEvery = 150;
 
 void Swap(State& state, const Request& request) {
     Use<World>().Clear(false);
