@@ -1,10 +1,15 @@
 #include "engine/render/Picture.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/render/ImageFiles.h"
 #include "engine/render/Portrait.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Runtime.h"
 
+#include <fmt/format.h>
+
+#include <fstream>
 #include <sstream>
 
 namespace Engine {
@@ -27,6 +32,52 @@ std::vector<float> RootAttribute(std::string_view svg, const std::string& name) 
     return numbers;
 }
 
+/// Pictures of this many pixels take longer to draw than to read: they are kept in the data folder, so that the next
+/// start shows them sooner.
+constexpr int KeptPixels = 128 * 1024;
+constexpr std::string_view KeptMark = "quorval pixels 1";
+
+/// Pixels kept from an earlier run, each file for one picture at one size; the file also tells which text drew them.
+class KeptPixelsFile {
+public:
+    KeptPixelsFile(const std::filesystem::path& picture, std::string_view text, glm::ivec2 pixels)
+        : _path(Runtime::Options().dataFolder / "cache" / "pictures" /
+                fmt::format("{}-{:016x}-{}x{}.rgba", picture.stem().string(),
+                            std::hash<std::string>{}(picture.string()), pixels.x, pixels.y)),
+          _header(fmt::format("{} {:016x}\n", KeptMark, std::hash<std::string_view>{}(text))),
+          _size(pixels) {}
+
+    /// Null when they were never kept, or were drawn from another text.
+    TexturePtr Read() const {
+        const std::size_t bytes = std::size_t(_size.x) * _size.y * 4;
+        std::ifstream stream{_path, std::ios::binary};
+        std::string header(_header.size(), '\0');
+        if (!stream.read(header.data(), std::streamsize(header.size())) || header != _header) return nullptr;
+        std::vector<std::uint8_t> pixels(bytes + 1);
+        stream.read(reinterpret_cast<char*>(pixels.data()), std::streamsize(pixels.size()));
+        if (std::size_t(stream.gcount()) != bytes) return nullptr;
+        pixels.pop_back();
+        return std::make_shared<Texture>(_size.x, _size.y, PixelFormat::Rgba, std::move(pixels));
+    }
+
+    /// A picture that cannot be kept is drawn again next time.
+    void Write(const Texture& texture) const {
+        try {
+            const auto pixels = texture.Pixels();
+            std::string bytes = _header;
+            bytes.append(reinterpret_cast<const char*>(pixels.data()), pixels.size());
+            Files::WriteAtomically(_path, bytes);
+        } catch (const std::exception& failure) {
+            Log::Warning("The drawn picture is not kept: {}", failure.what());
+        }
+    }
+
+private:
+    std::filesystem::path _path;
+    std::string _header;
+    glm::ivec2 _size;
+};
+
 class SvgPicture : public ScalablePicture {
 public:
     explicit SvgPicture(const std::filesystem::path& file) : _file(file), _text(Files::Read(file).value_or("")) {
@@ -44,8 +95,14 @@ public:
 
 private:
     TexturePtr Draw(glm::ivec2 pixels) const override {
+        std::optional<KeptPixelsFile> kept;
+        if (pixels.x * pixels.y >= KeptPixels) {
+            kept.emplace(_file, _text, pixels);
+            if (TexturePtr texture = kept->Read()) return texture;
+        }
         TexturePtr texture = ImageFiles::DrawSvg(_text, pixels.x, pixels.y);
         if (!texture) throw ContentError(_file.string() + ": not a readable SVG picture");
+        if (kept) kept->Write(*texture);
         return texture;
     }
 

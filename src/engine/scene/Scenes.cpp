@@ -4,6 +4,7 @@
 #include "engine/scene/ObjectSearch.h"
 #include "engine/scene/World.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -116,18 +117,24 @@ std::shared_ptr<Loading> Begin(int index, bool gradual) {
     return request->status;
 }
 
-/// Does the next piece of the work; true when none is left.
+/// A gradual load goes on with its next piece in the same frame while the pieces of that frame took less than this.
+constexpr std::chrono::milliseconds PiecesPerFrame{8};
+
+/// Does the next pieces of the work; true when none is left.
 bool Prepare(Request& request) {
-    if (!request.source) {
-        request.source = std::make_shared<Template>(request.path, *Resources::ReadJson(request.path, Extension));
-        request.status->progress = 0.4f;
-    } else if (!request.built) {
-        request.built = Instantiate(request.source, &Use<World>().Shelf());
-        request.status->progress = 0.9f;
-    } else {
-        return true;
+    const auto began = std::chrono::steady_clock::now();
+    while (true) {
+        if (!request.source) {
+            request.source = std::make_shared<Template>(request.path, *Resources::ReadJson(request.path, Extension));
+            request.status->progress = 0.4f;
+        } else if (!request.built) {
+            request.built = Instantiate(request.source, &Use<World>().Shelf());
+            request.status->progress = 0.9f;
+        } else {
+            return true;
+        }
+        if (request.gradual && std::chrono::steady_clock::now() - began >= PiecesPerFrame) return false;
     }
-    return !request.gradual && Prepare(request);
 }
 
 /// Frames between two returns of freed memory, about five seconds. Software rendering allocates and frees megabytes of

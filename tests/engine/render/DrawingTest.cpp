@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Window.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/Trail.h"
@@ -201,6 +202,45 @@ TEST_F(DrawingTest, PicturesComeAtTheSizeAskedFor) {
 }
 
 using NoDrawingTest = EngineTest;
+
+TEST_F(NoDrawingTest, LargePicturesAreDrawnOnceAndKeptUntilTheirTextChanges) {
+    const auto write = [&](std::string_view colour) {
+        WriteContent("Wide.svg", fmt::format(R"(<svg width="640" height="480"><rect width="640" height="480"
+                                                 fill="{}"/></svg>)",
+                                             colour));
+    };
+    const auto firstPixel = [](std::string_view name) {
+        const TexturePtr texture = Picture::Load(std::string(name))->TextureAt(1);
+        return std::vector<int>(texture->Pixels().begin(), texture->Pixels().begin() + 4);
+    };
+    const auto kept = [] {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Runtime::Options().dataFolder / "cache/pictures"))
+            files.push_back(entry.path());
+        return files;
+    };
+
+    write("#FF0000");
+    EXPECT_EQ(firstPixel("Wide"), (std::vector{255, 0, 0, 255}));
+    ASSERT_EQ(kept().size(), 1u);
+    const std::filesystem::path file = kept().front();
+
+    // Pixels changed in the file show: they were read, not drawn again.
+    std::string bytes = *Files::Read(file);
+    bytes[bytes.size() - 640 * 480 * 4] = char(7);
+    Files::WriteAtomically(file, bytes);
+    EXPECT_EQ(firstPixel("Wide"), (std::vector{7, 0, 0, 255}));
+
+    Files::WriteAtomically(file, bytes.substr(0, bytes.size() - 1));
+    EXPECT_EQ(firstPixel("Wide"), (std::vector{255, 0, 0, 255})) << "a cut file is drawn anew";
+    write("#0000FF");
+    EXPECT_EQ(firstPixel("Wide"), (std::vector{0, 0, 255, 255})) << "another text is drawn anew";
+    EXPECT_EQ(kept().size(), 1u);
+
+    WriteContent("Small.svg", R"(<svg width="64" height="64"><rect width="64" height="64"/></svg>)");
+    firstPixel("Small");
+    EXPECT_EQ(kept().size(), 1u) << "a small picture is quicker drawn than read";
+}
 
 TEST_F(NoDrawingTest, TheBehavioursStillKeepTimeAndProject) {
     WriteContent("Scene.json",

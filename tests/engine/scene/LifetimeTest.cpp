@@ -186,8 +186,11 @@ TEST_F(Lifetimes, SceneLoadsDestroyAllButTheKeptAndExitDestroysThose) {
     const Ref<Witness> kept = Spawn();
     kept->Self().KeepAcrossScenes();
 
+    // Small scenes load within a frame; held back, the first is built and waits when the second replaces it.
     const auto replaced = Scenes::LoadGradually(90);
+    replaced->mayActivate = false;
     Step(2);
+    EXPECT_FLOAT_EQ(replaced->progress, 0.9f);
     const auto loading = Scenes::LoadGradually(91);
     loading->mayActivate = false;
     Step(5);

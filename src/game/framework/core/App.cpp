@@ -66,7 +66,10 @@ void App::OnApplicationPause(bool paused) {
 }
 
 Routine App::initializeSystem() {
-    co_await VerifyStatus(_subsystems, SubsystemStatus::NotReady);
+    // The subsystems' own waits for their services run after this routine within a frame; looked at after them, a
+    // phase whose services are ready at once takes one frame instead of two.
+    const auto allReport = [this](SubsystemStatus status) { return VerifyStatus(_subsystems, status, true); };
+    co_await allReport(SubsystemStatus::NotReady);
 
     TakeSettings();
     generateInjectionsMap();
@@ -74,11 +77,11 @@ Routine App::initializeSystem() {
     for (Service* service : GetAllServices()) inject(*service);
 
     for (Subsystem* subsystem : _subsystems) subsystem->initialize(*this);
-    co_await VerifyStatus(_subsystems, SubsystemStatus::Ready);
+    co_await allReport(SubsystemStatus::Ready);
     for (Subsystem* subsystem : _subsystems) subsystem->start();
-    co_await VerifyStatus(_subsystems, SubsystemStatus::Started);
+    co_await allReport(SubsystemStatus::Started);
     for (Subsystem* subsystem : _subsystems) subsystem->run();
-    co_await VerifyStatus(_subsystems, SubsystemStatus::Running);
+    co_await allReport(SubsystemStatus::Running);
 
     _running = true;
     if (_startup == Startup::Full) StartLoader();

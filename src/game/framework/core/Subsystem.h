@@ -11,11 +11,14 @@ namespace QuorvalDI {
 
 enum class SubsystemStatus { Offline, NotReady, Ready, Started, Running, Controlling };
 
-/// Waits, a frame at least, until all the services or subsystems report that status.
+/// Waits, a frame at least, until all the services or subsystems report that status. Checked once a frame: as the
+/// frame's routines go on or, when `atFrameEnd`, after them, so that a status set by another routine in that frame
+/// counts in the same frame.
 template <class Member, class Status>
-Routine VerifyStatus(std::vector<Member*> members, Status status) {
+Routine VerifyStatus(std::vector<Member*> members, Status status, bool atFrameEnd = false) {
     do {
         co_await NextFrame();
+        if (atFrameEnd) co_await EndOfFrame();
     } while (!std::ranges::all_of(members, [status](const Member* member) { return member->getStatus() == status; }));
 }
 
