@@ -149,7 +149,9 @@ DeathMatchGameMode& Mode() {
 }
 
 IBattleTank& OurTank() {
-    return *Ref(Mode().OurTank());
+    IBattleTank* tank = Mode().OurTank();
+    if (!tank) throw std::runtime_error{"we have no tank"};
+    return *tank;
 }
 
 IBattleTank& TankNamed(const std::string& name) {
