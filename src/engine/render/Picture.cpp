@@ -38,12 +38,13 @@ constexpr int KeptPixels = 128 * 1024;
 constexpr std::string_view KeptMark = "quorval pixels 1";
 
 /// Pixels kept from an earlier run, each file for one picture at one size; the file also tells which text drew them.
+/// A picture keeps only the size it was last drawn at, so that a window resized often does not fill the disk.
 class KeptPixelsFile {
 public:
     KeptPixelsFile(const std::filesystem::path& picture, std::string_view text, glm::ivec2 pixels)
-        : _path(Runtime::Options().dataFolder / "cache" / "pictures" /
-                fmt::format("{}-{:016x}-{}x{}.rgba", picture.stem().string(),
-                            std::hash<std::string>{}(picture.string()), pixels.x, pixels.y)),
+        : _prefix(fmt::format("{}-{:016x}-", picture.stem().string(), std::hash<std::string>{}(picture.string()))),
+          _path(Runtime::Options().dataFolder / "cache" / "pictures" /
+                fmt::format("{}{}x{}.rgba", _prefix, pixels.x, pixels.y)),
           _header(fmt::format("{} {:016x}\n", KeptMark, std::hash<std::string_view>{}(text))),
           _size(pixels) {}
 
@@ -67,12 +68,17 @@ public:
             std::string bytes = _header;
             bytes.append(reinterpret_cast<const char*>(pixels.data()), pixels.size());
             Files::WriteAtomically(_path, bytes);
+            for (const auto& entry : std::filesystem::directory_iterator(_path.parent_path())) {
+                const std::string name = entry.path().filename().string();
+                if (name.starts_with(_prefix) && entry.path() != _path) std::filesystem::remove(entry.path());
+            }
         } catch (const std::exception& failure) {
             Log::Warning("The drawn picture is not kept: {}", failure.what());
         }
     }
 
 private:
+    std::string _prefix;
     std::filesystem::path _path;
     std::string _header;
     glm::ivec2 _size;

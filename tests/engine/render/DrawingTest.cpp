@@ -237,6 +237,11 @@ TEST_F(NoDrawingTest, LargePicturesAreDrawnOnceAndKeptUntilTheirTextChanges) {
     EXPECT_EQ(firstPixel("Wide"), (std::vector{0, 0, 255, 255})) << "another text is drawn anew";
     EXPECT_EQ(kept().size(), 1u);
 
+    // Drawn at another size, the picture keeps only that one.
+    Picture::Load("Wide")->TextureAt(2);
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_NE(kept().front(), file);
+
     WriteContent("Small.svg", R"(<svg width="64" height="64"><rect width="64" height="64"/></svg>)");
     firstPixel("Small");
     EXPECT_EQ(kept().size(), 1u) << "a small picture is quicker drawn than read";
