@@ -1,6 +1,7 @@
 #include "bench/GlFloor.h"
 
 #include "bench/Bench.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Target.h"
@@ -67,23 +68,27 @@ TexturePtr Speckles() {
 double GlFloorMilliseconds() {
     Runtime runtime{{.drawing = true, .offscreen = true}};
     const glm::ivec2 size = Use<Window>().Size();
-    const Gl::Target target(size, 0);
-    const Gl::Program program(Shader, "");
     const MeshPtr mesh = Sheets();
     const TexturePtr texture = Speckles();
-    Gl::Uploads uploads;
-    uploads.Bind(mesh);
-    uploads.Bind(texture, 0);
-    program.Use();
-    glViewport(0, 0, size.x, size.y);
-    glEnable(GL_DEPTH_TEST);
+    double milliseconds = 0;
+    Use<Graphics>().WithContext([&] {
+        const Gl::Target target(size, 0);
+        const Gl::Program program(Shader, "");
+        Gl::Uploads uploads;
+        uploads.Bind(mesh);
+        uploads.Bind(texture, 0);
+        program.Use();
+        glViewport(0, 0, size.x, size.y);
+        glEnable(GL_DEPTH_TEST);
 
-    const auto draw = [&] {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        glDrawElements(GL_TRIANGLES, GLsizei(mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
-        glFinish();
-    };
-    return MedianMilliseconds(draw);
+        const auto draw = [&] {
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            glDrawElements(GL_TRIANGLES, GLsizei(mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+            glFinish();
+        };
+        milliseconds = MedianMilliseconds(draw);
+    });
+    return milliseconds;
 }
 
 }  // namespace Bench

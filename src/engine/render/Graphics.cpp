@@ -6,20 +6,42 @@
 #include "engine/render/ImageFiles.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/gl/DriverThread.h"
 #include "engine/render/terrain/Terrain.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Runtime.h"
 
 namespace Engine {
 
+struct Graphics::Screen {
+    std::optional<SceneFrame> scene;
+    const DrawList* overlay = nullptr;
+    glm::ivec2 size{};
+};
+
 Graphics::Graphics() {
     // The window first, so that its context outlives the device.
-    const Window& window = Use<Window>();
-    if (Runtime::Options().drawing) _device = std::make_unique<Gl::Device>(!window.IsShown());
+    Window& window = Use<Window>();
+    if (Runtime::Options().drawing) {
+        window.HoldContext(false);
+        _thread = std::make_unique<Gl::DriverThread>([&window] { window.HoldContext(true); },
+                                                     [&window] { window.LeaveContextThread(); });
+        _thread->Run([&] { _device = std::make_unique<Gl::Device>(!window.IsShown()); });
+    }
     _quality = RecommendedQuality();
 }
 
-Graphics::~Graphics() = default;
+Graphics::~Graphics() {
+    if (!_thread) return;
+    // The driver's objects go while their context is still held.
+    try {
+        _thread->Run([&] { _device.reset(); });
+    } catch (const std::exception& failure) {
+        Log::Error("Drawing failed: {}", failure.what());
+    }
+    _thread.reset();
+    Use<Window>().HoldContext(true);
+}
 
 void Graphics::SetQuality(int level) {
     _quality = std::clamp(level, 0, int(QualityLevels.size()) - 1);
@@ -60,32 +82,47 @@ SceneFrame Graphics::Collect(const Camera& camera) const {
     return frame;
 }
 
-void Graphics::DrawScreen() {
-    _overlay.Clear();
-    overlay.Emit(_overlay);
+std::shared_ptr<const Graphics::Screen> Graphics::Prepare() {
+    // The frame handed over before may still be drawn from the other list.
+    DrawList& list = _overlays[_nextOverlay];
+    _nextOverlay = (_nextOverlay + 1) % _overlays.size();
+    list.Clear();
+    overlay.Emit(list);
 
-    const glm::ivec2 size = Use<Window>().Size();
+    auto screen = std::make_shared<Screen>(Screen{.overlay = &list, .size = Use<Window>().Size()});
     const Camera* camera = Camera::Main();
-    if (!camera || _overlay.CoversScene()) {
-        _statistics = {};
-        _device->DrawScreen(nullptr, _overlay, size);
-        return;
-    }
-    const SceneFrame frame = Collect(*camera);
-    _statistics = {frame.color.TriangleCount(), frame.color.Items().size()};
-    _device->DrawScreen(&frame, _overlay, size);
+    if (camera && !list.CoversScene()) screen->scene.emplace(Collect(*camera));
+    _statistics = screen->scene ? Statistics{screen->scene->color.TriangleCount(), screen->scene->color.Items().size()}
+                                : Statistics{};
+    return screen;
+}
+
+void Graphics::DrawOnContext(const Screen& screen) {
+    _device->DrawScreen(screen.scene ? &*screen.scene : nullptr, *screen.overlay, screen.size);
 }
 
 void Graphics::Draw() {
     if (!IsDrawing() || Runtime::IsPaused()) return;
-    DrawScreen();
-    Use<Window>().Present();
+    Window& window = Use<Window>();
+    // Waits for the frame before, so that the other overlay list is free by the next frame.
+    _thread->Post([this, &window, screen = Prepare()] {
+        DrawOnContext(*screen);
+        // Offscreen, the frame is done once its last pixel is, as a window's is once it shows.
+        if (window.IsShown()) {
+            window.Present();
+        } else {
+            _device->Finish();
+        }
+    });
 }
 
 TexturePtr Graphics::Screenshot() {
     if (!IsDrawing()) throw std::runtime_error("There is no screenshot with drawing off");
-    DrawScreen();
-    return _device->ReadScreen(Use<Window>().Size());
+    const auto screen = Prepare();
+    return _thread->Run([&] {
+        DrawOnContext(*screen);
+        return _device->ReadScreen(screen->size);
+    });
 }
 
 void Graphics::SaveScreenshot(const std::filesystem::path& file) {
@@ -95,11 +132,16 @@ void Graphics::SaveScreenshot(const std::filesystem::path& file) {
 TexturePtr Graphics::DrawToTexture(SceneFrame& frame, glm::ivec2 size) {
     if (!IsDrawing()) return std::make_shared<Texture>(1, 1, PixelFormat::Rgba);
     frame.color.Sort();
-    return _device->DrawToTexture(frame, size);
+    return _thread->Run([&] { return _device->DrawToTexture(frame, size); });
 }
 
 void Graphics::Finish() {
-    if (IsDrawing()) _device->Finish();
+    if (IsDrawing()) _thread->Run([&] { _device->Finish(); });
+}
+
+void Graphics::WithContext(const std::function<void()>& work) {
+    if (!IsDrawing()) throw std::runtime_error("There is no graphics context with drawing off");
+    _thread->Run(work);
 }
 
 }  // namespace Engine

@@ -4,7 +4,9 @@
 #include "engine/scene/Module.h"
 #include "engine/scene/Signal.h"
 
+#include <array>
 #include <filesystem>
+#include <functional>
 
 namespace Engine {
 
@@ -14,9 +16,12 @@ struct SceneFrame;
 
 namespace Gl {
 class Device;
-}
+class DriverThread;
+}  // namespace Gl
 
 /// Draws each frame: the scene through the main camera, then the overlay. With drawing off it only keeps its settings.
+/// What a frame shows is collected on the game's thread and drawn on a thread of its own, while the game goes on with
+/// the next frame.
 class Graphics : public Module {
 public:
     struct Statistics {
@@ -46,8 +51,11 @@ public:
 
     /// Of the 3D scene in the last drawn frame, without its shadow pass.
     const Statistics& LastFrame() const { return _statistics; }
-    /// Waits for the graphics card, so that a frame can be timed.
+    /// Waits until every frame handed over is drawn to its last pixel, so that drawing can be timed.
     void Finish();
+    /// Runs `work` on the thread that holds the graphics context, once the frames handed over are drawn, and waits
+    /// for it. Only there may the graphics driver be called.
+    void WithContext(const std::function<void()>& work);
 
     void Show(Drawable& drawable);
     void Hide(Drawable& drawable);
@@ -56,12 +64,19 @@ public:
     int Order() const override { return 1000; }
 
 private:
-    void DrawScreen();
+    /// All that one frame on the screen shows.
+    struct Screen;
+
+    std::shared_ptr<const Screen> Prepare();
+    void DrawOnContext(const Screen& screen);
     SceneFrame Collect(const Camera& camera) const;
 
     std::unique_ptr<Gl::Device> _device;
+    std::unique_ptr<Gl::DriverThread> _thread;
     std::vector<Ref<Drawable>> _drawables;
-    DrawList _overlay;
+    /// One is filled while the other may still be drawn.
+    std::array<DrawList, 2> _overlays;
+    std::size_t _nextOverlay = 0;
     Statistics _statistics;
     int _quality = 0;
 };

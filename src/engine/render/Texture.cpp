@@ -18,9 +18,10 @@ Texture::Texture(int width, int height, PixelFormat format, std::vector<std::uin
     if (_pixels->size() != size) throw std::invalid_argument("The pixels do not match the size of the texture");
 }
 
-Texture::Texture(const Texture& pixels, Sampling sampling) : Texture(pixels) {
-    _sampling = sampling;
-    _changed.reset();
+Texture::Texture(const Texture& pixels, Sampling sampling)
+    : _width(pixels._width), _height(pixels._height), _format(pixels._format), _sampling(sampling) {
+    const auto held = pixels.Hold();
+    _pixels = pixels._pixels;
 }
 
 void Texture::Update(const PixelRect& area, std::span<const std::uint8_t> pixels) {
@@ -30,6 +31,7 @@ void Texture::Update(const PixelRect& area, std::span<const std::uint8_t> pixels
         pixels.size() < rowBytes * area.height)
         throw std::out_of_range("The update does not fit the texture");
 
+    const auto held = Hold();
     // Pixels shared with a texture sampled otherwise are copied before they change.
     if (_pixels.use_count() > 1) _pixels = std::make_shared<std::vector<std::uint8_t>>(*_pixels);
     for (int row = 0; row < area.height; ++row) {

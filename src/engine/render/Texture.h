@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -30,7 +31,8 @@ struct Sampling {
 };
 
 /// Pixels in main memory, top row first. The renderer copies them to the graphics card when they are first drawn and
-/// after each change, so a texture can be made and filled with drawing off.
+/// after each change, so a texture can be made and filled with drawing off. The renderer reads them on a thread of its
+/// own, so changes wait while it holds them.
 class Texture {
 public:
     /// Without `pixels` the texture starts transparent.
@@ -48,7 +50,9 @@ public:
     Sampling GetSampling() const { return _sampling; }
     std::span<const std::uint8_t> Pixels() const { return *_pixels; }
 
-    /// For the renderer: the area that changed since the last call.
+    /// For the renderer, which reads the pixels on its own thread: they do not change while this is held.
+    [[nodiscard]] std::unique_lock<std::mutex> Hold() const { return std::unique_lock{_mutex}; }
+    /// For the renderer, while it holds the pixels: the area that changed since the last call.
     std::optional<PixelRect> TakeChanges() const;
 
 private:
@@ -58,6 +62,7 @@ private:
     Sampling _sampling;
     std::shared_ptr<std::vector<std::uint8_t>> _pixels;
     mutable std::optional<PixelRect> _changed;
+    mutable std::mutex _mutex;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

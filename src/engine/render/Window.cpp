@@ -140,6 +140,16 @@ void Window::Present() {
     if (IsShown()) SDL_GL_SwapWindow(_native->window.get());
 }
 
+void Window::HoldContext(bool held) {
+    if (_native && SDL_GL_MakeCurrent(_native->window.get(), held ? _native->context.get() : nullptr) != 0)
+        Fail(held ? "Cannot take the graphics context" : "Cannot let the graphics context go");
+}
+
+void Window::LeaveContextThread() {
+    HoldContext(false);
+    SDL_TLSCleanup();
+}
+
 void Window::BeginFrame() {
     for (SDL_Event event; _native && SDL_PollEvent(&event);) {
         Handle(event);

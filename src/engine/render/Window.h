@@ -36,8 +36,13 @@ public:
     /// Hides the pointer and reports its movement without ever reaching an edge.
     void SetPointerCaptured(bool captured);
     void SetClipboardText(const std::string& text);
-    /// Shows what was drawn.
+    /// Shows what was drawn. Called on the thread that holds the graphics context.
     void Present();
+    /// Makes the graphics context current on the calling thread, or lets it go there. It is current on one thread at
+    /// a time, at first the one that made the window.
+    void HoldContext(bool held);
+    /// Lets the context go on a thread that ends next, with what the system kept for that thread.
+    void LeaveContextThread();
 
     void BeginFrame() override;
     int Order() const override { return -1000; }

@@ -45,6 +45,8 @@ void DrawQueue::Push(DrawItem item, Vec3 center) {
     item.stage = item.stage.value_or(opaque ? DrawStage::Solid : DrawStage::Transparent);
     item.distance = glm::distance(center, view.position);
     item.uvOffset = glm::fract(item.uvOffset + item.material.scroll * time);
+    // Made here, on the game's thread, so that the renderer finds it made.
+    if (item.material.picture) item.material.picture->SurfaceTexture();
     _items.push_back(std::move(item));
 }
 

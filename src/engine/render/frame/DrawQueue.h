@@ -29,7 +29,7 @@ struct DrawItem {
     float sun = 1;
     bool unlit = false;
     bool fogged = true;
-    const GroundTextures* ground = nullptr;
+    std::shared_ptr<const GroundTextures> ground{};
     std::optional<DrawStage> stage{};  ///< By default Solid or Transparent, as the material and the tint say.
     /// When set, the triangles to draw in place of the mesh's own: indices into its vertices.
     MeshPtr faces{};

@@ -59,20 +59,24 @@ struct Device::State {
     GLuint Screen(glm::ivec2 size) { return offscreen ? Fit(screen, size, 0).Name() : 0; }
 };
 
-Device::Device(bool offscreen) : _state(std::make_unique<State>()) {
-    _state->offscreen = offscreen;
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DITHER);
-    if (IsSoftware()) _state->scene.HandOverEvery(SoftwareHandOver);
-}
+namespace {
 
-Device::~Device() = default;
-
-bool Device::IsSoftware() const {
+bool DriverIsSoftware() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
                                [&](const char* word) { return name.find(word) != name.npos; });
 }
+
+}  // namespace
+
+Device::Device(bool offscreen) : _state(std::make_unique<State>()), _software(DriverIsSoftware()) {
+    _state->offscreen = offscreen;
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    if (_software) _state->scene.HandOverEvery(SoftwareHandOver);
+}
+
+Device::~Device() = default;
 
 void Device::DrawScreen(const SceneFrame* scene, const DrawList& overlay, glm::ivec2 size) {
     const GLuint screen = _state->Screen(size);

@@ -12,8 +12,8 @@ public:
     explicit Device(bool offscreen);
     ~Device();
 
-    /// Whether the processor does the drawing.
-    bool IsSoftware() const;
+    /// Whether the processor does the drawing. Asked of the driver once, so that any thread may ask it.
+    bool IsSoftware() const { return _software; }
 
     void DrawScreen(const SceneFrame* scene, const DrawList& overlay, glm::ivec2 size);
     /// What `DrawScreen` drew last, until the window shows it.
@@ -29,6 +29,7 @@ private:
     void DrawScene(const SceneFrame& scene, unsigned screen, glm::ivec2 size);
 
     std::unique_ptr<State> _state;
+    bool _software;
 };
 
 }  // namespace Engine::Gl

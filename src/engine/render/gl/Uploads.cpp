@@ -143,6 +143,7 @@ void Uploads::Bind(const TexturePtr& texture, int unit) {
     auto& entry = _textures[texture.get()];
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, entry.copy);
+    const auto held = texture->Hold();
     const auto changes = texture->TakeChanges();
     if (entry.source.expired()) {
         entry.source = texture;

@@ -23,7 +23,7 @@ Vec2 OnGround(Vec3 point) {
 GroundChunks::GroundChunks(const Landscape& landscape, const SunMap& sun)
     : _landscape(landscape),
       _sun(sun),
-      _textures(PaintGround(landscape, sun)),
+      _textures(std::make_shared<const GroundTextures>(PaintGround(landscape, sun))),
       _errors(landscape.ground.Size(), landscape.ground.Cells()) {
     MeasureErrors();
     const HeightField& ground = landscape.ground;
@@ -169,7 +169,7 @@ void GroundChunks::Submit(DrawQueue& queue) {
             levelFaces = meshes->levelFront->Facing(queue.view.position, margin);
             steepFaces = meshes->steepFront->Facing(queue.view.position, margin);
         }
-        queue.Add({.mesh = meshes->level, .ground = &_textures, .stage = DrawStage::Ground, .faces = levelFaces});
+        queue.Add({.mesh = meshes->level, .ground = _textures, .stage = DrawStage::Ground, .faces = levelFaces});
         queue.Add({.mesh = meshes->steep, .material = {.picture = _landscape.cliffs.picture}, .faces = steepFaces});
     }
 }

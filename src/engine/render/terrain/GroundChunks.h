@@ -39,7 +39,7 @@ private:
 
     const Landscape& _landscape;
     const SunMap& _sun;
-    GroundTextures _textures;
+    std::shared_ptr<const GroundTextures> _textures;
     ValueGrid _errors;  ///< How far the ground would move if a point, and so all that depend on it, were left out.
     std::vector<Chunk> _chunks;
     std::vector<MeshPtr> _openSea;
