@@ -19,14 +19,13 @@ struct Graphics::Screen {
     glm::ivec2 size{};
 };
 
-Graphics::Graphics() {
-    // The window first, so that its context outlives the device.
-    Window& window = Use<Window>();
+// The window first, so that its context outlives the device.
+Graphics::Graphics() : _window(Use<Window>()) {
     if (Runtime::Options().drawing) {
-        window.HoldContext(false);
-        _thread = std::make_unique<Gl::DriverThread>([&window] { window.HoldContext(true); },
-                                                     [&window] { window.LeaveContextThread(); });
-        _thread->Run([&] { _device = std::make_unique<Gl::Device>(!window.IsShown()); });
+        _window.HoldContext(false);
+        _thread = std::make_unique<Gl::DriverThread>([this] { _window.HoldContext(true); },
+                                                     [this] { _window.LeaveContextThread(); });
+        _thread->Run([&] { _device = std::make_unique<Gl::Device>(!_window.IsShown()); });
     }
     _quality = RecommendedQuality();
 }
@@ -40,7 +39,7 @@ Graphics::~Graphics() {
         Log::Error("Drawing failed: {}", failure.what());
     }
     _thread.reset();
-    Use<Window>().HoldContext(true);
+    _window.HoldContext(true);
 }
 
 void Graphics::SetQuality(int level) {
@@ -89,7 +88,7 @@ std::shared_ptr<const Graphics::Screen> Graphics::Prepare() {
     list.Clear();
     overlay.Emit(list);
 
-    auto screen = std::make_shared<Screen>(Screen{.overlay = &list, .size = Use<Window>().Size()});
+    auto screen = std::make_shared<Screen>(Screen{.overlay = &list, .size = _window.Size()});
     const Camera* camera = Camera::Main();
     if (camera && !list.CoversScene()) screen->scene.emplace(Collect(*camera));
     _statistics = screen->scene ? Statistics{screen->scene->color.TriangleCount(), screen->scene->color.Items().size()}
@@ -103,13 +102,12 @@ void Graphics::DrawOnContext(const Screen& screen) {
 
 void Graphics::Draw() {
     if (!IsDrawing() || Runtime::IsPaused()) return;
-    Window& window = Use<Window>();
     // Waits for the frame before, so that the other overlay list is free by the next frame.
-    _thread->Post([this, &window, screen = Prepare()] {
+    _thread->Post([this, screen = Prepare()] {
         DrawOnContext(*screen);
         // Offscreen, the frame is done once its last pixel is, as a window's is once it shows.
-        if (window.IsShown()) {
-            window.Present();
+        if (_window.IsShown()) {
+            _window.Present();
         } else {
             _device->Finish();
         }

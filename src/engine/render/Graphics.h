@@ -12,6 +12,7 @@ namespace Engine {
 
 class Camera;
 class Drawable;
+class Window;
 struct SceneFrame;
 
 namespace Gl {
@@ -71,6 +72,7 @@ private:
     void DrawOnContext(const Screen& screen);
     SceneFrame Collect(const Camera& camera) const;
 
+    Window& _window;
     std::unique_ptr<Gl::Device> _device;
     std::unique_ptr<Gl::DriverThread> _thread;
     std::vector<Ref<Drawable>> _drawables;
