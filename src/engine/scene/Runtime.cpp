@@ -12,6 +12,10 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -30,6 +34,12 @@ void AddShippedContent(std::vector<std::filesystem::path>& folders) {
 
 Runtime::Runtime(RuntimeOptions given) : options(std::move(given)) {
     if (current) throw std::logic_error{"The engine is already running"};
+#if defined(__GLIBC__)
+    // The graphics driver allocates and frees megabytes of binned triangles in every frame, on the drawing thread.
+    // In a heap of its own they leave free pages that the returns of freed memory reach far less well, and a run of
+    // battles grows by up to 15 MB more. So all threads share one heap, set before any has taken another.
+    if (options.drawing) mallopt(M_ARENA_MAX, 1);
+#endif
     AddShippedContent(options.contentFolders);
     if (options.dataFolder.empty()) options.dataFolder = temporaryData.emplace().Path();
     dataLock.emplace(options.dataFolder);

@@ -40,7 +40,7 @@ TexturePtr ReadPixels(glm::ivec2 size, bool opaque) {
 }  // namespace
 
 /// Triangles of the scene that a software driver is given at a time; measured on a 20-tank battle.
-constexpr std::size_t SoftwareHandOver = 6000;
+constexpr std::size_t SoftwareHandOver = 12000;
 
 /// Parts of frames that the driver may still be drawing when it is handed the next: one, which its pixel threads fill
 /// while the processor works through the next.
