@@ -11,6 +11,7 @@
 #include "game/data/services/IOffersService.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/data/settings/OffersSettings.h"
+#include "game/framework/alerts/AlertDialog.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/audio/IMusicService.h"
 #include "game/framework/dialogs/BaseDialogController.h"
@@ -69,6 +70,32 @@ TEST_F(DialogFlow, AnAlertGrowsInOverAShroudAndIsAnsweredOnce) {
     EXPECT_EQ(answers, Answers{Positive});
     EXPECT_EQ(Service().GetLastDialog(), nullptr);
     EXPECT_TRUE(IsReachable("Beneath"));
+}
+
+TEST_F(DialogFlow, AnAlertOfNoKnownTypeKeepsItsButtonsAndSaysSo) {
+    Ask(AlertDialogType::Ok);
+    game.Step();
+    auto* alert = dynamic_cast<AlertDialog*>(Service().GetLastDialog());
+    ASSERT_NE(alert, nullptr);
+    const auto shown = [&](std::string_view name) {
+        const Object* button = alert->Self().Find(name);
+        return button && button->IsActiveInTree();
+    };
+    ASSERT_TRUE(shown("OkButton"));
+    ASSERT_FALSE(shown("YesButton"));
+
+    Log::ClearCaptured();
+    alert->SetType(static_cast<AlertDialogType>(9));
+    EXPECT_TRUE(shown("OkButton"));
+    EXPECT_FALSE(shown("YesButton"));
+    EXPECT_FALSE(shown("NoButton"));
+    const auto logged = Log::Captured();
+    EXPECT_TRUE(std::ranges::any_of(logged, [](const Log::Entry& entry) {
+        return entry.level == Log::Level::Error && entry.text.ends_with("Not implemented alert dialog type: 9");
+    }));
+
+    DoubleTap("OkButton");
+    EXPECT_EQ(answers, Answers{Positive});
 }
 
 TEST_F(DialogFlow, TheShroudDismissesOnlyWhenItIsFullyThereAndTheViewAllowsIt) {
