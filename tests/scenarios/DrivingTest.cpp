@@ -217,6 +217,7 @@ TEST_F(Driving, TheCameraGivesWayToWallsTreesAndTheGround) {
              Case{"a trunk beside the camera", {2.5f, Deck, -far}, {1, 30, 1}, false},
              Case{"a post in the way", {0, Deck, -7}, {1, 30, 1}, true},
              Case{"a wall across", {0, Deck, -10}, {40, 30, 1}, true},
+             Case{"a wall just behind the tank", {0, Deck, -4.5f}, {40, 30, 1}, true},
          }) {
         Object& block = Block(at, size);
         game.Wait(0.1);
@@ -224,6 +225,10 @@ TEST_F(Driving, TheCameraGivesWayToWallsTreesAndTheGround) {
         if (givesWay) {
             EXPECT_GT(-at.z - behind(), 0.5f) << what << " is to stand behind the camera";
         }
+        // Coming in toward the point over the tank, the camera once rose until the tank fell out of the view.
+        const Vec3 tankOnScreen = Rig().cam->WorldToViewport(Us().Position() + Axis::Up);
+        EXPECT_TRUE(tankOnScreen.x > 0.3f && tankOnScreen.x < 0.7f && tankOnScreen.y > 0.1f && tankOnScreen.z > 0)
+            << what << ": the tank is at " << tankOnScreen.x << ' ' << tankOnScreen.y;
         block.Destroy();
         game.Wait(1.5);
         EXPECT_NEAR(behind(), far, 0.2f) << "after " << what;
@@ -232,6 +237,17 @@ TEST_F(Driving, TheCameraGivesWayToWallsTreesAndTheGround) {
     game.Look({0, 3000}, 1);
     game.Wait(1);
     EXPECT_GT(Rig().Self().Position().y, Deck + 0.4f);
+}
+
+TEST_F(Driving, WhenTheTankIsDestroyedTheCameraDrawsBackOutOfTheBlastAndWatchesTheWreck) {
+    AimAt({0, Deck, 80});
+    const Vec3 wreck = Us().Position();
+    Kill(OurTank());
+    game.Wait(1);
+    const Vec3 lens = Rig().cam->Self().Position();
+    EXPECT_GT(glm::distance(lens, wreck), 25) << "out of the fireball and its blast wave";
+    EXPECT_GT(lens.y, wreck.y + 10);
+    EXPECT_LT(Angle(Rig().cam->Self().Forward(), wreck - lens), 10) << "the wreck is in the middle of the view";
 }
 
 TEST_F(Driving, TheLensSeesPastTheSceneryAroundItButNotPastTheTankOrThroughTheSight) {

@@ -42,6 +42,14 @@ constexpr float Clearance = 0.7f;
 /// nothing but a wall of needles. The line stops short of what stands by the tank.
 constexpr float LensClearance = 2.5f;
 constexpr float TankReach = 4;
+/// The point that the camera comes in toward when the scenery crowds it, and that stays where it was on the screen.
+constexpr float TankMiddle = 1.2f;
+
+/// When the tank is destroyed the camera draws back and up, out of the fireball and its blast wave, and watches the
+/// wreck from there.
+constexpr float WreckDistance = 34;
+constexpr float WreckPitch = 28;
+constexpr float WreckRate = 5;
 
 /// Where the sight is: at the main gun's mount.
 Vec3 SightAnchor(const Object& tank) {
@@ -186,6 +194,7 @@ void Brask_MainCamera::SetTarget(Object& tank) {
 void Brask_MainCamera::GetTarget() {
     if (!currentTank) return;
     followed = currentTank;
+    lastTankPosition.reset();
     ChangeCamera(CameraMode::ORBIT);
     // A zoom that ended with the last tank has no aimed point to hold.
     cam->fieldOfView = targetFieldOfView;
@@ -222,9 +231,11 @@ void Brask_MainCamera::OnLateUpdate() {
     if (!IsFollowing()) {
         if (_trackerMode == TrackerModes::Spectator) return Spectate();
         _isOnTank = false;
+        if (lastTankPosition) WatchWreck(*lastTankPosition);
         return;
     }
     if (!currentTank->IsActiveInTree()) return;
+    lastTankPosition = currentTank->Position();
     ReadInput();
     if (cameraMode == CameraMode::FPS) {
         cam->propClearance = 0;
@@ -254,6 +265,15 @@ void Brask_MainCamera::ClearLens(const Object& center) {
     if (postInView && !_zoomState && distance > 0)
         line = std::max(line, Clamp(glm::dot(*postInView - cam->Self().Position(), toTank / distance), 0, distance));
     cam->propClearLine = line > 0 ? toTank * (line / distance) : Vec3{0};
+}
+
+void Brask_MainCamera::WatchWreck(Vec3 wreck) {
+    const Vec3 middle = wreck + Axis::Up * TankMiddle;
+    const Vec3 wanted = middle + FromEuler(std::max(orbitY, WreckPitch), orbitX, 0) * -Axis::Forward * WreckDistance;
+    const Vec3 goal = middle + (wanted - middle) * ClearShare(middle, wanted);
+    Self().SetPosition(Lerp(Self().Position(), goal, std::min(WreckRate * Clock::Delta(), 1.f)));
+    Self().LookAt(middle);
+    cam->propClearLine = Vec3{0};
 }
 
 void Brask_MainCamera::ReadInput() {
@@ -292,18 +312,21 @@ Vec3 Brask_MainCamera::OrbitPosition(const Object& center, Quat rotation) {
     const Vec3 back = rotation * -Axis::Forward;
     if (_zoomState) return SightAnchor(center) + back;
     const Vec3 overhead = center.Position() + rotation * Vec3{0, orbitHeight, 0} + center.Rotation() * _zoomCameraShift;
-    return overhead + back * ClearDistance(overhead, back);
+    const Vec3 middle = center.Position() + Axis::Up * TankMiddle, wanted = overhead + back * orbitDistance;
+    return middle + (wanted - middle) * ClearShare(middle, wanted);
 }
 
-/// Keeps the camera out of hills, walls and trees. It moves along the line of sight, which leaves the aim where it is.
-float Brask_MainCamera::ClearDistance(Vec3 from, Vec3 back) {
-    // Looking down, `from` lies ahead of the tank, where a wall is no concern. The search starts over the tank itself.
-    const float ahead = Clamp(orbitHeight * std::tan(orbitY * DegToRad), 0, orbitDistance);
-    const Sightline sight = Survey({from + back * ahead, back}, orbitDistance - ahead);
-    const float needed = sight.blocked;
+/// Keeps the camera out of hills, walls and trees. It comes in toward the middle of the tank, with the view turned as
+/// it was, so that the tank keeps its place on the screen however near the camera has to come: toward the point over
+/// the tank, it would rise until the tank dropped out of the bottom of the view.
+float Brask_MainCamera::ClearShare(Vec3 middle, Vec3 wanted) {
+    const float length = glm::distance(middle, wanted);
+    if (length <= 0) return 1;
+    const Sightline sight = Survey({middle, (wanted - middle) / length}, length);
+    const float needed = sight.blocked / length;
     postInView = sight.post;
     pulledIn = std::max(needed, Lerp(pulledIn, needed, ZoomRate * Clock::Delta()));
-    return orbitDistance - pulledIn;
+    return 1 - pulledIn;
 }
 
 void Brask_MainCamera::RefreshOrbitComponent() {
@@ -389,9 +412,10 @@ void Brask_MainCamera::Spectate() {
         ReadInput();
         Orbit(*allyTank);
         ClearLens(*allyTank);
-    } else if ((_findAllyDelay -= Clock::Delta()) <= 0) {
-        allyTank = FindAllyTank(nullptr, true);
+        return;
     }
+    if (lastTankPosition) WatchWreck(*lastTankPosition);
+    if ((_findAllyDelay -= Clock::Delta()) <= 0) allyTank = FindAllyTank(nullptr, true);
 }
 
 Object* Brask_MainCamera::FindAllyTank(const Object* last, bool forward) {
