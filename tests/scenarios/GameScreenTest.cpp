@@ -22,6 +22,14 @@
 namespace Quorval {
 namespace {
 
+/// How many metres of the arena the mini-map's picture shows across.
+constexpr float PictureMetres = 640;
+
+/// The point of the arena under a point of the screen, by way of the mini-map's picture.
+Vec2 InArena(const Widget& picture, Vec3 onScreen) {
+    return Vec2{picture.Self().PointToLocal(onScreen)} / picture.Size() * PictureMetres;
+}
+
 class GameScreenTest : public BattleScreenTest {
 protected:
     static std::ptrdiff_t LitRingPoints() {
@@ -267,6 +275,25 @@ TEST_F(GameScreenTest, ATankPickupIsComparedWithOursAndCanBeTakenOnceOwned) {
     EXPECT_TRUE(game.Find("Ability1"));
 }
 
+TEST_F(GameScreenTest, AtTheArenasEdgeTheMapStillShowsOnlyGroundAndThePlayerWhereHeIs) {
+    Enter();
+    const Widget& window = Part<Widget>("MiniMap/Window");
+    const auto OnTheMapsPicture = [](Vec3 onScreen) { return InArena(Part<Widget>("MiniMap/Arena"), onScreen); };
+    const float windowRadius = window.Size().x / 2 * MiniMap::MetresPerUnit;
+    for (const Vec2& at : {Vec2{0, 0}, Vec2{0, 216}, Vec2{-150, -150}, Vec2{214, 20}}) {
+        Battle::Place(Battle::OurTank(), at);
+        game.Step();
+        const Vec2 middle = OnTheMapsPicture(window.Self().Position());
+        EXPECT_LE(std::max(std::abs(middle.x), std::abs(middle.y)) + windowRadius, PictureMetres / 2 + 0.5f)
+            << "the window reaches past the picture at " << at.x << ' ' << at.y;
+        if (glm::length(at) < 100) {
+            EXPECT_LT(glm::distance(middle, at), 1) << "away from the edge it keeps to the player";
+        }
+        EXPECT_LT(glm::distance(OnTheMapsPicture(Part<Image>("MiniMap/Player").Self().Position()), at), 1)
+            << "the player's mark at " << at.x << ' ' << at.y;
+    }
+}
+
 TEST_F(GameScreenTest, TheMapsCirclesLieWhereTheZoneDoes) {
     Enter();
     const BattleZone& zone = *App::Get<IGameService>().GetBattleZone();
@@ -277,10 +304,9 @@ TEST_F(GameScreenTest, TheMapsCirclesLieWhereTheZoneDoes) {
     // Takes a point of one of the map's lines back to the arena, by way of the arena's picture.
     const auto metresFrom = [](Vec3 centre, const char* line, std::size_t point) {
         const Polyline& drawn = Part<Polyline>(line);
-        const Vec3 onScreen = drawn.Self().PointToWorld({drawn.points.at(point), 0});
-        const Widget& picture = Part<Widget>("MiniMap/Arena");
-        const Vec2 inArena = Vec2{picture.Self().PointToLocal(onScreen)} / picture.Size() * 480.f;
-        return glm::distance(inArena, Vec2{centre.x, centre.z});
+        return glm::distance(
+            InArena(Part<Widget>("MiniMap/Arena"), drawn.Self().PointToWorld({drawn.points.at(point), 0})),
+            Vec2{centre.x, centre.z});
     };
     for (const std::size_t point : {0u, 20u, 45u}) {
         EXPECT_NEAR(metresFrom(zone.PivotPosition(), "ZoneIcon/Edge", point), zone.Radius(), 0.5);

@@ -44,6 +44,8 @@ constexpr float LensClearance = 2.5f;
 constexpr float TankReach = 4;
 /// The point that the camera comes in toward when the scenery crowds it, and that stays where it was on the screen.
 constexpr float TankMiddle = 1.2f;
+/// Nearer than this to the tank's middle, the camera would see little but the tank.
+constexpr float NearestDistance = 7;
 
 /// When the tank is destroyed the camera draws back and up, out of the fireball and its blast wave, and watches the
 /// wreck from there.
@@ -70,11 +72,17 @@ constexpr float AboveGround = 0.3f;
 constexpr int MostPostsPassed = 6;
 
 /// The bounds of the trunk or post of the ground's scenery that a cast has met, if it is one.
-std::optional<Bounds> PostAt(const CastHit& hit) {
-    if (!dynamic_cast<const TerrainCollider*>(hit.collider)) return std::nullopt;
+/// The terrain whose scenery, not whose ground, a cast has met.
+const Terrain* PropTerrain(const CastHit& hit) {
+    if (!dynamic_cast<const TerrainCollider*>(hit.collider)) return nullptr;
     const Terrain* terrain = hit.object->GetAbove<Terrain>();
-    if (!terrain || !terrain->landscape || hit.point.y < terrain->HeightAt(hit.point) + AboveGround)
-        return std::nullopt;
+    if (!terrain || !terrain->landscape || hit.point.y < terrain->HeightAt(hit.point) + AboveGround) return nullptr;
+    return terrain;
+}
+
+std::optional<Bounds> PostAt(const CastHit& hit) {
+    const Terrain* terrain = PropTerrain(hit);
+    if (!terrain) return std::nullopt;
     for (const Landscape::Prop& prop : terrain->landscape->props) {
         // Thousands of props: most are passed over at a glance.
         if (std::abs(prop.matrix[3].x - hit.point.x) > PostWidth ||
@@ -91,10 +99,11 @@ std::optional<Bounds> PostAt(const CastHit& hit) {
     return std::nullopt;
 }
 
-/// What stands on a line out from over the tank: how much of its far end the scenery cuts off, and the first trunk or
-/// post on it, which the camera looks past.
+/// What stands on a line out from the tank: how much of its far end the scenery cuts off and whether a prop of the
+/// ground's scenery does so, and the first trunk or post on it, which the camera looks past.
 struct Sightline {
     float blocked = 0;
+    std::optional<Vec3> blockingProp;
     std::optional<Vec3> post;
 };
 
@@ -108,6 +117,7 @@ Sightline Survey(const Ray& line, float length) {
         const auto post = passed < MostPostsPassed ? PostAt(*hit) : std::nullopt;
         if (!post) {
             sight.blocked = length - start - hit->distance;
+            if (PropTerrain(*hit)) sight.blockingProp = hit->point;
             return sight;
         }
         if (!sight.post) sight.post = hit->point;
@@ -323,8 +333,17 @@ float Brask_MainCamera::ClearShare(Vec3 middle, Vec3 wanted) {
     const float length = glm::distance(middle, wanted);
     if (length <= 0) return 1;
     const Sightline sight = Survey({middle, (wanted - middle) / length}, length);
-    const float needed = sight.blocked / length;
+    float needed = sight.blocked / length;
     postInView = sight.post;
+    // A rock or a house just behind the tank would bring the camera into the turret. Unless the ground is there too,
+    // it stops short and leaves out what stands between, as it does for a trunk.
+    const float most = std::max(1 - NearestDistance / length, 0.f);
+    const Vec3 nearest = middle + (wanted - middle) * (1 - most);
+    const Terrain* terrain = Terrain::Current();
+    if (sight.blockingProp && needed > most && terrain && nearest.y > terrain->HeightAt(nearest) + Clearance) {
+        needed = most;
+        postInView = sight.blockingProp;
+    }
     pulledIn = std::max(needed, Lerp(pulledIn, needed, ZoomRate * Clock::Delta()));
     return 1 - pulledIn;
 }
