@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/input/Screen.h"
+#include "engine/render/ModelRenderer.h"
 #include "game/battle/IGameService.h"
 #include "game/battle/Sides.h"
 #include "game/battle/pickups/BasePickupSpawner.h"
@@ -292,6 +293,32 @@ TEST_F(GameScreenTest, AtTheArenasEdgeTheMapStillShowsOnlyGroundAndThePlayerWher
         EXPECT_LT(glm::distance(OnTheMapsPicture(Part<Image>("MiniMap/Player").Self().Position()), at), 1)
             << "the player's mark at " << at.x << ' ' << at.y;
     }
+}
+
+/// At its full size the ring stands just beyond the arena's fence, where it looked like the arena's own edge.
+TEST_F(GameScreenTest, TheZonesWallShowsOnlyInsideTheFenceAndAWarningWhileTheTankIsOutside) {
+    Enter();
+    BattleZone& zone = *App::Get<IGameService>().GetBattleZone();
+    const auto drawn = [&] {
+        const auto pieces = zone.ZoneContainer->GetAllBelow<ModelRenderer>();
+        return std::ranges::count_if(pieces, [](const ModelRenderer* piece) { return piece->IsEnabled(); });
+    };
+    game.Step();
+    EXPECT_EQ(drawn(), 0);
+    EXPECT_FALSE(game.Find("OutsideZone"));
+
+    zone.Pivot->SetLocalScale(Vec3{0.7f});
+    game.Step();
+    EXPECT_EQ(drawn(), 72);
+    const Vec3 centre = zone.PivotPosition();
+    const Vec3 away = glm::length(Flat(centre)) > 1 ? -Normalized(Flat(centre)) : Axis::Forward;
+    const Vec3 outside = centre + away * (zone.Radius() + 10);
+    Battle::Place(Battle::OurTank(), {outside.x, outside.z});
+    game.Step();
+    EXPECT_EQ(game.TextOf("OutsideZone"), "Outside the zone: losing health");
+    Battle::Place(Battle::OurTank(), {centre.x, centre.z});
+    game.Step();
+    EXPECT_FALSE(game.Find("OutsideZone"));
 }
 
 TEST_F(GameScreenTest, TheMapsCirclesLieWhereTheZoneDoes) {
