@@ -20,8 +20,10 @@ bool ZoneWallSegment::IsShownAt(Vec3 position) {
 }
 
 void ZoneWallSegment::OnLateUpdate() {
-    const bool shown = IsShownAt(Self().Position());
-    for (ModelRenderer* renderer : Self().GetAllBelow<ModelRenderer>()) renderer->SetEnabled(shown);
+    // The ring stands still between its steps.
+    const Vec3 at = Self().Position();
+    if (std::exchange(checkedAt, at) == at) return;
+    Self().Require<ModelRenderer>().SetEnabled(IsShownAt(at));
 }
 
 }  // namespace Quorval

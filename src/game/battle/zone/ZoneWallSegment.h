@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Behaviour.h"
 #include "game/framework/Namespaces.h"
 
@@ -15,6 +17,8 @@ public:
 
 private:
     void OnLateUpdate() override;
+
+    std::optional<Vec3> checkedAt;
 };
 
 }  // namespace Quorval
