@@ -155,10 +155,9 @@ Outcome Play(std::uint64_t seed, Style style) {
         if (style == Style::Fighter) Fight(keys, hand, Battle::OurTank());
         game.Step();
     }
+    // As the result screen counts it.
     const DeathMatchGameMode& mode = Battle::Mode();
-    const IBattleTank* us = mode.OurTank();
-    const bool isWinner = us && us->IsAlive();
-    return {.place = isWinner ? 1 : std::max(mode.GetAliveCount(), 1) + 1,
+    return {.place = std::max(mode.GetAliveCount(), 1) + (mode.winnerState ? 0 : 1),
             .secondsAlive = Clock::Time() - start,
             .kills = mode.OurGameInfo() ? mode.OurGameInfo()->killCount : 0};
 }
