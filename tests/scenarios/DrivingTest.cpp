@@ -332,6 +332,40 @@ TEST(BattleCamera, KeepsItsDistanceAndLeavesOutATrunkJustBehindTheTank) {
     }
 }
 
+/// A garden wall of the harbour's scenery just behind the tank once brought the camera into the turret.
+TEST(BattleCamera, StopsShortOfTheTankBeforeAHouseOrWallAndLeavesItOut) {
+    Driver game{{.returningPlayer = true}};
+    Enter(game, Arena::Harbour, Bots::Idle);
+    const Landscape& land = *Terrain::Current()->landscape;
+    const Vec3 wallMiddle{-132, 0, 34};
+    std::optional<Bounds> wall;
+    for (const Landscape::Prop& prop : land.props) {
+        for (const Mesh& collider : prop.model->Colliders()) {
+            const Bounds bounds = collider.bounds.Transformed(prop.matrix);
+            if (bounds.Size().x > 8 && std::abs(bounds.Center().x - wallMiddle.x) < 1 &&
+                std::abs(bounds.Center().z - wallMiddle.z) < 1)
+                wall = bounds;
+        }
+    }
+    ASSERT_TRUE(wall) << "the garden wall west of the town";
+
+    // The tank faces north with the wall 4 m behind it, and the camera looks past the tank.
+    Place(OurTank(), {wallMiddle.x, wall->max.z + 4}, 0);
+    game.Wait(1);
+    auto& rig = *Brask_MainCamera::Find();
+    for (int frame = 0; frame < 30; ++frame) {
+        rig.Self().LookAt(OurTank().TankObject().Position() + Vec3{0, 2, 40});
+        rig.RefreshOrbitComponent();
+        game.Step();
+    }
+    const Vec3 tank = OurTank().TankObject().Position(), lens = rig.cam->Self().Position();
+    EXPECT_GT(glm::distance(lens, tank + Axis::Up * 1.2f), 6.5f) << "the camera keeps back from the turret";
+    EXPECT_LT(lens.z, wall->min.z) << "it stands beyond the wall";
+    EXPECT_TRUE(rig.cam->GetView().Crowds(*wall)) << "the wall is left out of the view";
+    const Vec3 onScreen = rig.cam->WorldToViewport(tank + Axis::Up);
+    EXPECT_TRUE(onScreen.z > 0 && onScreen.y > 0.1f && onScreen.y < 0.6f) << "the tank is in view: " << onScreen.y;
+}
+
 TEST_F(Driving, OnePressZoomsOnceAndKeepsTheAim) {
     const Vec3 mark{8, Deck, 50};
     AimAt(mark);
