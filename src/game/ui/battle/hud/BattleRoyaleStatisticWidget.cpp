@@ -70,7 +70,7 @@ void BattleRoyaleStatisticWidget::UpdateOutsideWarning(const BattleZone& zone) {
     _outsideZone->Self().SetActive(isOutside);
     _outsideSeconds = isOutside ? _outsideSeconds + Clock::Delta() : 0;
     // Twice a second, never fading so far that it cannot be read.
-    _outsideZone->alpha = 0.75f + 0.25f * std::cos(_outsideSeconds * 4 * Pi);
+    _outsideZone->alpha = 0.9f + 0.1f * std::cos(_outsideSeconds * 4 * Pi);
 }
 
 }  // namespace Quorval
