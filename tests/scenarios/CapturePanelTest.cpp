@@ -3,6 +3,7 @@
 #include "game/battle/IGameService.h"
 #include "game/battle/Sides.h"
 #include "game/battle/capture/CapturePoint.h"
+#include "game/battle/capture/CapturePointAnimation.h"
 #include "game/battle/capture/CapturePointController.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/ui/battle/capture/PointIndicatorWidget.h"
@@ -97,6 +98,29 @@ TEST_F(CapturePanelTest, MarkersOfPointsOutOfViewKeepApartAndOffTheCorners) {
         EXPECT_LT(mark.y, size.y * 0.8f);
     }
     EXPECT_GT(std::abs(a.y - b.y), size.y * 0.05f) << "neither hides the other";
+}
+
+TEST_F(CapturePanelTest, ABlinkCutShortByAnOwnerChangeGivesBackItsColourAndNoneStartsDuringTheChange) {
+    CapturePointAnimation& poles = *Indicator("A").CapturePoint()->Self().GetBelow<CapturePointAnimation>();
+    const PointCaptureSettings& settings = GameSettings::Instance().PointCaptureSettings;
+    const Color start = poles.CurrentColor();
+    poles.BlinkAlpha();
+    game.Wait(settings.colorBlinkTimer / 3);
+    EXPECT_NE(poles.CurrentColor(), start) << "it whitens";
+
+    // The blink gives its colour back on the next frame, and the change sets out from it in that same frame.
+    poles.SetOwnerWithDelay(Sides::Ours());
+    game.Step();
+    const float share = static_cast<float>(Driver::FrameSeconds) / settings.colorChangeTimer;
+    const Color first = Lerp(start, settings.blueColor, share), now = poles.CurrentColor();
+    for (const auto& [seen, expected] : {std::pair{now.r, first.r}, {now.g, first.g}, {now.b, first.b}}) {
+        EXPECT_NEAR(seen, expected, 1e-3f);
+    }
+    poles.BlinkAlpha();
+    game.Wait(settings.colorChangeTimer + 0.1);
+    EXPECT_EQ(poles.CurrentColor(), settings.blueColor);
+    game.Wait(settings.colorBlinkTimer);
+    EXPECT_EQ(poles.CurrentColor(), settings.blueColor) << "no blink came after the change";
 }
 
 TEST_F(CapturePanelTest, EachKillMakesOneLineAndOneBanner) {
