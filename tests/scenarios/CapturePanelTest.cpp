@@ -86,18 +86,32 @@ TEST_F(CapturePanelTest, BarsLettersAndScoresFollowTheMatch) {
     EXPECT_NE(game.TextOf("OurScore"), game.TextOf("EnemyScore"));
 }
 
-TEST_F(CapturePanelTest, MarkersOfPointsOutOfViewKeepApartAndOffTheCorners) {
+TEST_F(CapturePanelTest, MarkersOfPointsOutOfViewKeepInsideTheEdgesApartAndBehindArePinnedToThem) {
     // Facing north from C, both of the others lie off to the right.
     PlaceOn(Battle::OurTank(), "C");
     game.Wait(1);
     const Vec2 size = Screen::Size();
-    const Vec2 a{Indicator("A").Self().Position()}, b{Indicator("B").Self().Position()};
-    for (const Vec2& mark : {a, b}) {
-        EXPECT_NEAR(mark.x, size.x * 0.8f, 1);
-        EXPECT_GT(mark.y, size.y * 0.2f);
-        EXPECT_LT(mark.y, size.y * 0.8f);
+    const auto mark = [](std::string_view label) { return Vec2{Indicator(label).Self().Position()}; };
+    for (const Vec2& at : {mark("A"), mark("B")}) {
+        EXPECT_NEAR(at.x, size.x * 0.95f, 1);
+        EXPECT_GE(at.y, size.y * 0.05f - 1);
+        EXPECT_LE(at.y, size.y * 0.95f + 1);
     }
-    EXPECT_GT(std::abs(a.y - b.y), size.y * 0.05f) << "neither hides the other";
+    EXPECT_GT(std::abs(mark("A").y - mark("B").y), size.y * 0.05f) << "neither hides the other";
+
+    // Looking west, they are behind: the first goes to a corner, the other steps aside along the edge.
+    const auto yaw = [] { return Camera::Main()->Self().Euler().y; };
+    for (int step = 0; step < 200 && std::abs(DeltaAngle(yaw(), 270)) > 3; ++step) game.Look({-10, 0}, 0.05);
+    ASSERT_NEAR(DeltaAngle(yaw(), 270), 0, 3);
+    game.Wait(0.5);
+    for (const std::string_view label : {"A", "B"}) {
+        const Vec2 at = mark(label);
+        EXPECT_TRUE(std::abs(at.x - size.x * 0.05f) < 1 || std::abs(at.x - size.x * 0.95f) < 1) << label << " " << at.x;
+        EXPECT_TRUE(Indicator(label).Self().Find("Arrow")->IsActive()) << label;
+        EXPECT_FALSE(Indicator(label).Self().Find("ArrowDown")->IsActive()) << label;
+    }
+    const auto pinned = [&](float y) { return std::abs(y - size.y * 0.05f) < 1 || std::abs(y - size.y * 0.95f) < 1; };
+    EXPECT_TRUE(pinned(mark("A").y) || pinned(mark("B").y)) << mark("A").y << " " << mark("B").y;
 }
 
 TEST_F(CapturePanelTest, ABlinkCutShortByAnOwnerChangeGivesBackItsColourAndNoneStartsDuringTheChange) {

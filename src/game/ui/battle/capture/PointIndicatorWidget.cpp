@@ -85,21 +85,24 @@ void PointIndicatorWidget::Place(const Camera& camera) {
     arrowTransform->SetLocalEuler(ArrowRotation(_worldPosition, camera) + Vec3{0, 0, 180});
 }
 
-/// Points that lie the same way would share a place at the edge, so each marker moves on by one for every earlier one
+/// Points that lie the same way would share a place at the edge, so each marker keeps a step beyond every earlier one
 /// that is there, towards the middle of the edge.
 Vec2 PointIndicatorWidget::StepAside(Vec2 point, const Camera& camera) const {
     const Object* layer = Self().Parent();
     if (!layer) return point;
-    int earlier = 0;
+    const float spacing = StackSpacing * Screen::Size().y;
+    const float towardsMiddle = point.y > Screen::Size().y / 2 ? -1.f : 1.f;
     for (const Object* sibling : layer->Children()) {
         if (sibling == &Self()) break;
         const auto* other = sibling->Get<PointIndicatorWidget>();
         if (!other || other->_fixOnScreen || !sibling->IsActive()) continue;
         const ScreenMark mark = MarkOnScreen(other->_worldPosition, camera);
-        if (mark.atEdge && glm::distance(mark.point, point) < StackSpacing * Screen::Size().y) ++earlier;
+        const Vec2 placed{sibling->Position()};
+        if (!mark.atEdge || std::abs(placed.x - point.x) >= spacing) continue;
+        const float beyond = placed.y + towardsMiddle * spacing;
+        if ((point.y - beyond) * towardsMiddle < 0 && std::abs(placed.y - point.y) < spacing) point.y = beyond;
     }
-    const float towardsMiddle = point.y > Screen::Size().y / 2 ? -1.f : 1.f;
-    return point + Vec2{0, towardsMiddle * static_cast<float>(earlier) * StackSpacing * Screen::Size().y};
+    return point;
 }
 
 }  // namespace Quorval
