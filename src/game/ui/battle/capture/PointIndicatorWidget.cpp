@@ -86,21 +86,27 @@ void PointIndicatorWidget::Place(const Camera& camera) {
 }
 
 /// Points that lie the same way would share a place at the edge, so each marker keeps a step beyond every earlier one
-/// that is there, towards the middle of the edge.
+/// that is there, along the edge and towards its middle: along the top or bottom from a corner, where the controls
+/// stand at the sides.
 Vec2 PointIndicatorWidget::StepAside(Vec2 point, const Camera& camera) const {
     const Object* layer = Self().Parent();
     if (!layer) return point;
-    const float spacing = StackSpacing * Screen::Size().y;
-    const float towardsMiddle = point.y > Screen::Size().y / 2 ? -1.f : 1.f;
+    const Vec2 size = Screen::Size();
+    const float spacing = StackSpacing * size.y;
+    const bool atTopOrBottom = std::min(point.y, size.y - point.y) <= MarkerEdgeShare * size.y + 1;
+    const int along = atTopOrBottom ? 0 : 1;
+    const float towardsMiddle = point[along] > size[along] / 2 ? -1.f : 1.f;
     for (const Object* sibling : layer->Children()) {
         if (sibling == &Self()) break;
         const auto* other = sibling->Get<PointIndicatorWidget>();
         if (!other || other->_fixOnScreen || !sibling->IsActive()) continue;
-        const ScreenMark mark = MarkOnScreen(other->_worldPosition, camera);
+        if (!MarkOnScreen(other->_worldPosition, camera).atEdge) continue;
         const Vec2 placed{sibling->Position()};
-        if (!mark.atEdge || std::abs(placed.x - point.x) >= spacing) continue;
-        const float beyond = placed.y + towardsMiddle * spacing;
-        if ((point.y - beyond) * towardsMiddle < 0 && std::abs(placed.y - point.y) < spacing) point.y = beyond;
+        if (std::abs(placed[1 - along] - point[1 - along]) >= spacing) continue;
+        const float beyond = placed[along] + towardsMiddle * spacing;
+        if ((point[along] - beyond) * towardsMiddle < 0 && std::abs(placed[along] - point[along]) < spacing) {
+            point[along] = beyond;
+        }
     }
     return point;
 }

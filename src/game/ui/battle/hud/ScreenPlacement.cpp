@@ -6,14 +6,11 @@
 namespace Quorval {
 namespace {
 
-/// The share of the screen's width and height that markers keep inside its edges.
-constexpr float Margin = 0.05f;
-
 /// Within the margins; something behind the camera goes right to the edges, on the side of the screen that it
 /// projects to.
 float KeepInside(float seen, bool behind) {
-    if (seen < Margin || (behind && seen <= 0.5f)) return Margin;
-    if (seen > 1 - Margin || behind) return 1 - Margin;
+    if (seen < MarkerEdgeShare || (behind && seen <= 0.5f)) return MarkerEdgeShare;
+    if (seen > 1 - MarkerEdgeShare || behind) return 1 - MarkerEdgeShare;
     return seen;
 }
 
