@@ -174,8 +174,33 @@ TEST_F(Driving, TheMouseTurnsTheViewInProportionAtAnyPaceAndFrameRateWhileAFinge
     // A finger aims finely when slow and swings the view round when quick.
     const Vec2 middle = Screen::Size() / 2.f;
     const float slow = turned([&] { game.Drag(middle, middle + Vec2{60, 0}, 2.0); }) / 60;
-    const float quick = turned([&] { game.Drag(middle - Vec2{150, 0}, middle + Vec2{150, 0}, 0.5); }) / 300;
+    const float quick = turned([&] { game.Drag(middle - Vec2{450, 0}, middle + Vec2{450, 0}, 1.5); }) / 900;
     EXPECT_GT(quick, slow * 1.5f) << "turned for each unit";
+
+    // Come to rest after a drag, it lets the view slow down smoothly, and lifted, stops it.
+    Vec2 finger = middle - Vec2{300, 0};
+    game.Post(MouseMoveEvent{finger});
+    game.Post(KeyEvent{Key::MouseLeft, true});
+    game.Step();
+    for (int frame = 0; frame < 20; ++frame) {
+        game.Post(MouseMoveEvent{finger += Vec2{20, 0}});
+        game.Step();
+    }
+    const auto turnedInAFrame = [&] {
+        const float before = Rig().Self().Euler().y;
+        game.Step();
+        return DeltaAngle(before, Rig().Self().Euler().y);
+    };
+    std::vector<float> resting;
+    for (int frame = 0; frame < 6; ++frame) resting.push_back(turnedInAFrame());
+    // Its speed loses a tenth in each thirtieth of a second, and the aiming speed grows faster than that.
+    for (std::size_t frame = 1; frame < resting.size(); ++frame) {
+        EXPECT_GT(resting[frame], resting[frame - 1] * 0.78f) << fmt::format("{}", fmt::join(resting, " "));
+        EXPECT_LT(resting[frame], resting[frame - 1] * 0.92f) << fmt::format("{}", fmt::join(resting, " "));
+    }
+    game.Post(KeyEvent{Key::MouseLeft, false});
+    game.Step();
+    EXPECT_EQ(turnedInAFrame(), 0);
 }
 
 TEST_F(Driving, TheTurretFollowsTheCameraAndHoldsAsTheHullTurns) {

@@ -383,7 +383,15 @@ TEST_F(GameScreenTest, AMarkerPointsToATankOnlyWhileThatIsOutOfView) {
     game.Wait(2);
     const Ref<Group> pointer = Part<Group>("EnemyMarker/Pointer");
     EXPECT_EQ(pointer->alpha, 1);
-    EXPECT_NEAR(pointer->Self().Position().x, Screen::Size().x * 0.8f, 0.1f);
+    EXPECT_NEAR(pointer->Self().Position().x, Screen::Size().x * 0.95f, 0.1f);
+
+    // Straight behind, it is pinned to the edges, pointing down the screen.
+    PlaceNearUs(enemy, -20);
+    game.Wait(1);
+    EXPECT_EQ(pointer->alpha, 1);
+    const Vec2 at = Vec2{pointer->Self().Position()} / Screen::Size();
+    for (const float share : {at.x, at.y}) EXPECT_NEAR(std::abs(share - 0.5f), 0.45f, 1e-3f) << at.x << " " << at.y;
+    EXPECT_NEAR(std::abs(DeltaAngle(0, pointer->Self().LocalEuler().z)), 180, 15);
 
     PlaceNearUs(enemy, 20);
     game.Wait(1.5);
