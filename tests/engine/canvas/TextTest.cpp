@@ -10,16 +10,18 @@ namespace {
 
 using TextTest = CanvasTest;
 
-TEST(Markup, TagsNest) {
-    const auto read =
-        ReadMarkup("a<color=#FF000080>b<size=30><b>c</b></size><color=#00FF00>d</color>e</color>f", 18, false);
-    ASSERT_EQ(read.size(), 6u);
-    const auto red = Color::Parse("#FF000080");
-    const std::optional<Color> colors[] = {{}, red, red, Color::Parse("#00FF00"), red, {}};
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        EXPECT_EQ(read[i].color, colors[i]) << i;
-        EXPECT_EQ(read[i].bold, i == 2) << i;
-        EXPECT_EQ(read[i].size, i == 2 ? 30 : 18) << i;
+TEST(Markup, TagsNestInEitherCase) {
+    for (const char* marked : {"a<color=#FF000080>b<size=30><b>c</b></size><color=#00FF00>d</color>e</color>f",
+                               "a<COLOR=#FF000080>b<Size=30><B>c</B></SIZE><Color=#00ff00>d</color>e</COLOR>f"}) {
+        const auto read = ReadMarkup(marked, 18, false);
+        ASSERT_EQ(read.size(), 6u) << marked;
+        const auto red = Color::Parse("#FF000080");
+        const std::optional<Color> colors[] = {{}, red, red, Color::Parse("#00FF00"), red, {}};
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            EXPECT_EQ(read[i].color, colors[i]) << marked << i;
+            EXPECT_EQ(read[i].bold, i == 2) << marked << i;
+            EXPECT_EQ(read[i].size, i == 2 ? 30 : 18) << marked << i;
+        }
     }
 }
 
