@@ -66,6 +66,22 @@ TEST_F(TextTest, LinesBreakBetweenWordsAndNeverBeforeAMark) {
     for (std::size_t i = 0; i < thai.glyphs.size(); ++i) EXPECT_EQ(thai.glyphs[i].line, i / 3);
 }
 
+TEST_F(TextTest, ThaiBreaksOnlyWhereItsDictionaryEndsAWord) {
+    // "Upgraded here": a syllable starts inside the word for "upgrade", at its leading vowel.
+    const std::u32string line = U"ตามเลเวลที่อัปเกรดไว้ที่นี่";
+    const std::size_t upgrade = line.find(U"อัปเกรด");
+    const auto characters = ReadLiteral(Utf8::Encode(line), 20, false);
+    const float full = TextLayout::Make(Use<FontSet>(), characters, {}).size.x;
+    int wrapped = 0;
+    for (float width = full / 3; width < full; width += 2) {
+        const TextLayout layout = TextLayout::Make(Use<FontSet>(), characters, {.wrapWidth = width});
+        ASSERT_FALSE(layout.brokeWord) << width;
+        wrapped += layout.lineWidths.size() > 1;
+        EXPECT_EQ(layout.glyphs[upgrade].line, layout.glyphs[upgrade + 6].line) << width;
+    }
+    EXPECT_GT(wrapped, 0);
+}
+
 TEST_F(TextTest, LongTextShrinksToStayInside) {
     Show(R"({"name": "It", "Widget": {"size": [120, 30]}, "Text": {"size": 28, "text": "Einstellungen"}})");
     const Rect room = Part<Widget>("It").LocalRect();
