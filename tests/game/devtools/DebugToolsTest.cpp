@@ -85,6 +85,28 @@ TEST_F(DebugToolsTest, SpreadingTwoFingersOpensThePanelAndPinchingClosesIt) {
     }
 }
 
+TEST_F(DebugToolsTest, SettingANumberHoldsItOnlyAtItsFloor) {
+    DeveloperOptions& options = DeveloperOptions::Current();
+    std::vector<std::string> changed;
+    options.PropertyChanged.Connect(listener, [&](std::string_view name) { changed.emplace_back(name); });
+    for (const auto& [name, value, held] : {std::tuple{"Rank", 60, 60},
+                                            {"Rating", 0, 0},
+                                            {"Coins", -5, 0},
+                                            {"Keys", 2000, 2000},
+                                            {"CardCount", -3, 1},
+                                            {"CardItemId", 0, 1}}) {
+        options.SetValue(Entry(name), value);
+        EXPECT_EQ(*Entry(name).value, held) << name;
+    }
+    EXPECT_EQ(changed, (std::vector<std::string>{"Rank", "Rating", "Coins", "Keys"}));
+
+    const int best = profile().maxPlayerRaiting;
+    options.SetValue(Entry("Rating"), best + 100);
+    Entry("SetRating").command();
+    EXPECT_EQ(profile().playerExp, best + 100);
+    EXPECT_EQ(profile().maxPlayerRaiting, best + 100);
+}
+
 TEST_F(DebugToolsTest, CommandsKeepTheProfileSound) {
     for (const int rank : {3, 50}) {
         DeveloperOptions::Current().SetValue(Entry("Rank"), rank);

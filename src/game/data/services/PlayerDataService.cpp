@@ -81,8 +81,11 @@ Routine PlayerDataService::WaitForSubscribe() {
 void PlayerDataService::CountLaunch() {
     UserRecord& user = Profile();
     const bool isFirstRun = user.launchCount == 0;
-    if (isFirstRun || user.maxLeaderBoardPosition == 0) user.maxLeaderBoardPosition = UserRecord::NoLeaderBoardPosition;
-    if (isFirstRun) GrantStartCards();
+    // Only a new profile can hold the 0 of a field never written; later a 0 is first place, and first place is kept.
+    if (isFirstRun) {
+        user.maxLeaderBoardPosition = UserRecord::NoLeaderBoardPosition;
+        GrantStartCards();
+    }
     AddSaturating(user.launchCount, 1);
     user.Save();
 }
