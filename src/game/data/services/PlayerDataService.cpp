@@ -72,6 +72,7 @@ Routine PlayerDataService::WaitForSubscribe() {
     UserTable& user = UserDBManager::user();
     user.onMoneyUpdate.Connect(*this, [this](const UserRecord&) { UpdatePlayerData(false); });
     user.onSkillPointsChange.Connect(*this, [this] { UpdatePlayerData(false); });
+    UserEvents::Get().onRankGrant.Connect(*this, [this](RankGrant grant) { RankUpGrant = grant; });
     UserDBManager::userInventory().onNewTankListUpdate.Connect(*this,
                                                                [this] { notify(NotificationType::NewTankListUpdate); });
     // The count commits together with the first run's grants, so they can be neither lost nor repeated.
