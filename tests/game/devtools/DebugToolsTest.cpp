@@ -145,6 +145,32 @@ TEST_F(DebugToolsTest, TheReportHoldsTheChosenShareOfTheLog) {
     }
 }
 
+TEST_F(DebugToolsTest, ErrorsCarryTheirStackTraceAndTheToggleAddsEveryOnes) {
+    StartTools(true);
+    Log::ClearCaptured();
+    Log::Info("a plain line");
+    Log::Error("a failure");
+    BugReporter::Show();
+    Step();
+    const auto traces = [] {
+        std::vector<std::string> traces;
+        const Json report = Json::Parse(Scenes::Find<BugReporter>()->ReportData());
+        EXPECT_FALSE(report.Find("screenshot"));
+        for (const Json& row : Json::Parse(report["console"].String()).Items()) traces.push_back(row[2].String());
+        return traces;
+    };
+    std::vector<std::string> shown = traces();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "");
+    EXPECT_NE(shown[1].find("#0 "), std::string::npos) << shown[1];
+
+    Tap("StackTrace");
+    Step();
+    shown = traces();
+    EXPECT_NE(shown[0].find("#0 "), std::string::npos) << shown[0];
+    Tap("Close");
+}
+
 TEST_F(DebugToolsTest, TypingAVDoesNotOpenThePanel) {
     StartTools(true);
     Object& screen = Object::Create("Screen");
