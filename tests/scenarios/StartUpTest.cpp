@@ -1,8 +1,10 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 
@@ -14,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/framework/alerts/AlertDialog.h"
+#include "game/framework/loader/LoadingLogo.h"
 #include "game/framework/settings/ApplicationSettings.h"
 #include "game/framework/settings/Settings.h"
 #include "game/online/backend/IBackendService.h"
@@ -32,20 +35,27 @@ void WaitForLobby(Driver& game) {
 TEST(StartUp, TheBarFollowsTheWorkAndEndsInTheLobby) {
     Driver game{{.returningPlayer = true}};
     const Ref<Image> bar = game.Until("LoadingLogo/Fill").Require<Image>();
+    const Ref<QuorvalDI::LoadingLogo> logo = Scenes::FindObject("LoadingLogo")->Require<QuorvalDI::LoadingLogo>();
     EXPECT_FALSE(game.TextOf("Tip").empty() || game.TextOf("Tip").starts_with("ids_"));
 
     float shown = 0;
+    std::vector<float> targets{0};
     game.WaitFor(
         [&] {
             if (!bar) return true;
             EXPECT_GE(bar->fillAmount, shown);
             shown = bar->fillAmount;
             EXPECT_TRUE(shown <= 0.4f || UserDBManager::WasInited());
+            if (logo->LoadingProgress() != targets.back()) targets.push_back(logo->LoadingProgress());
             return false;
         },
         20, "the logo to go");
 
     EXPECT_EQ(shown, 1);
+    // The target only rises: the lobby's loading carries on from where the steps before it left it.
+    EXPECT_TRUE(std::ranges::is_sorted(targets)) << fmt::format("{}", fmt::join(targets, " "));
+    EXPECT_EQ(std::ranges::count(targets, 0.6f), 1);
+    EXPECT_EQ(std::ranges::count(targets, 0.66f), 0);
     EXPECT_EQ(Scenes::Current(), 1);
     EXPECT_TRUE(App::Get<IBackendService>().IsLoggedIn());
     EXPECT_FALSE(Scenes::FindObject("GameLoader"));

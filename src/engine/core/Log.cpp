@@ -37,12 +37,13 @@ spdlog::level::level_enum Translate(Level level) {
 }  // namespace
 
 void Write(Level level, std::string text) {
+    StackTrace stack = StackTrace::Here();
     State& state = TheState();
     const std::lock_guard lock{state.mutex};
     state.logger.log(Translate(level), spdlog::string_view_t{text});
     state.logger.flush();
     if (state.captured.size() == MostKept) state.captured.pop_front();
-    state.captured.push_back({level, std::move(text)});
+    state.captured.push_back({level, std::move(text), std::move(stack)});
 }
 
 void Fault(std::string_view where, const std::exception& exception) {

@@ -11,6 +11,7 @@ class Button;
 class InputField;
 class Slider;
 class Text;
+class Toggle;
 }  // namespace Engine
 
 namespace Quorval {
@@ -41,6 +42,8 @@ private:
     void Draw() override;
     void ShowMessage(std::string message);
     std::string ConsoleDump() const;
+    /// The frame as it is now, without the form, or nothing when nothing is drawn.
+    void CaptureScreenshot();
 
     static inline Ref<BugReporter> _instance;
 
@@ -49,6 +52,7 @@ private:
     std::string _reportUrl;
     std::string _reportData;
     std::string _cachedSystemInformationAsJson;
+    std::string _cachedScreenshotDataAsBase64String;
 
     Ref<Object> ButtonsContainer;
     Ref<Object> OptionsContainer;
@@ -61,6 +65,10 @@ private:
     Ref<NumericStepper> LogStepper;
     Ref<Slider> ProgressBar;
     Ref<Text> ResultMessageText;
+    /// Every entry's stack trace, not only those of errors.
+    Ref<Toggle> StackTraceToggle;
+    /// The current frame, as a picture.
+    Ref<Toggle> ScreenshotToggle;
 };
 
 }  // namespace Quorval
