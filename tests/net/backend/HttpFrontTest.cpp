@@ -184,6 +184,13 @@ TEST_F(HttpFrontTest, OneAddressGetsOnlySoManyConnections) {
     EXPECT_EQ(Fetch({Url() + ProbePath::NoContent}).StatusText(), "204 No Content") << "another address";
 }
 
+TEST_F(HttpFrontTest, TheBackendSeesWhereARequestComesFrom) {
+    BackendApi strict(folder.Path() / "strict", {.newAccountsPerHour = 1});
+    front.emplace(strict, HttpFrontOptions{"127.0.0.1"});
+    EXPECT_EQ(Connect(Url()).Login("Ann").error, "");
+    EXPECT_THAT(Connect(Url()).Login("Bob").error, testing::HasSubstr("429 Too Many Requests"));
+}
+
 TEST_F(HttpFrontTest, ClientKeepsToItsLimits) {
     EXPECT_EQ(Fetch({.url = Url() + ProbePath::Lorem, .sizeLimit = 100}).reason, "the answer is too large");
     EXPECT_EQ(Fetch({"file:///etc/passwd"}).reason, "not a web address");
