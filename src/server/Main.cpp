@@ -48,7 +48,6 @@ void DeclareOptions(CLI::App& app, Options& options) {
 void Serve(const Options& options) {
     const std::filesystem::path folder =
         options.dataFolder.empty() ? Engine::Files::UserDataFolder("quorval-server") : options.dataFolder;
-    std::filesystem::create_directories(folder);
     const Engine::Files::FolderLock lock(folder);
 
     Net::BackendApi backend(folder, Net::BackendSettings::Load(folder, std::string(Engine::Version())));

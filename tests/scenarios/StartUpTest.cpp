@@ -105,6 +105,23 @@ TEST(StartUp, AnUnlistedVersionLeadsOnlyToTheStore) {
     EXPECT_EQ(Scenes::Current(), 0);
 }
 
+TEST(StartUp, WhatThePlayerKeepsIsTheirsAlone) {
+    using enum std::filesystem::perms;
+    const Files::TemporaryFolder home;
+    const std::filesystem::path data = home.Path() / "share/quorval";
+    {
+        Driver game{{.runtime = {.dataFolder = data}}};
+        game.WaitFor([] { return UserDBManager::WasInited() && App::Get<IBackendService>().IsLoggedIn(); }, 30,
+                     "the save and the login");
+    }
+    for (const auto& folder : {home.Path() / "share", data, data / "backend"}) {
+        EXPECT_EQ(std::filesystem::status(folder).permissions() & all, owner_all) << folder;
+    }
+    for (const char* file : {"user.db", "quorval.log", "device-id", "backend/backend.db"}) {
+        EXPECT_EQ(std::filesystem::status(data / file).permissions() & all, owner_read | owner_write) << file;
+    }
+}
+
 /// Writes a database file with `script`, then hands back its bytes.
 std::string MakeDatabase(const std::filesystem::path& file, const std::string& script) {
     {

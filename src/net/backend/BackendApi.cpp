@@ -82,7 +82,7 @@ std::string QueryValue(std::string_view query, std::string_view key) {
 }
 
 std::filesystem::path PrepareStoreFile(const std::filesystem::path& dataFolder) {
-    std::filesystem::create_directories(dataFolder);
+    Engine::Files::CreateFolder(dataFolder);
     return dataFolder / "backend.db";
 }
 

@@ -192,6 +192,14 @@ TEST_F(BackendApiTest, AnAddressMakesOnlySoManyAccounts) {
     EXPECT_EQ(LoginFrom("", "Eve").status, 200) << "a player in the same process";
 }
 
+TEST_F(BackendApiTest, TheAccountsAreTheOperatorsAlone) {
+    using enum std::filesystem::perms;
+    const auto data = folder.Path() / "server";
+    BackendApi(data, {}).Handle({BackendPath::GetTitleData, "{}"});
+    EXPECT_EQ(std::filesystem::status(data).permissions() & all, owner_all);
+    EXPECT_EQ(std::filesystem::status(data / "backend.db").permissions() & all, owner_read | owner_write);
+}
+
 TEST(AddressAllowanceTest, GivesBackOneAtATime) {
     using namespace std::chrono_literals;
     AddressAllowance allowance(3, 3h);
