@@ -56,6 +56,19 @@ void WriteAtomically(const fs::path& file, std::string_view bytes, Readers reade
     fs::rename(draft, file);
 }
 
+bool CanWriteIn(const fs::path& folder) {
+    const fs::path probe = folder / ".written";
+    std::error_code ignored;
+    try {
+        // A block's worth, as a database writes; a disk may still find room for a few bytes.
+        WriteAtomically(probe, std::string(4096, 'x'));
+        fs::remove(probe, ignored);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void CreateFolder(const fs::path& folder) {
     std::error_code error;
     if (folder.empty() || fs::is_directory(folder, error)) return;
@@ -116,7 +129,11 @@ fs::path UserStateFolder(std::string_view name) {
 
 FolderLock::FolderLock(const fs::path& folder) {
     CreateFolder(folder);
-    descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const fs::path file = folder / "lock";
+    descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // On a read-only disk the lock of an earlier run still keeps a second copy out, and the program can go on to say
+    // what is wrong in its own words.
+    if (descriptor < 0 && errno == EROFS) descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) Fail(errno, folder);
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         close(descriptor);

@@ -20,6 +20,9 @@ enum class Readers {
 /// After a crash the file holds either the old bytes or the new. Throws on failure.
 void WriteAtomically(const std::filesystem::path& file, std::string_view bytes, Readers readers = Readers::User);
 
+/// Whether a file can be written in the folder now, as it cannot on a full or read-only disk.
+bool CanWriteIn(const std::filesystem::path& folder);
+
 /// The folder of the running program.
 std::filesystem::path ProgramFolder();
 /// Makes the folder and those above it that are missing, each for the user alone. Throws, naming the folder, when it

@@ -20,13 +20,19 @@ std::shared_ptr<Net::BackendApi> OpenEmbeddedBackend() {
     const std::filesystem::path folder = Runtime::Options().dataFolder / "backend";
     const auto settings = Net::BackendSettings::Load(folder, std::string(Version()));
     try {
-        return std::make_shared<Net::BackendApi>(folder, settings);
-    } catch (const Sqlite::Error& error) {
-        if (!error.IsCorruption()) throw;
-        // It holds only a name and a rating, which the lobby reports again.
-        Log::Warning("The local backend's database is damaged and is set aside: {}", error.what());
-        Files::SetAside(folder / "backend.db");
-        return std::make_shared<Net::BackendApi>(folder, settings);
+        try {
+            return std::make_shared<Net::BackendApi>(folder, settings);
+        } catch (const Sqlite::Error& error) {
+            if (!error.IsCorruption()) throw;
+            // It holds only a name and a rating, which the lobby reports again.
+            Log::Warning("The local backend's database is damaged and is set aside: {}", error.what());
+            Files::SetAside(folder / "backend.db");
+            return std::make_shared<Net::BackendApi>(folder, settings);
+        }
+    } catch (const std::runtime_error& error) {
+        // Such as a full disk: the game goes on offline, and its start-up tells the player why.
+        Log::Error("The local backend cannot be opened: {}", error.what());
+        return nullptr;
     }
 }
 
