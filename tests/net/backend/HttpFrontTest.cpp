@@ -178,9 +178,14 @@ TEST_F(HttpFrontTest, IdleAndHalfOpenConnectionsHoldUpNobodyElse) {
 TEST_F(HttpFrontTest, OneAddressGetsOnlySoManyConnections) {
     std::vector<RawSocket> held(HttpFront::ConnectionsPerAddress + 1);
     for (RawSocket& socket : held) ASSERT_TRUE(socket.Connect(front->Port(), "127.0.0.3"));
-    // The kernel takes every connection; the front closes the one too many as soon as it sees it.
-    EXPECT_TRUE(held.back().HungUpWithin(5s));
-    EXPECT_EQ(std::ranges::count_if(held, [](const RawSocket& socket) { return socket.HungUpWithin(0ms); }), 1);
+    // The kernel takes every connection; the front closes the one too many as soon as it sees it. Its threads accept
+    // side by side, so that need not be the last.
+    const auto closed = [&] {
+        return std::ranges::count_if(held, [](const RawSocket& socket) { return socket.HungUpWithin(0ms); });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (closed() == 0 && std::chrono::steady_clock::now() < deadline) held.back().HungUpWithin(10ms);
+    EXPECT_EQ(closed(), 1);
     EXPECT_EQ(Fetch({Url() + ProbePath::NoContent}).StatusText(), "204 No Content") << "another address";
 }
 
