@@ -81,7 +81,8 @@ void CreateFolder(const fs::path& folder) {
 }
 
 void KeepPrivate(const fs::path& file) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    const int descriptor =
+        open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR);
     if (descriptor < 0) return;
     struct stat status {};
     // An earlier version left such files readable by everyone.
