@@ -15,14 +15,15 @@
 namespace Net {
 namespace {
 
-/// Headers and body together; the library answers a longer header itself.
+/// The most that a request's body may hold. The headers have a connection's memory, twice this, and the library
+/// answers longer ones itself.
 constexpr std::size_t RequestByteLimit = 8192;
 /// A connection that sends nothing for this long is closed, even in the middle of a request or a TLS handshake.
 constexpr unsigned IdleSecondsLimit = 5;
 /// The threads each wait on all of their connections at once, so an idle or slow client holds none of them.
 constexpr unsigned ThreadCount = 4;
 
-/// Checks the pair as the old front did, so that a bad file is named before any port is taken.
+/// Checks that the key belongs to the certificate, so that a bad file is named in words before any port is taken.
 void CheckCertificate(const HttpFrontOptions& options) {
     const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
     if (!context || SSL_CTX_use_certificate_chain_file(context.get(), options.certificate.c_str()) != 1 ||
