@@ -2,10 +2,12 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <functional>
 
 #include "engine/canvas/Image.h"
@@ -113,6 +115,43 @@ TEST(StartUp, AnUnlistedVersionLeadsOnlyToTheStore) {
     EXPECT_EQ(opened, ApplicationSettings::Instance().storePageUrl);
     EXPECT_TRUE(Runtime::IsQuitting());
     EXPECT_EQ(Scenes::Current(), 0);
+}
+
+TEST(StartUp, WhatThePlayerKeepsIsTheirsAlone) {
+    using enum std::filesystem::perms;
+    const Files::TemporaryFolder home;
+    const std::filesystem::path data = home.Path() / "share/quorval";
+    {
+        Driver game{{.runtime = {.dataFolder = data}}};
+        game.WaitFor([] { return UserDBManager::WasInited() && App::Get<IBackendService>().IsLoggedIn(); }, 30,
+                     "the save and the login");
+    }
+    for (const auto& folder : {home.Path() / "share", data, data / "backend"}) {
+        EXPECT_EQ(std::filesystem::status(folder).permissions() & all, owner_all) << folder;
+    }
+    for (const char* file : {"user.db", "quorval.log", "device-id", "backend/backend.db"}) {
+        EXPECT_EQ(std::filesystem::status(data / file).permissions() & all, owner_read | owner_write) << file;
+    }
+}
+
+// It used to say that the data could not be read, which sends a player looking for damage that is not there.
+TEST(StartUp, ADiskThatTakesNoMoreIsSaidToBeOne) {
+    const Files::TemporaryFolder data;
+    // As on a full disk, a file can be made but hardly anything written to it: the driver's few bytes of calendar fit.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{64, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    {
+        Driver game{{.runtime = {.dataFolder = data.Path()}}};
+        game.Until("Alert/OkButton", 30);
+        EXPECT_EQ(game.TextOf("Alert/Title"), "LOADING FAILED");
+        EXPECT_THAT(game.TextOf("Alert/Message"), testing::StartsWith("The game's data could not be written"));
+        game.Tap("OkButton");
+        EXPECT_TRUE(Runtime::IsQuitting());
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
 }
 
 /// Writes a database file with `script`, then hands back its bytes.

@@ -1,6 +1,7 @@
 #include "game/framework/loader/GameLoader.h"
 
 #include "engine/canvas/PointerRouter.h"
+#include "engine/core/Files.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Permissions.h"
 #include "engine/render/Window.h"
@@ -218,7 +219,10 @@ void GameLoader::OnVersionUpdateResult() {
 
 void GameLoader::ShowDatabaseAlert(const std::string& error) {
     Log::Error("The start-up has stopped: {}", error);
-    ShowAlert("ids_load_error_title", "ids_load_error_message", "ids_ok", &Runtime::Quit);
+    // A full or read-only disk stops the load as surely as damage does, and the player can do something about it.
+    const bool writable = Files::CanWriteIn(Runtime::Options().dataFolder);
+    ShowAlert("ids_load_error_title", writable ? "ids_load_error_message" : "ids_load_write_error_message", "ids_ok",
+              &Runtime::Quit);
 }
 
 void GameLoader::ShowAlert(std::string_view title, std::string_view body, std::string_view button,
