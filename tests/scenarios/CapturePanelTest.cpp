@@ -121,12 +121,18 @@ TEST_F(CapturePanelTest, EachKillMakesOneLineAndOneBanner) {
     EXPECT_EQ(game.TextOf("OurScore"), Format("{0}/{1}", 2 * points, WinScore()));
 }
 
+TEST_F(CapturePanelTest, TheTwoSidesHaveAsManyTanksEach) {
+    const std::size_t tanks = Battle::Mode().Tanks().size();
+    EXPECT_EQ(std::ssize(Battle::Mode().Tanks()), Battle::Mode().FieldSize());
+    EXPECT_EQ(2 * Enemies().size(), tanks);
+}
+
 TEST_F(CapturePanelTest, ATapOpensTheTableUntilASideWins) {
     Battle::Mode().GetGameInfoById(Enemies().back()->PlayerGameInfoId())->assistKillCount = 1;
     const std::string best = NameOf(*Enemies().back());
     game.Wait(0.5);
     game.Tap("ScorePanel");
-    EXPECT_EQ(game.Until("StatsScreen").GetAllBelow<StatsScreenItem>().size(), 15u);
+    EXPECT_EQ(std::ssize(game.Until("StatsScreen").GetAllBelow<StatsScreenItem>()), Battle::Mode().FieldSize());
     game.Wait(0.5);
     EXPECT_EQ(game.TextOf("Allies/Rows"), "Tester");
     EXPECT_EQ(game.TextOf("Enemies/Rows"), best);
