@@ -6,6 +6,7 @@
 #include "game/battle/capture/CapturePoint.h"
 #include "game/battle/capture/CapturePointAnimation.h"
 #include "game/battle/capture/CapturePointController.h"
+#include "game/data/locale/ILocaleService.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/ui/battle/capture/PointIndicatorWidget.h"
 #include "game/ui/battle/capture/StatsScreenItem.h"
@@ -196,12 +197,37 @@ TEST_F(CapturePanelTest, EachKillMakesOneLineAndOneBanner) {
     EXPECT_EQ(game.TextOf("OurScore"), Format("{0}/{1}", 2 * points, WinScore()));
 }
 
+TEST_F(CapturePanelTest, TheTwoSidesHaveAsManyTanksEach) {
+    const std::size_t tanks = Battle::Mode().Tanks().size();
+    EXPECT_EQ(std::ssize(Battle::Mode().Tanks()), Battle::Mode().FieldSize());
+    EXPECT_EQ(2 * Enemies().size(), tanks);
+}
+
+TEST_F(CapturePanelTest, AKnockOutWhileAlliesFightOnSaysSoAndNamesNoPlace) {
+    Battle::Kill(Battle::OurTank());
+    game.Until("ResultScreen/Coins", 30);
+    const std::string fightsOn = App::Get<ILocaleService>().GetString("ids_side_fights_on");
+    EXPECT_EQ(game.TextOf("ResultScreen/Details/Side"), fightsOn);
+    EXPECT_EQ(game.TextOf("ResultScreen/Place/Label"), fightsOn);
+    EXPECT_FALSE(game.Find("ResultScreen/Place/Count"));
+}
+
+TEST_F(CapturePanelTest, AKnockOutAfterTheLastAllySaysTheSideHasLost) {
+    for (IBattleTank* bot : Battle::BotTanks()) {
+        if (Sides::Of(bot->Team()) == Sides::Ours()) Battle::Kill(*bot);
+    }
+    game.Wait(1);
+    Battle::Kill(Battle::OurTank());
+    game.Until("ResultScreen/Coins", 30);
+    EXPECT_EQ(game.TextOf("ResultScreen/Details/Side"), App::Get<ILocaleService>().GetString("ids_side_lost"));
+}
+
 TEST_F(CapturePanelTest, ATapOpensTheTableUntilASideWins) {
     Battle::Mode().GetGameInfoById(Enemies().back()->PlayerGameInfoId())->assistKillCount = 1;
     const std::string best = NameOf(*Enemies().back());
     game.Wait(0.5);
     game.Tap("ScorePanel");
-    EXPECT_EQ(game.Until("StatsScreen").GetAllBelow<StatsScreenItem>().size(), 15u);
+    EXPECT_EQ(std::ssize(game.Until("StatsScreen").GetAllBelow<StatsScreenItem>()), Battle::Mode().FieldSize());
     game.Wait(0.5);
     EXPECT_EQ(game.TextOf("Allies/Rows"), "Tester");
     EXPECT_EQ(game.TextOf("Enemies/Rows"), best);
@@ -221,6 +247,10 @@ TEST_F(CapturePanelTest, ATapOpensTheTableUntilASideWins) {
 
     App::Notify(NotificationType::UpdatePlayerScore, BySide(win, win * 3 / 10));
     game.UntilGone("StatsScreen", 2);
+    // A side's win names no place among the tanks.
+    game.Until("ResultScreen/Coins", 30);
+    EXPECT_EQ(game.TextOf("ResultScreen/Details/Side"), App::Get<ILocaleService>().GetString("ids_side_won"));
+    EXPECT_FALSE(game.Find("ResultScreen/Details/WinPlace"));
 }
 
 }  // namespace

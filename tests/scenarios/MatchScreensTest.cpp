@@ -5,11 +5,15 @@
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/settings/GameSettings.h"
+#include "game/data/services/IPlayerDataService.h"
 #include "game/framework/dialogs/Dialogs.h"
+#include "game/framework/dialogs/IDialogsService.h"
 #include "game/framework/network/Network.h"
 #include "game/online/multiplayer/PropertyKeys.h"
 #include "game/ui/battle/result/ResultDialog.h"
+#include "game/ui/shared/ranks/Ranks.h"
 #include "tests/driver/Battle.h"
+#include "tests/driver/Progress.h"
 
 namespace Quorval {
 namespace {
@@ -38,7 +42,17 @@ TEST_F(MatchScreens, ASearchCanBeLeftAndTheNextLeadsThroughAMatchAndBack) {
     const int rating = Profile().playerExp;
     game.Tap("BattleButton");
     game.Until("VersusScreen");
+    // The loading screen fades out over it as a picture: its words leave as the fade begins.
+    game.WaitFor(
+        [] {
+            const auto* loading = App::Get<IDialogsService>().GetOpenedDialogByName(ViewName::LoadingScreen);
+            return !loading || loading->IsClosing();
+        },
+        30, "the loading screen to go");
+    EXPECT_FALSE(game.Find("LoadingScreen/Wordmark"));
     game.Until("SpawnDialog");
+    // Out of the match's fifteen tanks, not of the arena's twenty slots.
+    EXPECT_TRUE(game.TextOf("SpawnDialog/Counter").ends_with("/15")) << game.TextOf("SpawnDialog/Counter");
     const int slot = (Battle::Mode().OurGameInfo()->team + 3) % 20;
     game.Tap(fmt::format("Point{}", slot));
     // The map and the message name the point alike.
@@ -63,6 +77,39 @@ TEST_F(MatchScreens, ASearchCanBeLeftAndTheNextLeadsThroughAMatchAndBack) {
     game.Tap("ResultScreen/Continue");
     game.Until("BattleButton");
     EXPECT_GT(Profile().playerExp, rating);
+}
+
+TEST_F(MatchScreens, TheResultClosesTheBattlesViewsAndShowsTheRewardsHoweverFastContinueIsPressed) {
+    Battle::Enter(game, Battle::Arena::Canyon, Battle::Bots::Idle);
+    Dialogs::Show(ViewName::GameOptionsDialog);
+    game.Until("GameOptionsDialog");
+    Battle::Kill(Battle::OurTank());
+    game.Until("ResultScreen");
+    game.UntilGone("GameOptionsDialog", 1);
+
+    // However often it is pressed before them, the rewards come before the way out.
+    for (int press = 0; press < 3; ++press) {
+        game.Tap("ResultScreen/Continue");
+        game.Wait(0.1);
+    }
+    game.Until("ResultScreen/Coins", 2);
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Find("ResultScreen"));
+    game.Tap("ResultScreen/Continue");
+    Battle::WaitForLobby(game);
+}
+
+TEST_F(MatchScreens, TheNextRewardIsOneOfALevelStillToReach) {
+    Battle::WaitForLobby(game);
+    WinRating(Ranks::SpanOf(1).to.value() - Profile().playerExp - 5);
+    ASSERT_EQ(App::Get<IPlayerDataService>().PlayerLevel(), 1);
+    Win();
+    const int reached = App::Get<IPlayerDataService>().PlayerLevel();
+    ASSERT_GT(reached, 1);
+    const std::string next = game.TextOf("ResultScreen/Progress/NextLevel");
+    ASSERT_TRUE(next.starts_with("LVL ")) << next;
+    EXPECT_GT(std::stoi(next.substr(4)), reached) << next;
+    EXPECT_EQ(game.TextOf("ResultScreen/Progress/Level"), std::to_string(reached));
 }
 
 TEST_F(MatchScreens, AWinIsSavedAtOnceAndAFinishedVideoDoublesItOnce) {

@@ -134,8 +134,13 @@ TEST_F(Shop, AShortPurchaseOpensThePopUpOnItsTabAndChargesNothing) {
     User().RemoveKeys(Player().Keys(), OutcomeMoneyReasons::None);
     const auto wealth = Wealth();
 
+    // Too few keys is told alike by both of the preview's buttons, over the preview.
     Open("KeyChests/CaseShopItemNew", "ShopCasePreviewScreen");
-    ExpectShopOpens("UnlockNow", InstantShopTab::Keys);
+    for (const char* button : {"UnlockNow", "AddKeys"}) {
+        SCOPED_TRACE(button);
+        ExpectShopOpens(button, InstantShopTab::Keys);
+        EXPECT_TRUE(game.Find("ShopCasePreviewScreen"));
+    }
     Close("ShopCasePreviewScreen");
 
     OpenDaily();

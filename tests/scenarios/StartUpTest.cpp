@@ -108,7 +108,7 @@ TEST(StartUp, AnUnlistedVersionLeadsOnlyToTheStore) {
     const ServerProcess server(serverData.Path());
     Driver game{{.runtime = {.server = server.Address()}, .returningPlayer = true}};
     std::string opened;
-    Use<Desktop>().launch = [&](const Desktop::Command& command) { return opened = command.back(), true; };
+    Use<Desktop>().launch = [&](const Desktop::Command& command, const auto&) { return opened = command.back(), true; };
 
     game.Until("Alert/OkButton", 30);
     game.Tap("OkButton");

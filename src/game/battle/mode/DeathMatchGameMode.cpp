@@ -60,7 +60,7 @@ int DeathMatchGameMode::SlotCount() const {
 }
 
 int DeathMatchGameMode::FieldSize() const {
-    return SlotCount() - SlotsKeptFree;
+    return Sides::FieldSize(SlotCount() - SlotsKeptFree, Sides::AreTwo());
 }
 
 void DeathMatchGameMode::SetPhaseIfMaster(GamePhase phase) {
@@ -146,6 +146,7 @@ void DeathMatchGameMode::OnGamePhasePlaying() {
 
 void DeathMatchGameMode::OnGamePhaseEnd(int param, GameEndTypes endType) {
     winnerState = param >= 0 && !Sides::AreEnemies(param, OurTeam());
+    isDecided = param >= 0;
     AnalyticState::GameAnalyticState& battle = AnalyticState::Game();
     battle.battleDuration = RoundToInt(Clock::Time() - _gameStartTime);
     battle.victory = winnerState;

@@ -30,7 +30,8 @@ public:
     ViewName DialogName() const final { return _dialogName; }
     const std::string& DialogUID() const final { return _dialogUID; }
     bool IsCloseEnable() const final { return isCloseEnable; }
-    void SetIsCloseEnable(bool value) final { isCloseEnable = value; }
+    /// Also shows or hides the close button, so that a view that cannot be closed does not offer to.
+    void SetIsCloseEnable(bool value) final;
     bool IsClosing() const final { return _isClosing; }
     /// While a `StartDisplay` or `StartHide` runs.
     bool isAnimating() const { return _isAnimating; }

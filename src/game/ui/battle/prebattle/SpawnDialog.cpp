@@ -89,8 +89,9 @@ void SpawnDialog::CreatePoints(const BaseGameMode& mode) {
 void SpawnDialog::RefreshPoints() {
     const auto mode = gameService->GetGameMode();
     if (!mode) return;
+    // Out of the tanks that the match will have, not of the slots that the arena offers.
     counterField->Set(
-        Format(_localeService->GetString("ids_ready_n_n"), mode->GetPlayerCountWithTeam(), spawnPoints.size()));
+        Format(_localeService->GetString("ids_ready_n_n"), mode->GetPlayerCountWithTeam(), mode->FieldSize()));
     for (int slot = 0; slot < std::ssize(spawnPoints); ++slot) {
         if (IsHeldByAPlayer(*mode, slot)) {
             spawnPoints[slot]->SetBusyStatus();

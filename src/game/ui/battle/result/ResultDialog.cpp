@@ -8,6 +8,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/battle/GameModeManager.h"
 #include "game/battle/IGameService.h"
+#include "game/battle/Sides.h"
 #include "game/battle/mode/BaseGameMode.h"
 #include "game/data/gamedb/ItemTable.h"
 #include "game/data/services/IPlayerDataService.h"
@@ -39,6 +40,8 @@ constexpr float CountSeconds = 1;
 /// the button below.
 constexpr float LargestMiddleGrowth = 1.3f;
 constexpr float MiddleGap = 20;
+/// Presses closer than this are one burst, as a double click is.
+constexpr float PressesApart = 0.4f;
 
 }  // namespace
 
@@ -61,6 +64,7 @@ void ResultDialog::Describe(Fields& fields) {
     fields.Required("playerRankItem", _playerRankItem);
     fields.Required("levelItem", _levelItem);
     fields.Required("placeTextStatic", _placeTextStatic);
+    fields.Required("placeLabel", _placeLabel);
     fields.Required("killsCount", _killsCount);
     fields.Required("killsText", _killsText);
     fields.Required("placementText", _placementText);
@@ -134,7 +138,7 @@ void ResultDialog::OnDestroy() {
 
 MatchOutcome ResultDialog::ReadOutcome() const {
     const auto mode = gameService->GetGameMode();
-    return mode ? MatchOutcome::Of(*mode, _gameSettings->battleRoyaleSettings) : MatchOutcome{};
+    return mode ? MatchOutcome::Of(*mode, _gameSettings->battleRoyaleSettings, Sides::AreTwo()) : MatchOutcome{};
 }
 
 void ResultDialog::ShowOutcome() {
@@ -147,7 +151,11 @@ void ResultDialog::ShowOutcome() {
     _levelItem->SetLevel(_playerDataService->PlayerLevel());
     _levelItem->SetAdditionalExp(_outcome.reward.exp);
     _levelItem->SetNextRewards();
-    _placeTextStatic->Set(Format("#{0}", _outcome.place));
+    // Among sides, the line of the place tells where the side stands instead.
+    const bool sides = _outcome.side != MatchOutcome::Side::None;
+    _placeTextStatic->Set(sides ? "" : Format("#{0}", _outcome.place));
+    _placeTextStatic->Self().SetActive(!sides);
+    if (sides) _placeLabel->SetKey(std::string{_outcome.SideKey()});
     _killsCount->Set(Format("{0}", _outcome.kills));
     _killsText->Set(Format("+{0}", _outcome.expForKills));
     _placementText->Set(Format("+{0}", _outcome.expForPlace));
@@ -271,7 +279,16 @@ void ResultDialog::OnOpenCaseButtonClick() {
 }
 
 void ResultDialog::OnButtonExit() {
-    if (!std::exchange(_mayExit, true)) return;
+    // Until the rewards are up, a press only hurries the screen towards them: the first ends the pause on the
+    // banner, a later one jumps to the page. Leaving before it would skip the rewards page altogether.
+    if (!_rewardsShown) {
+        if (std::exchange(_mayExit, true)) _animator->Finish();
+        _lastHurry = Clock::Time();
+        return;
+    }
+    // The rest of a quick run of presses, which were meant for the banner, must not carry the player past the rewards
+    // as they come in.
+    if (Clock::Time() - std::exchange(_lastHurry, Clock::Time()) < PressesApart) return;
     Sounds::Play(Sounds::UITap);
     ExitToLobby();
 }

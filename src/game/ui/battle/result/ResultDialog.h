@@ -86,6 +86,7 @@ private:
     Ref<RankItem> _enemyRankItem;
     Ref<LevelItem> _levelItem;
     Ref<Text> _placeTextStatic;
+    Ref<Text> _placeLabel;
     Ref<Text> _killsCount;
     Ref<Text> _killsText;
     Ref<Text> _placementText;
@@ -124,6 +125,8 @@ private:
     MatchPayout _payout;
     bool _mayExit = false;
     bool _rewardsShown = false;
+    /// When a press last hurried the screen on.
+    float _lastHurry = -1000;
 };
 
 }  // namespace Quorval

@@ -49,16 +49,15 @@ void LevelItem::ShowLevel(int level, int exp) {
 void LevelItem::SetAdditionalExp(int gain) {
     const IPlayerDataService& player = App::Get<IPlayerDataService>();
     int level = player.PlayerLevel();
-    const std::optional<int> next = Ranks::SpanOf(level).to;
-    if (!_additionalExpBar || !next) return;
+    if (!_additionalExpBar || !Ranks::SpanOf(level).to) return;
 
     const int exp = player.PlayerExp() + gain;
-    if (exp >= *next) {
-        ++level;
-        _expBar->fillAmount = 0;
-    }
-    ShowLevel(level, exp);
-    _additionalExpBar->fillAmount = Ranks::SpanOf(level).Share(exp);
+    const int reached = Ranks::LevelOf(exp, level);
+    if (reached > level) _expBar->fillAmount = 0;
+    // The coming reward is counted from here, so that it never names a level that this gain has already reached.
+    _level = reached;
+    ShowLevel(reached, exp);
+    _additionalExpBar->fillAmount = Ranks::SpanOf(reached).Share(exp);
 }
 
 void LevelItem::HideRewards() {
