@@ -98,11 +98,10 @@ void BugReporter::Started() {
     DescriptionField->changed.Connect(*this, [this](const std::string&) { Invalidate(); });
     StackTraceToggle->SetOn(false);
     ScreenshotToggle->SetOn(false);
+    // A report carries a picture only once something has captured one, and nothing in the game does yet.
+    ScreenshotToggle->Self().SetActive(false);
     StackTraceToggle->changed.Connect(*this, [this](bool) { Invalidate(); });
-    ScreenshotToggle->changed.Connect(*this, [this](bool on) {
-        if (on && _cachedScreenshotDataAsBase64String.empty()) CaptureScreenshot();
-        Invalidate();
-    });
+    ScreenshotToggle->changed.Connect(*this, [this](bool) { Invalidate(); });
 }
 
 void BugReporter::CaptureScreenshot() {
@@ -128,6 +127,7 @@ void BugReporter::Draw() {
     if (ScreenshotToggle->IsOn() && !_cachedScreenshotDataAsBase64String.empty()) {
         report["screenshot"] = _cachedScreenshotDataAsBase64String;
     }
+    _cachedScreenshotDataAsBase64String.clear();
     _reportData = Dump(report);
     ShowMessage(Format("Estimated size: {0}", StringUtil::BytesToShortString(std::ssize(_reportData))));
 }

@@ -35,6 +35,9 @@ public:
 
     /// As it was last built.
     const std::string& ReportData() const { return _reportData; }
+    /// Keeps the frame as it is now, without the form, for the report to attach while its toggle is on; does nothing
+    /// when nothing is drawn.
+    void CaptureScreenshot();
 
 private:
     void OnCreate() override;
@@ -42,8 +45,6 @@ private:
     void Draw() override;
     void ShowMessage(std::string message);
     std::string ConsoleDump() const;
-    /// The frame as it is now, without the form, or nothing when nothing is drawn.
-    void CaptureScreenshot();
 
     static inline Ref<BugReporter> _instance;
 

@@ -159,6 +159,8 @@ TEST_F(DebugToolsTest, ErrorsCarryTheirStackTraceAndTheToggleAddsEveryOnes) {
         for (const Json& row : Json::Parse(report["console"].String()).Items()) traces.push_back(row[2].String());
         return traces;
     };
+    // Nothing captures a picture, so the form offers none.
+    EXPECT_FALSE(Scenes::Find<BugReporter>()->Self().Find("Screenshot")->IsActive());
     std::vector<std::string> shown = traces();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], "");
