@@ -23,7 +23,6 @@
 #include "game/ui/lobby/battletab/BattleScreen.h"
 #include "game/ui/lobby/battletab/OfferLobbyButton.h"
 #include "game/ui/lobby/battletab/RateUsSchedule.h"
-#include "game/ui/lobby/profile/EnterNameDialog.h"
 #include "game/ui/shared/cards/TankLevel.h"
 #include "game/ui/shared/cards/TanksListItem.h"
 #include "tests/driver/Progress.h"
@@ -411,28 +410,24 @@ TEST_F(Lobby, TheProfileShowsTheRecordsAndChangesTheName) {
     EXPECT_EQ(game.TextOf("BestPlace/Value"), "-");
 }
 
-TEST_F(Lobby, ANamedPlayerMayLeaveTheNameDialogAndAnEmptyNameIsToldOff) {
+TEST_F(Lobby, TheNameDialogClosesOnlyThroughAnAcceptedName) {
     const std::string name = Player().PlayerName();
     Open("ProfileButton", "ProfileDialog");
     Open("ChangeNameButton", "EnterNameDialog");
+    const std::string prompt = game.TextOf("EnterNameDialog/Prompt");
+    EXPECT_FALSE(game.Find("EnterNameDialog/Close"));
     ReplaceName(" ");
+    game.PressKey(Key::Escape);
     game.Wait(0.5);
     ASSERT_TRUE(game.Find("EnterNameDialog"));
-    EXPECT_EQ(game.TextOf("EnterNameDialog/Prompt"), App::Get<ILocaleService>().GetString("ids_name_empty"));
-    game.PressKey(Key::Escape);
+    EXPECT_EQ(game.TextOf("EnterNameDialog/Prompt"), prompt) << "a blank name is ignored without a message";
+    EXPECT_EQ(Player().PlayerName(), name);
+
+    // Keeping the name is accepting it again.
+    ReplaceName(name);
     game.UntilGone("EnterNameDialog", 2);
     EXPECT_EQ(Player().PlayerName(), name);
     EXPECT_TRUE(game.Find("ProfileDialog"));
-
-    // Without a name there is no way out but choosing one.
-    Player().SetPlayerName("");
-    Dialogs::Show(ViewName::EnterNameDialog, DialogCreationOptions::None, {OnNameChangedDelegate{}, true});
-    game.Until("EnterNameDialog");
-    game.Wait(0.5);
-    EXPECT_FALSE(game.Find("EnterNameDialog/Close"));
-    game.PressKey(Key::Escape);
-    game.Wait(0.5);
-    EXPECT_TRUE(game.Find("EnterNameDialog"));
 }
 
 TEST_F(Lobby, TheProfileShowsTheFiveMostPowerfulTanksOfTheLastBattles) {

@@ -66,11 +66,6 @@ void BaseDialogController::OnDestroy() {
     BaseDialogController::onClosedInternal();
 }
 
-void BaseDialogController::SetIsCloseEnable(bool value) {
-    isCloseEnable = value;
-    if (_closeButton) _closeButton->Self().SetActive(value);
-}
-
 void BaseDialogController::OnShroudClicked() {
     if (isCloseEnable) close();
 }

@@ -30,8 +30,7 @@ public:
     ViewName DialogName() const final { return _dialogName; }
     const std::string& DialogUID() const final { return _dialogUID; }
     bool IsCloseEnable() const final { return isCloseEnable; }
-    /// Also shows or hides the close button, so that a view that cannot be closed does not offer to.
-    void SetIsCloseEnable(bool value) final;
+    void SetIsCloseEnable(bool value) final { isCloseEnable = value; }
     bool IsClosing() const final { return _isClosing; }
     /// While a `StartDisplay` or `StartHide` runs.
     bool isAnimating() const { return _isAnimating; }

@@ -31,7 +31,6 @@ void EnterNameDialog::Describe(Fields& fields) {
     fields.Required("okButton", _okButton);
     fields.Required("randomButton", _randomButton);
     fields.Required("background", _bg);
-    fields.Required("missingColor", _missingColor);
 }
 
 void EnterNameDialog::onAppInitialized() {
@@ -40,27 +39,16 @@ void EnterNameDialog::onAppInitialized() {
     OnTap(_okButton, &EnterNameDialog::OnOkButtonClick);
     _analyticsService->EnterNameStep();
 
-    _promptColor = _promtText->color;
     _inputField->maxLength = _gameSettings->NameMaxChars;
     const std::string name = _playerDataService->PlayerName();
     name.empty() ? OnRandomButtonClick() : _inputField->Set(name);
     _inputField->Focus();
-    // A player who has a name may keep it; a new one has to choose.
-    const bool named = !name.empty();
-    SetIsCloseEnable(named);
 }
 
 void EnterNameDialog::InitWithData(const Payload& data) {
     OnNameChanged = data.Get<OnNameChangedDelegate>(0);
     _bg->SetActive(data.Get<bool>(1));
-    ShowPrompt(false);
-}
-
-void EnterNameDialog::ShowPrompt(bool nameMissing) const {
-    _promtText->color = nameMissing ? _missingColor : _promptColor;
-    _promtText->Set(nameMissing
-                        ? _localeService->GetString("ids_name_empty")
-                        : Format(_localeService->GetString("ids_enter_your_name"), _gameSettings->NameMaxChars));
+    _promtText->Set(Format(_localeService->GetString("ids_enter_your_name"), _gameSettings->NameMaxChars));
 }
 
 std::string EnterNameDialog::Truncate(std::string_view name) const {
@@ -73,7 +61,7 @@ void EnterNameDialog::OnRandomButtonClick() {
 
 void EnterNameDialog::OnOkButtonClick() {
     const std::string name = Truncate(_inputField->Get());
-    if (IsBlank(name)) return ShowPrompt(true);
+    if (IsBlank(name)) return;
     _playerDataService->SetPlayerName(name);
     if (OnNameChanged) OnNameChanged();
     dispatch(NotificationType::BackendUpdateName, name);

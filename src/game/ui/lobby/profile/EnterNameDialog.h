@@ -15,7 +15,7 @@ struct GameSettings;
 
 using OnNameChangedDelegate = std::function<void()>;
 
-/// Asks for the player's name. A player without one cannot leave it before choosing.
+/// Asks for the player's name, and closes only once it has one.
 /// Its opening data are an `OnNameChangedDelegate` and whether to show the background.
 class EnterNameDialog : public BaseDialogController {
 public:
@@ -27,8 +27,6 @@ private:
     void OnRandomButtonClick();
     void OnOkButtonClick();
     std::string Truncate(std::string_view name) const;
-    /// With no name typed, the prompt says so in place of the rule.
-    void ShowPrompt(bool nameMissing) const;
 
     Inject<IPlayerDataService> _playerDataService{this};
     Inject<GameSettings> _gameSettings{this};
@@ -40,8 +38,6 @@ private:
     Ref<Button> _okButton;
     Ref<Button> _randomButton;
     Ref<Object> _bg;
-    Color _missingColor;
-    Color _promptColor;
 
     OnNameChangedDelegate OnNameChanged;
 };
