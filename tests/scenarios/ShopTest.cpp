@@ -134,14 +134,14 @@ TEST_F(Shop, AShortPurchaseOpensThePopUpOnItsTabAndChargesNothing) {
     User().RemoveKeys(Player().Keys(), OutcomeMoneyReasons::None);
     const auto wealth = Wealth();
 
-    // Too few keys is told alike by both of the preview's buttons, over the preview.
     Open("KeyChests/CaseShopItemNew", "ShopCasePreviewScreen");
-    for (const char* button : {"UnlockNow", "AddKeys"}) {
-        SCOPED_TRACE(button);
-        ExpectShopOpens(button, InstantShopTab::Keys);
-        EXPECT_TRUE(game.Find("ShopCasePreviewScreen"));
-    }
-    Close("ShopCasePreviewScreen");
+    ExpectShopOpens("UnlockNow", InstantShopTab::Keys);
+    EXPECT_TRUE(game.Find("ShopCasePreviewScreen"));
+    // Keys short or not, the button beside them leads to the shop's bank.
+    game.Tap("AddKeys");
+    game.UntilGone("ShopCasePreviewScreen", 2);
+    EXPECT_FALSE(game.Find("InstantShopScreen"));
+    game.Until("ShopScreen", 2);
 
     OpenDaily();
     Open("CardSlot1/Buy", "TankItemPurchaseScreen");

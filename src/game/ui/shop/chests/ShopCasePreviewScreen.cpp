@@ -86,9 +86,6 @@ void ShopCasePreviewScreen::BuyChest() {
 }
 
 void ShopCasePreviewScreen::GoToShop() {
-    // Short of the price, the button beside the keys says so as the open button does, and the chest stays here to be
-    // opened once the keys are in.
-    if (!_playerDataService->IsEnough(_unlockNowPrice, true)) return;
     dispatch(NotificationType::CloseAllDialogsInMainMenu);
     dispatch(NotificationType::OpenBankShopMenu);
     close(true);
