@@ -179,19 +179,14 @@ TEST_F(Lobby, AnUnfinishedMatchIsOfferedUntilItIsDeclined) {
     EXPECT_EQ(App::Get<IZandorMultiplayerService>().RoomToken(), "");
 }
 
-TEST_F(Lobby, AChestIsCaptionedWithEveryRankThatWinsIt) {
-    const ChestPlayerRankTable& ranks = DBManager::chestPlayerRankTable();
-    const int first = ranks.GetPlayerRankByChest(SteelChest);
-    const int last = ranks.GetLastPlayerRankByChest(SteelChest);
-    ASSERT_LT(first, last) << "the ranks share this chest";
-    for (int rank = first; rank <= last; ++rank) {
-        EXPECT_EQ(std::ranges::count(ranks.GetChestsByPlayerRank(rank), SteelChest), 1) << rank;
-    }
+TEST_F(Lobby, AClosedChestIsCaptionedWithTheFirstRankThatWinsIt) {
+    // Several ranks win this chest; it belongs to the first of them.
+    const int rank = DBManager::chestPlayerRankTable().GetPlayerRankByChest(SteelChest);
+    ASSERT_GT(rank, 0);
     UserDBManager::user().SetChestToSlot(2, SteelChest);
     App::Notify(NotificationType::UpdateCaseSlots);
     game.Wait(0.5);
-    EXPECT_EQ(game.TextOf("Slot2/Bottom"),
-              Format(App::Get<ILocaleService>().GetString("ids_rank_range_u"), first, last));
+    EXPECT_EQ(game.TextOf("Slot2/Bottom"), Format(App::Get<ILocaleService>().GetString("ids_rank_u_x"), rank));
 }
 
 TEST_F(Lobby, AChestSlotCountsDownToItsLastSecondAndOpensOnce) {

@@ -49,14 +49,6 @@ int ChestPlayerRankTable::GetPlayerRankByChest(int idChest) const {
     return first ? first->idPlayerRank : DBManager::playerRankTable().GetPlayerRankByChest(idChest);
 }
 
-int ChestPlayerRankTable::GetLastPlayerRankByChest(int idChest) const {
-    int last = GetPlayerRankByChest(idChest);
-    for (const ChestPlayerRankRecord& link : Records()) {
-        if (link.idChest == idChest) last = std::max(last, link.idPlayerRank);
-    }
-    return last;
-}
-
 int ChestPlayerRankTable::GetPlayerRankForTank(int idTank) const {
     const TankRecord* tank = DBManager::tankTable().GetRecordById(idTank);
     return tank ? tank->playerLevel : 0;

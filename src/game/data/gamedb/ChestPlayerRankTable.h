@@ -26,8 +26,6 @@ public:
     std::vector<int> GetChestsByPlayerRank(int playerRank) const;
     /// The first rank that wins the chest, else the first that sells it, else 0.
     int GetPlayerRankByChest(int idChest) const;
-    /// The highest rank that wins the chest; that of `GetPlayerRankByChest` for a chest that no rank wins.
-    int GetLastPlayerRankByChest(int idChest) const;
     /// The rank that makes the tank available; 0 for an unknown tank.
     int GetPlayerRankForTank(int idTank) const;
     /// The card items of the tanks that become available at exactly that rank.

@@ -98,13 +98,7 @@ void LobbyBoxItem::ShowCaptions() {
     locale.AddLoacalizedFieldAction(*_upperText, [chest = _chestRecord] { return Duration(chest->timeToOpen, true); });
     locale.AddLoacalizedFieldAction(*_bottomText, [chest = _chestRecord, ready = _state == BoxItemState::Open] {
         if (ready) return Localized("ids_open") + "!";
-        // The ranks share their chests, so one won at rank 2 may be one of rank 1 as well: it is captioned with all
-        // of the ranks that win it.
-        const ChestPlayerRankTable& ranks = DBManager::chestPlayerRankTable();
-        const int first = ranks.GetPlayerRankByChest(chest->id);
-        const int last = ranks.GetLastPlayerRankByChest(chest->id);
-        return first == last ? Format(Localized("ids_rank_u_x"), first)
-                             : Format(Localized("ids_rank_range_u"), first, last);
+        return Format(Localized("ids_rank_u_x"), DBManager::chestPlayerRankTable().GetPlayerRankByChest(chest->id));
     });
 }
 
