@@ -49,7 +49,6 @@ void TankUpgradeDialog::InitWithData(const Payload& data) {
     _tankUpgradeRewardRecord = level->Reward();
     _rewardTexts.Show(_tankUpgradeRewardRecord);
     _maxCardsCount = level->item->cardCost;
-    _next = TankLevel::Next(*tank);
     SetCardsCount(_maxCardsCount);
 }
 
@@ -64,13 +63,8 @@ void TankUpgradeDialog::StartCardsCountDown() {
 }
 
 void TankUpgradeDialog::SetCardsCount(int count) {
-    if (count == 0 && _next) return ShowCards(_next->CardsHeld(), _next->item->cardCost);
-    ShowCards(count, _maxCardsCount);
-}
-
-void TankUpgradeDialog::ShowCards(int count, int needed) {
-    _cardsCountText->Set(Format("{0}/{1}", count, needed));
-    _cardsFill->fillAmount = std::clamp(static_cast<float>(count) / static_cast<float>(std::max(needed, 1)), 0.f, 1.f);
+    _cardsCountText->Set(Format("{0}/{1}", count, _maxCardsCount));
+    _cardsFill->fillAmount = static_cast<float>(count) / static_cast<float>(std::max(_maxCardsCount, 1));
 }
 
 void TankUpgradeDialog::OnCloseButtonClick() {

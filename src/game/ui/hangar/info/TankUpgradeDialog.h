@@ -19,10 +19,7 @@ private:
     void OnDestroy() override;
 
     void StartCardsCountDown();
-    /// The cards spent, counting down. Once they are gone it shows what the tank's card shows everywhere else: the
-    /// cards held towards the next level.
     void SetCardsCount(int count);
-    void ShowCards(int count, int needed);
     /// Skips the presentation while that plays, and closes after it.
     void OnCloseButtonClick();
 
@@ -39,7 +36,6 @@ private:
 
     const TankUpgradeRewardRecord* _tankUpgradeRewardRecord = nullptr;
     int _maxCardsCount = 0;
-    std::optional<TankLevel> _next;
     Tween _counterTween;
 };
 
