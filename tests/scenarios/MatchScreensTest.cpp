@@ -99,17 +99,17 @@ TEST_F(MatchScreens, TheResultClosesTheBattlesViewsAndShowsTheRewardsHoweverFast
     Battle::WaitForLobby(game);
 }
 
-TEST_F(MatchScreens, TheNextRewardIsOneOfALevelStillToReach) {
+TEST_F(MatchScreens, AGainPastTheThresholdShowsTheNextLevelAndItsReward) {
     Battle::WaitForLobby(game);
     WinRating(Ranks::SpanOf(1).to.value() - Profile().playerExp - 5);
     ASSERT_EQ(App::Get<IPlayerDataService>().PlayerLevel(), 1);
     Win();
-    const int reached = App::Get<IPlayerDataService>().PlayerLevel();
-    ASSERT_GT(reached, 1);
-    const std::string next = game.TextOf("ResultScreen/Progress/NextLevel");
-    ASSERT_TRUE(next.starts_with("LVL ")) << next;
-    EXPECT_GT(std::stoi(next.substr(4)), reached) << next;
-    EXPECT_EQ(game.TextOf("ResultScreen/Progress/Level"), std::to_string(reached));
+    ASSERT_GT(App::Get<IPlayerDataService>().PlayerLevel(), 1);
+    EXPECT_EQ(game.TextOf("ResultScreen/Progress/Level"), "2");
+    // The coming reward is counted from the level that the match started at.
+    int rewarded = 2;
+    while (Ranks::RewardsOf(rewarded).empty()) ++rewarded;
+    EXPECT_EQ(game.TextOf("ResultScreen/Progress/NextLevel"), fmt::format("LVL {}", rewarded));
 }
 
 TEST_F(MatchScreens, AWinIsSavedAtOnceAndAFinishedVideoDoublesItOnce) {

@@ -49,15 +49,16 @@ void LevelItem::ShowLevel(int level, int exp) {
 void LevelItem::SetAdditionalExp(int gain) {
     const IPlayerDataService& player = App::Get<IPlayerDataService>();
     int level = player.PlayerLevel();
-    if (!_additionalExpBar || !Ranks::SpanOf(level).to) return;
+    const std::optional<int> next = Ranks::SpanOf(level).to;
+    if (!_additionalExpBar || !next) return;
 
     const int exp = player.PlayerExp() + gain;
-    const int reached = Ranks::LevelOf(exp, level);
-    if (reached > level) _expBar->fillAmount = 0;
-    // The coming reward is counted from here, so that it never names a level that this gain has already reached.
-    _level = reached;
-    ShowLevel(reached, exp);
-    _additionalExpBar->fillAmount = Ranks::SpanOf(reached).Share(exp);
+    if (exp >= *next) {
+        ++level;
+        _expBar->fillAmount = 0;
+    }
+    ShowLevel(level, exp);
+    _additionalExpBar->fillAmount = Ranks::SpanOf(level).Share(exp);
 }
 
 void LevelItem::HideRewards() {

@@ -34,12 +34,6 @@ Ranks::Span Ranks::SpanOf(int rank) {
     return span;
 }
 
-int Ranks::LevelOf(int rating, int from) {
-    int rank = from;
-    for (auto next = SpanOf(rank).to; next && rating >= *next; next = SpanOf(rank).to) ++rank;
-    return rank;
-}
-
 std::vector<const RaitingRewardRecord*> Ranks::RewardsOf(int rank) {
     const Span span = SpanOf(rank);
     return DBManager::raitingRewardTable().GetRange(span.from, span.to ? *span.to - 1 : span.from);

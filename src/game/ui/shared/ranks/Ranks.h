@@ -31,8 +31,6 @@ int Count();
 /// Null for a number that is no rank.
 const PlayerRankRecord* Find(int rank);
 Span SpanOf(int rank);
-/// The rank that a rating reaches, counting up from `from`.
-int LevelOf(int rating, int from);
 /// The trophy road's rewards from the rank's threshold up to, but without, the next one's.
 std::vector<const RaitingRewardRecord*> RewardsOf(int rank);
 
