@@ -6,7 +6,6 @@
 #include "game/battle/capture/CapturePoint.h"
 #include "game/battle/capture/CapturePointAnimation.h"
 #include "game/battle/capture/CapturePointController.h"
-#include "game/data/locale/ILocaleService.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/ui/battle/capture/PointIndicatorWidget.h"
 #include "game/ui/battle/capture/StatsScreenItem.h"
@@ -203,23 +202,10 @@ TEST_F(CapturePanelTest, TheTwoSidesHaveAsManyTanksEach) {
     EXPECT_EQ(2 * Enemies().size(), tanks);
 }
 
-TEST_F(CapturePanelTest, AKnockOutWhileAlliesFightOnSaysSoAndNamesNoPlace) {
+TEST_F(CapturePanelTest, AKnockOutIsPlacedBehindTheTanksStillPresent) {
     Battle::Kill(Battle::OurTank());
     game.Until("ResultScreen/Coins", 30);
-    const std::string fightsOn = App::Get<ILocaleService>().GetString("ids_side_fights_on");
-    EXPECT_EQ(game.TextOf("ResultScreen/Details/Side"), fightsOn);
-    EXPECT_EQ(game.TextOf("ResultScreen/Place/Label"), fightsOn);
-    EXPECT_FALSE(game.Find("ResultScreen/Place/Count"));
-}
-
-TEST_F(CapturePanelTest, AKnockOutAfterTheLastAllySaysTheSideHasLost) {
-    for (IBattleTank* bot : Battle::BotTanks()) {
-        if (Sides::Of(bot->Team()) == Sides::Ours()) Battle::Kill(*bot);
-    }
-    game.Wait(1);
-    Battle::Kill(Battle::OurTank());
-    game.Until("ResultScreen/Coins", 30);
-    EXPECT_EQ(game.TextOf("ResultScreen/Details/Side"), App::Get<ILocaleService>().GetString("ids_side_lost"));
+    EXPECT_EQ(game.TextOf("ResultScreen/Place/Count"), Format("#{0}", Battle::Mode().GetAliveCount() + 1));
 }
 
 TEST_F(CapturePanelTest, ATapOpensTheTableUntilASideWins) {
@@ -247,10 +233,8 @@ TEST_F(CapturePanelTest, ATapOpensTheTableUntilASideWins) {
 
     App::Notify(NotificationType::UpdatePlayerScore, BySide(win, win * 3 / 10));
     game.UntilGone("StatsScreen", 2);
-    // A side's win names no place among the tanks.
     game.Until("ResultScreen/Coins", 30);
-    EXPECT_EQ(game.TextOf("ResultScreen/Details/Side"), App::Get<ILocaleService>().GetString("ids_side_won"));
-    EXPECT_FALSE(game.Find("ResultScreen/Details/WinPlace"));
+    EXPECT_EQ(game.TextOf("ResultScreen/Details/WinPlace"), Format("#{0}", Battle::Mode().GetAliveCount()));
 }
 
 }  // namespace

@@ -95,8 +95,6 @@ public:
     Ref<SpawnPoints> rootSpawnPoints;
     /// The match is over, and the local player won it.
     bool winnerState = false;
-    /// The match ended with a winner, for everybody, rather than for the local player alone when it was knocked out.
-    bool isDecided = false;
 
 protected:
     void onAppInitialized() override { Init(); }

@@ -146,7 +146,6 @@ void DeathMatchGameMode::OnGamePhasePlaying() {
 
 void DeathMatchGameMode::OnGamePhaseEnd(int param, GameEndTypes endType) {
     winnerState = param >= 0 && !Sides::AreEnemies(param, OurTeam());
-    isDecided = param >= 0;
     AnalyticState::GameAnalyticState& battle = AnalyticState::Game();
     battle.battleDuration = RoundToInt(Clock::Time() - _gameStartTime);
     battle.victory = winnerState;

@@ -17,25 +17,13 @@ void RankPlayers(MatchOutcome& outcome, const BaseGameMode& mode, int ourTeam) {
     outcome.bestScore = winners.empty() ? 0 : std::max(winners.front()->TotalScore(), 0);
 }
 
-/// A player knocked out of a match of two sides may yet see the side win: the match goes on while allies do.
-MatchOutcome::Side StandingOf(const MatchOutcome& outcome, const BaseGameMode& mode, const PlayerGameInfo& own) {
-    using enum MatchOutcome::Side;
-    if (outcome.isWinner) return Won;
-    if (mode.isDecided) return Lost;
-    const bool alliesFight = std::ranges::any_of(outcome.allies, [&](const PlayerGameInfoPtr& ally) {
-        return ally.get() != &own && BaseGameMode::IsPlayerPresent(ally);
-    });
-    return alliesFight ? FightsOn : Lost;
-}
-
 }  // namespace
 
-MatchOutcome MatchOutcome::Of(const BaseGameMode& mode, const BattleRoyaleSettings& settings, bool twoSides) {
+MatchOutcome MatchOutcome::Of(const BaseGameMode& mode, const BattleRoyaleSettings& settings) {
     MatchOutcome outcome{.isWinner = mode.winnerState};
     const PlayerGameInfoPtr own = mode.OurGameInfo();
     RankPlayers(outcome, mode, own ? own->team : 0);
     if (!own) return outcome;
-    if (twoSides) outcome.side = StandingOf(outcome, mode, *own);
 
     outcome.isMvp = outcome.IsMvp(*own, true);
     outcome.place = std::max(mode.GetAliveCount(), 1) + (outcome.isWinner ? 0 : 1);
@@ -46,16 +34,6 @@ MatchOutcome MatchOutcome::Of(const BaseGameMode& mode, const BattleRoyaleSettin
     const PlayerGameInfoPtr killer = mode.GetGameInfoById(own->killerPlayerGameInfoId);
     if (killer && !outcome.isWinner) outcome.killerName = killer->name;
     return outcome;
-}
-
-std::string_view MatchOutcome::SideKey() const {
-    switch (side) {
-        case Side::None: return {};
-        case Side::Won: return "ids_side_won";
-        case Side::FightsOn: return "ids_side_fights_on";
-        case Side::Lost: return "ids_side_lost";
-    }
-    return {};
 }
 
 }  // namespace Quorval

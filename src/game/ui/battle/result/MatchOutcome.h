@@ -12,13 +12,7 @@ class BaseGameMode;
 
 /// How the match went for the local player. The default is that of a match which is no longer there.
 struct MatchOutcome {
-    /// Where the player's side stands as the result shows, in a match of two sides.
-    enum class Side { None, Won, FightsOn, Lost };
-
-    static MatchOutcome Of(const BaseGameMode& mode, const BattleRoyaleSettings& settings, bool twoSides);
-
-    /// The text key that tells where the side stands; empty without sides.
-    std::string_view SideKey() const;
+    static MatchOutcome Of(const BaseGameMode& mode, const BattleRoyaleSettings& settings);
 
     /// Whether the score table marks that member of `allies` or `enemies`.
     bool IsMvp(const PlayerGameInfo& info, bool isAlly) const {
@@ -27,7 +21,6 @@ struct MatchOutcome {
 
     bool isWinner = false;
     bool isMvp = false;
-    Side side = Side::None;
     int place = 1;
     int kills = 0;
     std::string killerName;

@@ -8,7 +8,6 @@
 #include "engine/scene/Runtime.h"
 #include "game/battle/GameModeManager.h"
 #include "game/battle/IGameService.h"
-#include "game/battle/Sides.h"
 #include "game/battle/mode/BaseGameMode.h"
 #include "game/data/gamedb/ItemTable.h"
 #include "game/data/services/IPlayerDataService.h"
@@ -64,7 +63,6 @@ void ResultDialog::Describe(Fields& fields) {
     fields.Required("playerRankItem", _playerRankItem);
     fields.Required("levelItem", _levelItem);
     fields.Required("placeTextStatic", _placeTextStatic);
-    fields.Required("placeLabel", _placeLabel);
     fields.Required("killsCount", _killsCount);
     fields.Required("killsText", _killsText);
     fields.Required("placementText", _placementText);
@@ -138,7 +136,7 @@ void ResultDialog::OnDestroy() {
 
 MatchOutcome ResultDialog::ReadOutcome() const {
     const auto mode = gameService->GetGameMode();
-    return mode ? MatchOutcome::Of(*mode, _gameSettings->battleRoyaleSettings, Sides::AreTwo()) : MatchOutcome{};
+    return mode ? MatchOutcome::Of(*mode, _gameSettings->battleRoyaleSettings) : MatchOutcome{};
 }
 
 void ResultDialog::ShowOutcome() {
@@ -151,11 +149,7 @@ void ResultDialog::ShowOutcome() {
     _levelItem->SetLevel(_playerDataService->PlayerLevel());
     _levelItem->SetAdditionalExp(_outcome.reward.exp);
     _levelItem->SetNextRewards();
-    // Among sides, the line of the place tells where the side stands instead.
-    const bool sides = _outcome.side != MatchOutcome::Side::None;
-    _placeTextStatic->Set(sides ? "" : Format("#{0}", _outcome.place));
-    _placeTextStatic->Self().SetActive(!sides);
-    if (sides) _placeLabel->SetKey(std::string{_outcome.SideKey()});
+    _placeTextStatic->Set(Format("#{0}", _outcome.place));
     _killsCount->Set(Format("{0}", _outcome.kills));
     _killsText->Set(Format("+{0}", _outcome.expForKills));
     _placementText->Set(Format("+{0}", _outcome.expForPlace));

@@ -86,7 +86,6 @@ private:
     Ref<RankItem> _enemyRankItem;
     Ref<LevelItem> _levelItem;
     Ref<Text> _placeTextStatic;
-    Ref<Text> _placeLabel;
     Ref<Text> _killsCount;
     Ref<Text> _killsText;
     Ref<Text> _placementText;

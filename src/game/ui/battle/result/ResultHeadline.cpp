@@ -16,7 +16,6 @@ void ResultHeadline::Describe(Fields& fields) {
     fields.Required("resultText", _resultText);
     fields.Required("winPlaceText", _winPlaceText);
     fields.Required("nameText", _nameText);
-    fields.Required("sideText", _sideText);
     fields.Required("victoryTextColor", _victoryTextColor);
     fields.Required("defeatTextColor", _defeatTextColor);
 }
@@ -27,12 +26,7 @@ void ResultHeadline::Show(const MatchOutcome& outcome) {
     _eliminatedBg->SetActive(!won);
     _resultText->SetKey(won ? "ids_victory_royale" : "ids_eliminated_you");
     _resultText->color = won ? _victoryTextColor : _defeatTextColor;
-    // A place among sides would be none of the player's own.
-    const bool sides = outcome.side != MatchOutcome::Side::None;
-    _winPlaceText->Set(won && !sides ? "#" + std::to_string(outcome.place) : "");
-    _winPlaceText->Self().SetActive(won && !sides);
-    if (sides) _sideText->SetKey(std::string{outcome.SideKey()});
-    _sideText->Self().SetActive(sides);
+    _winPlaceText->Set(won ? "#" + std::to_string(outcome.place) : "");
     _nameText->SetLiteral(outcome.killerName);
     _nameText->Self().Parent()->SetActive(!outcome.killerName.empty());
 }

@@ -7,8 +7,8 @@ namespace Quorval {
 
 struct MatchOutcome;
 
-/// Victory with the place, or elimination with the killer's name; in a match of two sides, where the side stands in
-/// place of the place. The result screen has two: the banner that sweeps in, and the heading that stays.
+/// Victory with the place, or elimination with the killer's name. The result screen has two: the banner that sweeps
+/// in, and the heading that stays.
 class ResultHeadline : public Behaviour {
 public:
     void Describe(Fields& fields) override;
@@ -20,7 +20,6 @@ private:
     Ref<Text> _resultText;
     Ref<Text> _winPlaceText;
     Ref<Text> _nameText;
-    Ref<Text> _sideText;
     Color _victoryTextColor;
     Color _defeatTextColor;
 };
