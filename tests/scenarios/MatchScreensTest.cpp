@@ -51,8 +51,8 @@ TEST_F(MatchScreens, ASearchCanBeLeftAndTheNextLeadsThroughAMatchAndBack) {
         30, "the loading screen to go");
     EXPECT_FALSE(game.Find("LoadingScreen/Wordmark"));
     game.Until("SpawnDialog");
-    // Out of the match's fifteen tanks, not of the arena's twenty slots.
-    EXPECT_TRUE(game.TextOf("SpawnDialog/Counter").ends_with("/15")) << game.TextOf("SpawnDialog/Counter");
+    // Out of the slots that the arena offers.
+    EXPECT_TRUE(game.TextOf("SpawnDialog/Counter").ends_with("/20")) << game.TextOf("SpawnDialog/Counter");
     const int slot = (Battle::Mode().OurGameInfo()->team + 3) % 20;
     game.Tap(fmt::format("Point{}", slot));
     // The map and the message name the point alike.

@@ -89,9 +89,8 @@ void SpawnDialog::CreatePoints(const BaseGameMode& mode) {
 void SpawnDialog::RefreshPoints() {
     const auto mode = gameService->GetGameMode();
     if (!mode) return;
-    // Out of the tanks that the match will have, not of the slots that the arena offers.
     counterField->Set(
-        Format(_localeService->GetString("ids_ready_n_n"), mode->GetPlayerCountWithTeam(), mode->FieldSize()));
+        Format(_localeService->GetString("ids_ready_n_n"), mode->GetPlayerCountWithTeam(), spawnPoints.size()));
     for (int slot = 0; slot < std::ssize(spawnPoints); ++slot) {
         if (IsHeldByAPlayer(*mode, slot)) {
             spawnPoints[slot]->SetBusyStatus();
