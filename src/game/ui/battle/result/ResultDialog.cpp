@@ -39,8 +39,6 @@ constexpr float CountSeconds = 1;
 /// the button below.
 constexpr float LargestMiddleGrowth = 1.3f;
 constexpr float MiddleGap = 20;
-/// Presses closer than this are one burst, as a double click is.
-constexpr float PressesApart = 0.4f;
 
 }  // namespace
 
@@ -273,16 +271,7 @@ void ResultDialog::OnOpenCaseButtonClick() {
 }
 
 void ResultDialog::OnButtonExit() {
-    // Until the rewards are up, a press only hurries the screen towards them: the first ends the pause on the
-    // banner, a later one jumps to the page. Leaving before it would skip the rewards page altogether.
-    if (!_rewardsShown) {
-        if (std::exchange(_mayExit, true)) _animator->Finish();
-        _lastHurry = Clock::Time();
-        return;
-    }
-    // The rest of a quick run of presses, which were meant for the banner, must not carry the player past the rewards
-    // as they come in.
-    if (Clock::Time() - std::exchange(_lastHurry, Clock::Time()) < PressesApart) return;
+    if (!std::exchange(_mayExit, true)) return;
     Sounds::Play(Sounds::UITap);
     ExitToLobby();
 }

@@ -124,8 +124,6 @@ private:
     MatchPayout _payout;
     bool _mayExit = false;
     bool _rewardsShown = false;
-    /// When a press last hurried the screen on.
-    float _lastHurry = -1000;
 };
 
 }  // namespace Quorval
