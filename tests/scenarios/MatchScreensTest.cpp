@@ -90,6 +90,11 @@ TEST_F(MatchScreens, TheResultClosesTheBattlesViewsAndItsSecondContinueLeaves) {
     game.Tap("ResultScreen/Continue");
     game.Wait(0.1);
     EXPECT_TRUE(game.Find("ResultScreen")) << "the first press only ends the pause";
+    // Continue leaves with the banner, so that no quick second press can skip the rewards.
+    game.UntilGone("ResultScreen/Continue", 3);
+    EXPECT_FALSE(game.Find("Details/RewardPage"));
+    game.Until("ResultScreen/Continue", 2);
+    EXPECT_TRUE(game.Find("Details/RewardPage"));
     game.Tap("ResultScreen/Continue");
     Battle::WaitForLobby(game);
 }
