@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <list>
 
 #include "engine/core/Log.h"
@@ -80,6 +81,18 @@ protected:
         rogue.Send(Wire::JoinRoom{"room"});
         Settled(players.front());
         return rogue;
+    }
+
+    /// Sends what `next` makes until the hub refuses one, which shows that the sender's share is full. Returns how
+    /// many were kept.
+    int FillShare(Rogue& rogue, const std::function<Wire::Request(int)>& next) {
+        const std::size_t lines = Engine::Log::Captured().size();
+        int sent = 0;
+        while (Engine::Log::Captured().size() == lines) {
+            for (int batch = 0; batch < 50; ++batch) rogue.Send(next(sent++));
+            Run(0.05);
+        }
+        return sent - static_cast<int>(Engine::Log::Captured().size() - lines);
     }
 
     const double start = 200.0 * 24 * 3600;
@@ -343,16 +356,36 @@ TEST_F(Rooms, APeerCanNeitherPoseAsAnotherNorTouchWhatIsNotItsOwn) {
 TEST_F(Rooms, AHoarderUsesUpOnlyItsOwnShareAndAFlooderIsDropped) {
     TestPlayer& master = Host();
     Rogue rogue = RogueInRoom();
-    const int share = static_cast<int>(HubSettings().maxKeptPerOwner);
-    for (int i = 0; i < share + 2; ++i) rogue.Send(Spawn{2 * ViewIdsPerBlock + i, 2, "Junk"});
+    const int kept = FillShare(rogue, [](int i) { return Spawn{2 * ViewIdsPerBlock + i, 2, "Junk"}; });
     master.SpawnOwn("Tank");
-    EXPECT_EQ(std::ssize(Guest().objects), share + 1);
+    EXPECT_EQ(std::ssize(Guest().objects), kept + 1);
 
     for (int i = 0; i < 2000; ++i)
         rogue.Send(Wire::Call{.viewId = PlacedView, .arguments = Pack(std::string(1000, 'x'))});
     Run();
     EXPECT_THAT(master.Heard(), Contains("2 left"));
     EXPECT_EQ(master.objects.size(), 1u);
+}
+
+TEST_F(Rooms, AFullRoomOfHoardersLeavesAtOnce) {
+    // Each fills its share with the smallest calls there are, all on one view; the room then empties in one go.
+    std::vector<Rogue> hoarders;
+    for (int i = 0; i < Wire::MaxRoomPlayers; ++i) {
+        Rogue& rogue = hoarders.emplace_back(hub.Dial());
+        rogue.Send(Wire::Hello{.gameVersion = "1"});
+        rogue.Send(i == 0 ? Wire::Request(Wire::CreateRoom{{.name = "room", .maxPlayers = Wire::MaxRoomPlayers}})
+                          : Wire::Request(Wire::JoinRoom{"room"}));
+        Run(0.1);
+    }
+    for (Rogue& rogue : hoarders)
+        FillShare(rogue, [](int) { return Wire::Call{.route = Wire::Route::OthersBuffered, .viewId = PlacedView}; });
+    EXPECT_EQ(hub.Hub().PeerCount(), hoarders.size());
+
+    for (Rogue& rogue : hoarders) rogue.transport.reset();
+    const auto start = std::chrono::steady_clock::now();
+    Run(0.1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(hub.Hub().PeerCount() + hub.Hub().RoomCount(), 0u);
 }
 
 TEST_F(Rooms, APeerThatDropsOrStallsAtAnyStageLeavesNothingBehind) {
