@@ -272,11 +272,30 @@ TEST_F(Rooms, TheRoomsObjectsPassToTheNextMasterAndTheLeaversOwnGo) {
     EXPECT_THAT(third.states[bot], testing::Not(IsEmpty()));
 }
 
-TEST_F(Rooms, OneOfTwoClaimantsReplacesTheMasterAndCanSendItAway) {
+TEST_F(Rooms, AMasterThatStillSpeaksKeepsItsPlace) {
+    TestPlayer& master = Host();
+    TestPlayer& claimant = Guest();
+    Engine::Log::ClearCaptured();
+    for (const double silence : {0.0, HubSettings().masterSilenceSeconds - 1}) {
+        master.frozen = true;
+        Run(silence);
+        master.frozen = false;
+        EXPECT_TRUE(claimant.client.ClaimMaster());
+        Run();
+    }
+    EXPECT_TRUE(master.client.IsMaster());
+    EXPECT_THAT(claimant.Heard(), IsEmpty());
+    ASSERT_EQ(Engine::Log::Captured().size(), 2u);
+    EXPECT_THAT(Engine::Log::Captured()[0].text,
+                testing::HasSubstr("claimed to be master while the master still speaks"));
+}
+
+TEST_F(Rooms, OneOfTwoClaimantsReplacesASilentMasterAndCanSendItAway) {
     TestPlayer& old = Host({.name = "room", .maxPlayers = 3, .properties = {{"phase", 1}}});
     TestPlayer& second = Guest();
     TestPlayer& third = Guest();
-    old.client.SetQueueRunning(false);
+    old.frozen = true;
+    Run(HubSettings().masterSilenceSeconds);
     second.client.ClaimMaster();
     third.client.ClaimMaster();
     Run();
@@ -284,6 +303,8 @@ TEST_F(Rooms, OneOfTwoClaimantsReplacesTheMasterAndCanSendItAway) {
     EXPECT_THAT(third.Heard(), ElementsAre(fmt::format("master {}", masterId)));
 
     // What the old master does before it hears the news is undone.
+    old.client.SetQueueRunning(false);
+    old.frozen = false;
     old.client.SetRoomProperties({{"phase", 2}});
     old.SpawnForRoom("Bot");
     old.client.SetQueueRunning(true);

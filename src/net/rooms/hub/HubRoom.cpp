@@ -80,8 +80,10 @@ void HubRoom::TellOthers(const HubPeer& sender, ByteSpan message, Delivery deliv
     }
 }
 
-Refusal HubRoom::Handle(HubPeer& sender, Wire::ClaimMaster claim) {
+Refusal HubRoom::Handle(HubPeer& sender, Wire::ClaimMaster claim, double now) {
     if (claim.replacedId != masterId || IsMaster(sender)) return {};
+    if (const HubPeer* master = FindMember(masterId); master && now - master->lastHeard < settings.masterSilenceSeconds)
+        return "claimed to be master while the master still speaks";
     masterId = sender.player.id;
     const Bytes message = Wire::EncodeEvent(Wire::MasterChanged{masterId});
     sender.outbox.Add(message);

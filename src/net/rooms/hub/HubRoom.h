@@ -28,7 +28,8 @@ public:
     bool IsMaster(const HubPeer& peer) const { return peer.player.id == masterId; }
     void TellOthers(const HubPeer& sender, ByteSpan message, Delivery delivery = Delivery::Reliable);
 
-    Refusal Handle(HubPeer& sender, Wire::ClaimMaster claim);
+    /// Granted only when the master has fallen silent: a master that still speaks is not to be pushed aside.
+    Refusal Handle(HubPeer& sender, Wire::ClaimMaster claim, double now);
     Refusal Handle(HubPeer& sender, Wire::RoomUpdate update);
     Refusal Handle(HubPeer& sender, Wire::Call call);
     Refusal Handle(HubPeer& sender, Spawn spawn);

@@ -160,6 +160,10 @@ Refusal RoomHub::Handle(HubPeer& peer, Wire::LeaveRoom) {
     return {};
 }
 
+Refusal RoomHub::Handle(HubPeer& peer, Wire::ClaimMaster claim) {
+    return peer.room ? peer.room->Handle(peer, claim, now) : "not in a room";
+}
+
 Refusal RoomHub::Handle(HubPeer& peer, Wire::Kick kick) {
     if (!peer.room || !peer.room->IsMaster(peer)) return "only the master closes a connection";
     if (HubPeer* member = peer.room->FindMember(kick.playerId); member && member != &peer)

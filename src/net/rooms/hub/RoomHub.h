@@ -35,6 +35,7 @@ private:
     Refusal Handle(HubPeer& peer, Wire::JoinRoom request);
     Refusal Handle(HubPeer& peer, Wire::JoinRandomRoom request);
     Refusal Handle(HubPeer& peer, Wire::LeaveRoom request);
+    Refusal Handle(HubPeer& peer, Wire::ClaimMaster claim);
     Refusal Handle(HubPeer& peer, Wire::Kick kick);
     Refusal Handle(HubPeer& peer, Wire::PlayerUpdate update);
     /// Every other request is the business of the peer's room.
