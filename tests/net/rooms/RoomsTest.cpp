@@ -409,6 +409,63 @@ TEST_F(Rooms, AFullRoomOfHoardersLeavesAtOnce) {
     EXPECT_EQ(hub.Hub().PeerCount() + hub.Hub().RoomCount(), 0u);
 }
 
+TEST_F(Rooms, ASearchIsChargedForTheComparisonsThatItCauses) {
+    std::vector<Rogue> hosts;
+    for (int i = 0; i < 500; ++i) {
+        Rogue& host = hosts.emplace_back(hub.Dial());
+        host.Send(Wire::Hello{.gameVersion = "1"});
+        host.Send(Wire::CreateRoom{{fmt::format("room {}", i), "lobby", 2, true, true, {{"C1", 0}}, {"C1"}}});
+    }
+    Run(0.1);
+    ASSERT_EQ(hub.Hub().RoomCount(), hosts.size());
+
+    // A filter of a hundred comparisons that are all made for every room.
+    std::string costly = "C1 = 1";
+    while (costly.size() < 1000) costly += " OR C1 = 1";
+    Rogue searcher{hub.Dial()};
+    searcher.Send(Wire::Hello{.gameVersion = "1"});
+    for (int i = 0; i < 20; ++i) searcher.Send(Wire::JoinRandomRoom{"lobby", costly, 20});
+    Run(0.1);
+    EXPECT_EQ(hub.Hub().PeerCount(), hosts.size());
+
+    // The game's own search, made as often as the game makes it, costs far less.
+    TestPlayer& player = Connect();
+    player.Heard();
+    for (int i = 0; i < 7; ++i) player.client.JoinRandomRoom("lobby", "C1 = 1 AND C0 = 3 AND C7 = 0 AND C6 <= 1", 20);
+    Run();
+    EXPECT_THAT(player.Heard(), testing::Each("search: no room matches"));
+    EXPECT_TRUE(player.client.IsConnected());
+}
+
+TEST_F(Rooms, AJoinerPaysForWhatItIsSentToCatchUp) {
+    TestPlayer& master = Host({.name = "room", .maxPlayers = 3});
+    Rogue hoarder = RogueInRoom();
+    FillShare(hoarder, [](int) {
+        return Wire::Call{
+            .route = Wire::Route::OthersBuffered, .viewId = PlacedView, .arguments = Pack(std::string(900, 'x'))};
+    });
+
+    Rogue looper{hub.Dial()};
+    looper.Send(Wire::Hello{.gameVersion = "1"});
+    Run(0.1);
+    const auto joinAndLeave = [&] {
+        looper.Send(Wire::JoinRoom{"room"});
+        looper.Send(Wire::LeaveRoom{});
+        Run(0.1);
+        std::size_t bytes = 0;
+        for (const TransportEvent& event : looper.transport->Receive()) bytes += event.packet.size();
+        return bytes;
+    };
+    const std::size_t replay = joinAndLeave();
+    std::size_t sent = 0;
+    for (int i = 0; i < 50; ++i) sent += joinAndLeave();
+    // It gets what its allowance pays for, at the rate at which that refills.
+    const double paidFor = HubSettings().burstBytes + 5 * HubSettings().bytesPerSecond;
+    EXPECT_GT(replay, 20'000u);
+    EXPECT_LT(static_cast<double>(sent), paidFor);
+    EXPECT_TRUE(master.client.InRoom());
+}
+
 TEST_F(Rooms, APeerThatDropsOrStallsAtAnyStageLeavesNothingBehind) {
     const Wire::Request steps[] = {Wire::Hello{}, Wire::JoinLobby{}, Wire::CreateRoom{{.name = "room"}},
                                    Spawn{ViewIdsPerBlock, 1, "Tank"}};

@@ -16,6 +16,8 @@ struct HubPeer {
     double stageSince = 0;
     double lastHeard = 0;
     double allowance = 0;
+    /// What it was sent to catch up with a room beyond its allowance, to be paid before it may join another.
+    double owed = 0;
     std::string gameVersion;
     std::string lobby;
     Player player;

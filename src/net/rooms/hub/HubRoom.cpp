@@ -35,8 +35,8 @@ bool HubRoom::IsListedIn(std::string_view version, std::string_view lobby) const
     return options.isVisible && gameVersion == version && options.lobby == lobby;
 }
 
-bool HubRoom::Matches(const RoomFilter& filter, int maxPlayers) const {
-    return !JoinObstacle() && options.maxPlayers <= maxPlayers && filter.Matches(listedProperties);
+bool HubRoom::Matches(const RoomFilter& filter, int maxPlayers, std::size_t& comparisons) const {
+    return !JoinObstacle() && options.maxPlayers <= maxPlayers && filter.Matches(listedProperties, comparisons);
 }
 
 RoomInfo HubRoom::Info() const {
@@ -49,7 +49,7 @@ std::optional<JoinError> HubRoom::JoinObstacle() const {
     return std::nullopt;
 }
 
-void HubRoom::Add(HubPeer& peer) {
+std::size_t HubRoom::Add(HubPeer& peer) {
     peer.room = this;
     peer.player.id = ++lastPlayerId;
     if (members.empty()) masterId = peer.player.id;
@@ -57,7 +57,7 @@ void HubRoom::Add(HubPeer& peer) {
 
     TellOthers(peer, Wire::EncodeEvent(Wire::PlayerEntered{peer.player}));
     peer.outbox.Add(Wire::EncodeEvent(Wire::Joined{peer.player.id, clockOrigin, Snapshot()}));
-    history.Replay(peer.outbox);
+    return history.Replay(peer.outbox);
 }
 
 void HubRoom::Remove(HubPeer& peer) {

@@ -17,12 +17,14 @@ public:
     const std::string& GameVersion() const { return gameVersion; }
     bool IsEmpty() const { return members.empty(); }
     bool IsListedIn(std::string_view version, std::string_view lobby) const;
-    bool Matches(const RoomFilter& filter, int maxPlayers) const;
+    /// Adds the filter's comparisons to `comparisons`.
+    bool Matches(const RoomFilter& filter, int maxPlayers, std::size_t& comparisons) const;
     RoomInfo Info() const;
     /// Nothing when a player can join.
     std::optional<JoinError> JoinObstacle() const;
 
-    void Add(HubPeer& peer);
+    /// Returns the bytes that the newcomer is sent to catch up.
+    std::size_t Add(HubPeer& peer);
     void Remove(HubPeer& peer);
     HubPeer* FindMember(int playerId) const;
     bool IsMaster(const HubPeer& peer) const { return peer.player.id == masterId; }

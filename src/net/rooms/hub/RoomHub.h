@@ -42,8 +42,10 @@ private:
     template <class Request>
     Refusal Handle(HubPeer& peer, Request request);
 
-    HubRoom* FindRoom(std::string_view version, std::string_view name);
-    Bytes RoomListFor(const HubPeer& peer) const;
+    /// Charges the asker for the rooms that it looked at.
+    HubRoom* FindRoom(HubPeer& asker, std::string_view name);
+    /// Charges the asker for the rooms that it looked at.
+    Bytes RoomListFor(HubPeer& asker) const;
     void SendRoomLists();
     void Enter(HubPeer& peer, HubRoom& room);
     void Leave(HubPeer& peer);
