@@ -86,13 +86,13 @@ protected:
     /// Sends what `next` makes until the hub refuses one, which shows that the sender's share is full. Returns how
     /// many were kept.
     int FillShare(Rogue& rogue, const std::function<Wire::Request(int)>& next) {
-        const std::size_t lines = Engine::Log::Captured().size();
+        Engine::Log::ClearCaptured();
         int sent = 0;
-        while (Engine::Log::Captured().size() == lines) {
+        while (Engine::Log::Captured().empty()) {
             for (int batch = 0; batch < 50; ++batch) rogue.Send(next(sent++));
             Run(0.05);
         }
-        return sent - static_cast<int>(Engine::Log::Captured().size() - lines);
+        return sent - static_cast<int>(Engine::Log::Captured().size());
     }
 
     const double start = 200.0 * 24 * 3600;
