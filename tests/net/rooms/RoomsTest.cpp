@@ -466,6 +466,31 @@ TEST_F(Rooms, AJoinerPaysForWhatItIsSentToCatchUp) {
     EXPECT_TRUE(master.client.InRoom());
 }
 
+TEST_F(Rooms, ARoomWithFreeSeatsStaysOpenHoweverManyHaveComeAndGone) {
+    TestPlayer& master = Host();
+    std::vector<Rogue> loopers;
+    for (int i = 0; i < 20; ++i) {
+        Rogue& looper = loopers.emplace_back(hub.Dial());
+        looper.Send(Wire::Hello{.gameVersion = "1"});
+    }
+    // Until every id that the wire can carry has been given out.
+    for (int round = 0; round < Wire::MaxPlayerId / std::ssize(loopers); ++round) {
+        for (Rogue& looper : loopers) {
+            looper.Send(Wire::JoinRoom{"room"});
+            looper.Send(Wire::LeaveRoom{});
+        }
+        Run(0.2);
+        for (Rogue& looper : loopers) looper.transport->Receive();
+    }
+    ASSERT_EQ(hub.Hub().PeerCount(), loopers.size() + 1);
+
+    // The lowest free id: the master holds the first.
+    TestPlayer& late = Guest();
+    EXPECT_EQ(late.client.LocalPlayer().id, 2);
+    EXPECT_NE(master.client.FindPlayer(2), nullptr);
+    EXPECT_EQ(Guest().client.LocalPlayer().id, 3);
+}
+
 TEST_F(Rooms, APeerThatDropsOrStallsAtAnyStageLeavesNothingBehind) {
     const Wire::Request steps[] = {Wire::Hello{}, Wire::JoinLobby{}, Wire::CreateRoom{{.name = "room"}},
                                    Spawn{ViewIdsPerBlock, 1, "Tank"}};

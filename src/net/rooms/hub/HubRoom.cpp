@@ -44,16 +44,19 @@ RoomInfo HubRoom::Info() const {
 }
 
 std::optional<JoinError> HubRoom::JoinObstacle() const {
-    if (!options.isOpen || lastPlayerId == Wire::MaxPlayerId) return JoinError::RoomClosed;
+    if (!options.isOpen || !FreePlayerId()) return JoinError::RoomClosed;
     if (std::ssize(members) >= options.maxPlayers) return JoinError::RoomFull;
     return std::nullopt;
 }
 
 std::size_t HubRoom::Add(HubPeer& peer) {
     peer.room = this;
-    peer.player.id = ++lastPlayerId;
+    peer.player.id = *FreePlayerId();
+    lastPlayerId = std::max(lastPlayerId, peer.player.id);
     if (members.empty()) masterId = peer.player.id;
-    members.push_back(&peer);
+    members.insert(
+        std::ranges::upper_bound(members, peer.player.id, {}, [](const HubPeer* member) { return member->player.id; }),
+        &peer);
 
     TellOthers(peer, Wire::EncodeEvent(Wire::PlayerEntered{peer.player}));
     peer.outbox.Add(Wire::EncodeEvent(Wire::Joined{peer.player.id, clockOrigin, Snapshot()}));
@@ -173,6 +176,15 @@ std::optional<int> HubRoom::OwnerOf(int viewId) const {
     const RoomHistory::Entry* entry = history.FindObject(viewId);
     if (CreatorOf(viewId) == NoPlayer) return entry ? std::nullopt : std::optional(NoPlayer);
     return entry ? std::optional(entry->ownerId) : std::nullopt;
+}
+
+std::optional<int> HubRoom::FreePlayerId() const {
+    if (lastPlayerId < Wire::MaxPlayerId) return lastPlayerId + 1;
+    // A block of view ids goes with each player id, so an id is free only when no object of its block remains.
+    for (int id = 1; id <= Wire::MaxPlayerId; ++id) {
+        if (!FindMember(id) && !history.HasObjectsOf(id)) return id;
+    }
+    return std::nullopt;
 }
 
 Room HubRoom::Snapshot() const {

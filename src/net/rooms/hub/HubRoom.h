@@ -41,6 +41,8 @@ public:
 private:
     /// Nothing when the object does not exist. The hub does not know the scene, so any placed id exists until removed.
     std::optional<int> OwnerOf(int viewId) const;
+    /// Ids rise from 1; once the wire's last one is given, the lowest that neither a member nor an object holds.
+    std::optional<int> FreePlayerId() const;
     Room Snapshot() const;
     void RefreshListedProperties();
 
