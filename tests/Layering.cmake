@@ -17,6 +17,7 @@ set(rules
     "src#<(recastnavigation|Recast|Detour)#engine/navigation/"
     "src#<AL/#engine/audio/"
     "src#<enet/#net/rooms/"
+    "src#<unicode/#engine/core/ShownText\\.cpp$"
     "src#<httplib#^src/(engine/core|net/backend)/"
     "src#<(nlohmann/json\\.hpp|spdlog)#\\.cpp$")
 
