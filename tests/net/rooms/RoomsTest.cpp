@@ -272,11 +272,16 @@ TEST_F(Rooms, TheRoomsObjectsPassToTheNextMasterAndTheLeaversOwnGo) {
     EXPECT_THAT(third.states[bot], testing::Not(IsEmpty()));
 }
 
-TEST_F(Rooms, AMasterThatStillSpeaksKeepsItsPlace) {
+TEST_F(Rooms, AMasterThatStillAnswersKeepsItsPlace) {
     TestPlayer& master = Host();
     TestPlayer& claimant = Guest();
+    master.streamedViewId = master.SpawnOwn("Tank");
+    Run();
+    claimant.Heard();
     Engine::Log::ClearCaptured();
     for (const double silence : {0.0, HubSettings().masterSilenceSeconds - 1}) {
+        master.client.Call(Target::Others, PlacedView, "Answer", {});
+        Run(0.1);
         master.frozen = true;
         Run(silence);
         master.frozen = false;
@@ -284,10 +289,22 @@ TEST_F(Rooms, AMasterThatStillSpeaksKeepsItsPlace) {
         Run();
     }
     EXPECT_TRUE(master.client.IsMaster());
-    EXPECT_THAT(claimant.Heard(), IsEmpty());
+    EXPECT_THAT(claimant.Heard(), ElementsAre("Answer from 1", "Answer from 1"));
     ASSERT_EQ(Engine::Log::Captured().size(), 2u);
     EXPECT_THAT(Engine::Log::Captured()[0].text,
                 testing::HasSubstr("claimed to be master while the master still speaks"));
+
+    // One that only streams and pings the hub's clock answers nobody.
+    Run(HubSettings().masterSilenceSeconds);
+    claimant.client.ClaimMaster();
+    Run();
+    EXPECT_TRUE(claimant.client.IsMaster());
+
+    // A master may give its place away at any time.
+    EXPECT_TRUE(claimant.client.HandOverMaster(1));
+    Run();
+    EXPECT_TRUE(master.client.IsMaster());
+    EXPECT_THAT(claimant.Heard(), Contains("master 1"));
 }
 
 TEST_F(Rooms, OneOfTwoClaimantsReplacesASilentMasterAndCanSendItAway) {
@@ -351,6 +368,7 @@ TEST_F(Rooms, APeerCanNeitherPoseAsAnotherNorTouchWhatIsNotItsOwn) {
         Wire::Hello{},
         Wire::CreateRoom{{.name = "second"}},
         Wire::Kick{1},
+        Wire::HandOver{3},
         Wire::RoomUpdate{},
         Wire::Despawn{tank},
         Wire::Despawn{PlacedView},

@@ -240,6 +240,12 @@ bool RoomClient::ClaimMaster() {
     return true;
 }
 
+bool RoomClient::HandOverMaster(int playerId) {
+    if (!InRoom() || !IsMaster() || playerId == localPlayer.id || !FindPlayer(playerId)) return false;
+    session->link.Send(Wire::HandOver{playerId});
+    return true;
+}
+
 bool RoomClient::CloseConnection(int playerId) {
     if (!InRoom() || !IsMaster() || playerId == localPlayer.id || !FindPlayer(playerId)) return false;
     session->link.Send(Wire::Kick{playerId});

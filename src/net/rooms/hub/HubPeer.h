@@ -15,6 +15,8 @@ struct HubPeer {
     Stage stage = Stage::Connected;
     double stageSince = 0;
     double lastHeard = 0;
+    /// Of its last remote call. A client whose game has stopped answering may still ping the clock and stream.
+    double lastCalled = 0;
     double allowance = 0;
     /// What it was sent to catch up with a room beyond its allowance, to be paid before it may join another.
     double owed = 0;

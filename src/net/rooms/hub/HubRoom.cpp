@@ -85,13 +85,24 @@ void HubRoom::TellOthers(const HubPeer& sender, ByteSpan message, Delivery deliv
 
 Refusal HubRoom::Handle(HubPeer& sender, Wire::ClaimMaster claim, double now) {
     if (claim.replacedId != masterId || IsMaster(sender)) return {};
-    if (const HubPeer* master = FindMember(masterId); master && now - master->lastHeard < settings.masterSilenceSeconds)
+    if (const HubPeer* master = FindMember(masterId);
+        master && now - master->lastCalled < settings.masterSilenceSeconds)
         return "claimed to be master while the master still speaks";
-    masterId = sender.player.id;
-    const Bytes message = Wire::EncodeEvent(Wire::MasterChanged{masterId});
-    sender.outbox.Add(message);
-    TellOthers(sender, message);
+    MakeMaster(sender);
     return {};
+}
+
+Refusal HubRoom::Handle(HubPeer& sender, Wire::HandOver handOver) {
+    if (!IsMaster(sender)) return "only the master hands its place on";
+    // The player may have left meanwhile, and the hub has passed the place on already.
+    if (HubPeer* heir = FindMember(handOver.playerId); heir && heir != &sender) MakeMaster(*heir);
+    return {};
+}
+
+void HubRoom::MakeMaster(HubPeer& member) {
+    masterId = member.player.id;
+    const Bytes message = Wire::EncodeEvent(Wire::MasterChanged{masterId});
+    for (HubPeer* each : members) each->outbox.Add(message);
 }
 
 Refusal HubRoom::Handle(HubPeer& sender, Wire::RoomUpdate update) {

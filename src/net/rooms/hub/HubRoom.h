@@ -32,6 +32,7 @@ public:
 
     /// Granted only when the master has fallen silent: a master that still speaks is not to be pushed aside.
     Refusal Handle(HubPeer& sender, Wire::ClaimMaster claim, double now);
+    Refusal Handle(HubPeer& sender, Wire::HandOver handOver);
     Refusal Handle(HubPeer& sender, Wire::RoomUpdate update);
     Refusal Handle(HubPeer& sender, Wire::Call call);
     Refusal Handle(HubPeer& sender, Spawn spawn);
@@ -43,6 +44,7 @@ private:
     std::optional<int> OwnerOf(int viewId) const;
     /// Ids rise from 1; once the wire's last one is given, the lowest that neither a member nor an object holds.
     std::optional<int> FreePlayerId() const;
+    void MakeMaster(HubPeer& member);
     Room Snapshot() const;
     void RefreshListedProperties();
 

@@ -100,6 +100,7 @@ Refusal RoomHub::Handle(HubPeer& peer, Request request) {
 Refusal RoomHub::Dispatch(HubPeer& peer, Wire::Request request) {
     const auto handle = [&]<class Request>(Request& fields) -> Refusal {
         if (std::is_same_v<Request, Wire::Hello> != (peer.stage == Stage::Connected)) return "out of turn";
+        if (std::is_same_v<Request, Wire::Call>) peer.lastCalled = now;
         if (isSearch<Request> && peer.room) return "already in a room";
         if (isSearch<Request>) peer.allowance -= SearchCost;
         constexpr bool isJoin =

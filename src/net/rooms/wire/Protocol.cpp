@@ -81,6 +81,10 @@ void Describe(auto& io, Is<Kick> auto& m) {
     PlayerId(io, m.playerId);
 }
 
+void Describe(auto& io, Is<HandOver> auto& m) {
+    PlayerId(io, m.playerId);
+}
+
 void Describe(auto& io, Is<PlayerUpdate> auto& m) {
     PlayerId(io, m.playerId);
     NickName(io, m.nickName);
