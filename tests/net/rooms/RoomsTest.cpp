@@ -176,11 +176,11 @@ TEST_F(Rooms, ASearchFillsTheOldestRoomThatFits) {
 TEST_F(Rooms, ABatchOfPropertiesIsOneUpdateWhichItsWriterReadsAtOnce) {
     TestPlayer& master = Host();
     TestPlayer& guest = Connect();
-    guest.client.SetNickName("Ada");
+    guest.client.SetNickName("Ada\nLovelace");
     guest.client.SetPlayerProperties({{"rating", 1500}});
     guest.client.JoinRoom("room");
     Settled(guest);
-    EXPECT_EQ(master.client.FindPlayer(2)->nickName, "Ada");
+    EXPECT_EQ(master.client.FindPlayer(2)->nickName, "Ada\\nLovelace");
     EXPECT_EQ(master.client.FindPlayer(2)->properties.Get<int>("rating"), 1500);
 
     master.client.SetRoomProperties({{"phase", 4}, {"token", ""}});
