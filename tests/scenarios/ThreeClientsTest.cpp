@@ -77,15 +77,9 @@ struct ThreeClients : testing::TestWithParam<bool> {
         return "127.0.0.1:" + relay->ReadAfter("Relaying on 127.0.0.1:");
     }
 
-    Files::TemporaryFolder data;
-    ServerProcess server{data.Path() / "server"};
-    std::optional<ChildProcess> relay;
-};
-
-TEST_P(ThreeClients, PlayAMatchToItsEndAndAgreeOnItThoughTheMasterIsKilled) {
-    const std::string address = Address();
-    const auto inChild = [&](const std::string& name, const std::function<void(Client&)>& part) {
-        return std::make_unique<ChildProcess>([&, name, part] {
+    /// A client in a process of its own, which says in the end whether its part passed.
+    std::unique_ptr<ChildProcess> InChild(const std::string& name, const std::function<void(Client&)>& part) {
+        auto child = std::make_unique<ChildProcess>([&, name, part] {
             Log::SetConsoleLevel(Log::Level::Error);
             const bool passed = [&] {
                 try {
@@ -100,44 +94,71 @@ TEST_P(ThreeClients, PlayAMatchToItsEndAndAgreeOnItThoughTheMasterIsKilled) {
             }();
             std::cerr << "Its part " << (passed ? "passed" : "failed") << std::endl;
         });
-    };
-    const auto master = inChild("master", [](Client& client) {
-        EXPECT_TRUE(Use<Network>().IsMaster());
-        // The warm-up lasts until all three are in.
-        Use<Network>().SetRoomProperties({{RoomKey::TestPlayStart, 1e6f}});
-        client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
-        client.Meet("here", 2);
-        Use<Network>().SetRoomProperties({{RoomKey::TestPlayStart, 0.001f}});
-        client.Seat(2);
-        client.Wait(Patience);
-    });
-    master->ReadAfter("In the room");
+        child->ReadAfter("In the room");
+        return child;
+    }
 
-    // Both that outlive the master: the loser's part, and this one, the winner's.
-    const auto theEnd = [](Client& client, bool wins) {
+    /// The first in, so the master: it holds the warm-up until all three are in, and then fights on slot 2 until it
+    /// is killed.
+    std::unique_ptr<ChildProcess> StartMaster() {
+        return InChild("master", [](Client& client) {
+            EXPECT_TRUE(Use<Network>().IsMaster());
+            Use<Network>().SetRoomProperties({{RoomKey::TestPlayStart, 1e6f}});
+            client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
+            client.Meet("here", 2);
+            Use<Network>().SetRoomProperties({{RoomKey::TestPlayStart, 0.001f}});
+            client.Seat(2);
+            client.Wait(Patience);
+        });
+    }
+
+    /// The second in, so the next master.
+    std::unique_ptr<ChildProcess> StartLoser(const std::function<void(Client&)>& afterTheMaster) {
+        return InChild("loser", [afterTheMaster](Client& client) {
+            client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
+            client.Meet("here", 2);
+            client.Seat(3);
+            AwaitNewMaster(client);
+            afterTheMaster(client);
+            client.Wait(1);
+        });
+    }
+
+    static void AwaitNewMaster(Client& client) {
         client.Await([] { return Use<Network>().OtherPlayers().size() == 1; }, "the master to be gone");
         client.Await([] { return Use<Network>().MasterId() != Net::NoPlayer; }, "a new master");
         client.Meet("two left", 1);
-        if (Use<Network>().IsMaster()) {
-            for (IBattleTank* bot : BotTanks()) Kill(*bot);
-        }
-        client.Await([] { return BotTanks().empty(); }, "the bots to fall");
-        client.Meet("bots gone", 1);
+    }
+
+    /// Both that outlive the master see the same end.
+    static void SeeTheEnd(Client& client, bool wins) {
         if (!wins) Kill(OurTank());
         WaitForPhase(client, GamePhase::GameEnd, Patience);
         client.Until("ResultScreen", Patience);
         EXPECT_EQ(Mode().winnerState, wins);
         const std::string record = Record();
         EXPECT_EQ(client.Meet("record", 1, record), std::vector{record});
+    }
+
+    Files::TemporaryFolder data;
+    ServerProcess server{data.Path() / "server"};
+    std::optional<ChildProcess> relay;
+    std::string address = Address();
+};
+
+TEST_P(ThreeClients, PlayAMatchToItsEndAndAgreeOnItThoughTheMasterIsKilled) {
+    const auto master = StartMaster();
+    const auto fightOn = [](Client& client) {
+        if (Use<Network>().IsMaster()) {
+            for (IBattleTank* bot : BotTanks()) Kill(*bot);
+        }
+        client.Await([] { return BotTanks().empty(); }, "the bots to fall");
+        client.Meet("bots gone", 1);
     };
-    const auto loser = inChild("loser", [&](Client& client) {
-        client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
-        client.Meet("here", 2);
-        client.Seat(3);
-        theEnd(client, false);
-        client.Wait(1);
+    const auto loser = StartLoser([&](Client& client) {
+        fightOn(client);
+        SeeTheEnd(client, false);
     });
-    loser->ReadAfter("In the room");
 
     Client client{address, data.Path() / "winner"};
     client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
@@ -145,8 +166,61 @@ TEST_P(ThreeClients, PlayAMatchToItsEndAndAgreeOnItThoughTheMasterIsKilled) {
     client.Seat(4);
     client.Wait(0.5);
     master->Stop(SIGKILL);
-    theEnd(client, true);
+    AwaitNewMaster(client);
+    fightOn(client);
+    SeeTheEnd(client, true);
     // Its word must reach the loser, which is still listening.
+    client.Wait(3);
+    EXPECT_EQ(loser->ReadAfter("Its part "), "passed");
+}
+
+/// What a player shoots while nobody is yet master must count once there is one again, though only the shooter saw it.
+TEST_P(ThreeClients, HitsMadeWhileTheMasterIsDeadCountOnceThereIsANewOne) {
+    constexpr int Graze = 100;
+    const auto master = StartMaster();
+    const auto loser = StartLoser([](Client& client) {
+        // It takes over, and learns of the hits only from the one who made them.
+        EXPECT_TRUE(Use<Network>().IsMaster());
+        const int expected = std::stoi(client.HearAll("grazed", 1).at(0));
+        client.Await([expected] { return OurHitPoints() == expected; }, "the graze to be settled");
+        client.Await([] { return BotTanks().empty(); }, "the bots to fall");
+        client.Meet("bots gone", 1);
+        SeeTheEnd(client, false);
+    });
+
+    Client client{address, data.Path() / "winner"};
+    client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
+    client.Meet("here", 2);
+    client.Seat(4);
+    client.Wait(0.5);
+    const int oldMaster = Use<Network>().MasterId();
+    master->Stop(SIGKILL);
+    const int ourView = NetView::IdOf(&OurTank().TankObject());
+    const std::vector<IBattleTank*> bots = BotTanks();
+    ASSERT_FALSE(bots.empty());
+    for (IBattleTank* bot : bots) bot->DamageHandler().Damage({.damage = 100'000, .sourceNetViewId = ourView});
+    IBattleTank* loserTank = nullptr;
+    for (IBattleTank* tank : Mode().Tanks()) {
+        if (!tank->IsBot() && tank != &OurTank()) loserTank = tank;
+    }
+    ASSERT_TRUE(loserTank);
+    loserTank->DamageHandler().Damage({.damage = Graze, .sourceNetViewId = ourView});
+    // All of it went to a master who is gone.
+    ASSERT_EQ(Use<Network>().MasterId(), oldMaster);
+    const int grazed = loserTank->DamageHandler().HitPoints();
+    EXPECT_EQ(grazed, loserTank->DamageHandler().startHitPoints - Graze);
+
+    AwaitNewMaster(client);
+    Use<Network>().SetPlayerProperties({{"grazed", std::to_string(grazed)}});
+    client.Await([] { return BotTanks().empty(); }, "the bots to fall");
+    client.Meet("bots gone", 1);
+    client.Await([&] { return Mode().OurGameInfo()->killCount == static_cast<int>(bots.size()); }, "the kills");
+    for (const PlayerGameInfoPtr& info : Mode().playerGameInfos) {
+        if (info->isBot) {
+            EXPECT_GE(info->deathCount, 1) << info->name;
+        }
+    }
+    SeeTheEnd(client, true);
     client.Wait(3);
     EXPECT_EQ(loser->ReadAfter("Its part "), "passed");
 }

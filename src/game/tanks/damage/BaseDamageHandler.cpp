@@ -55,6 +55,7 @@ void BaseDamageHandler::DescribeRpcs(RpcTable& rpcs) {
     rpcs.Add("HealToMasterClientRPC", &BaseDamageHandler::HealToMasterClientRPC, RpcRule::ToMaster);
     rpcs.Add("ApplyHelathRPC", &BaseDamageHandler::ApplyHelathRPC, RpcRule::FromControllerOrMaster);
     rpcs.Add("RequestHitPointsRPC", &BaseDamageHandler::RequestHitPointsRPC);
+    rpcs.Add("SettleHitPointsRPC", &BaseDamageHandler::SettleHitPointsRPC, RpcRule::ToMaster);
     rpcs.Add("SetArmorModRPC", &BaseDamageHandler::SetArmorModRPC, RpcRule::FromControllerOrMaster);
     rpcs.Add("SetInvulnerabiltyRPC", &BaseDamageHandler::SetInvulnerabiltyRPC, RpcRule::FromControllerOrMaster);
     rpcs.Add("SyncSimplyRemoveRPC", &BaseDamageHandler::SyncSimplyRemoveRPC, RpcRule::FromController);
@@ -98,9 +99,29 @@ void BaseDamageHandler::SendHealthTo(Recipient asker) {
     Rpc(&BaseDamageHandler::ApplyHelathRPC, asker, hitPoints, originalSourceNetViewId, hitPoints);
 }
 
-/// A master who left may have taken the question with them; the object is then nobody's to answer for.
 void BaseDamageHandler::OnMasterChanged(const Net::Player&) {
-    if (initialised && !dead && hitPoints == 0) RequestHitPoints();
+    // A master who left may have taken the question with them; the object is then nobody's to answer for.
+    if (initialised && !dead && hitPoints == 0) return RequestHitPoints();
+    SettleWithNewMaster();
+}
+
+/// The hits that reached a master in its last moments went with it, though their shooters applied them. So each copy
+/// that is lower than new tells the new master, which takes the lowest and passes it on, as it would have at the time.
+void BaseDamageHandler::SettleWithNewMaster() {
+    const bool isHurt = dead || (hitPoints > 0 && hitPoints < startHitPoints);
+    if (!initialised || !isHurt) return;
+    if (Use<Network>().IsMaster()) {
+        Rpc(&BaseDamageHandler::ApplyHelathRPC, Target::Others, hitPoints, originalSourceNetViewId,
+            hitPoints - startHitPoints);
+    } else {
+        Rpc(&BaseDamageHandler::SettleHitPointsRPC, Target::Master, hitPoints, originalSourceNetViewId);
+    }
+}
+
+void BaseDamageHandler::SettleHitPointsRPC(int reportedHitPoints, int source) {
+    if (reportedHitPoints >= hitPoints || !Accepts(hitPoints, reportedHitPoints, reportedHitPoints - hitPoints)) return;
+    originalSourceNetViewId = source;
+    SetHitPoints(reportedHitPoints);
 }
 
 void BaseDamageHandler::CheckDamageZone() {

@@ -102,6 +102,8 @@ private:
     void HealToMasterClientRPC(Net::Array values);
     void ApplyHelathRPC(int newHitPoints, int source, int deltaHitPoints);
     void RequestHitPointsRPC(const Net::Player& sender);
+    /// A copy's value, for a master that has just taken over.
+    void SettleHitPointsRPC(int reportedHitPoints, int source);
     void SetArmorModRPC(float value);
     void SetInvulnerabiltyRPC(float startTime, float endTime);
     void SyncSimplyRemoveRPC(bool value) { _simplyRemove = value; }
@@ -113,6 +115,7 @@ private:
 
     Routine InitWhenBattleExists();
     void RequestHitPoints();
+    void SettleWithNewMaster();
     void CheckDamageZone();
     void ApplyHit(const DamageParams& packet);
     Routine SelfDestruction();
