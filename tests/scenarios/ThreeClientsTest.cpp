@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
-#include "game/data/playerdb/UserDBManager.h"
-#include "game/data/playerdb/UserTable.h"
-#include "game/data/settings/GameSettings.h"
+#include "engine/core/Log.h"
 #include "game/online/multiplayer/PropertyKeys.h"
+#include "tests/driver/RoomMate.h"
 #include "tests/scenarios/BattleScenes.h"
 #include "tests/scenarios/LossyRelay.h"
 #include "tests/support/ServerProcess.h"
@@ -16,48 +15,11 @@ using namespace Battle;
 
 constexpr double Patience = 120;
 
-/// One of three real games in a room, each in a process of its own. They keep in step through player properties.
-class Client : public Driver {
+class Client : public RoomMate {
 public:
-    Client(const std::string& address, const std::filesystem::path& data)
-        : Driver({.runtime = {.dataFolder = data, .server = address, .seed = std::hash<std::string>{}(data.filename())},
-                  .returningPlayer = true}) {
-        WaitForLobby(*this);
-        UserDBManager::user().Current().playerLevel = GameSettings::Instance().playingOnlyWithBotOnPlayerRank + 1;
-        Battle::Start(*this, Arena::Canyon);
-        Await([] { return Use<Network>().InRoom(); }, "a room");
-    }
+    Client(const std::string& address, const std::filesystem::path& data) : RoomMate(address, data, Patience) {}
 
-    void Await(const std::function<bool()>& condition, std::string_view what) { WaitFor(condition, Patience, what); }
-
-    /// What every other player in the room has said under that cue, once all of them have.
-    std::vector<std::string> HearAll(std::string_view cue, std::size_t others) {
-        const auto said = [&] {
-            std::vector<std::string> words;
-            for (const Net::Player& player : Use<Network>().OtherPlayers()) {
-                if (auto word = player.properties[cue].As<std::string>()) words.push_back(*word);
-            }
-            return words;
-        };
-        Await([&] { return said().size() == others; }, cue);
-        return said();
-    }
-
-    std::vector<std::string> Meet(std::string_view cue, std::size_t others, const std::string& word = "yes") {
-        Use<Network>().SetPlayerProperties({{cue, word}});
-        return HearAll(cue, others);
-    }
-
-    /// Out of the warm-up, on a slot of its own, into the battle.
-    void Seat(int slot) {
-        Until("SpawnDialog", Patience);
-        App::Notify(NotificationType::TryGetTeamFromMasterClient, slot);
-        Await([slot] { return Mode().GetTeamMemberCount(slot) > 0; }, "the slot");
-        Meet("seated", 2);
-        WaitForPhase(*this, GamePhase::Playing, Patience);
-        WaitForTanks(*this, Bots::Idle);
-        Meet("fighting", 2);
-    }
+    void Seat(int slot) { RoomMate::Seat(slot, 2); }
 };
 
 /// Each player's kills and deaths, as this client has them.
