@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/online/multiplayer/PropertyKeys.h"
@@ -136,17 +138,41 @@ TEST_P(ThreeClients, PlayAMatchToItsEndAndAgreeOnItThoughTheMasterIsKilled) {
     EXPECT_EQ(loser->ReadAfter("Its part "), "passed");
 }
 
-/// What a player shoots while nobody is yet master must count once there is one again, though only the shooter saw it.
+/// Every other living bot, by view, from the first or the second; each shot dead with credit to our tank, which must
+/// happen while the master is gone and before the hub knows it. How many were shot.
+int ShootBots(int first) {
+    std::vector<IBattleTank*> bots = BotTanks();
+    const auto view = [](IBattleTank* tank) { return NetView::IdOf(&tank->TankObject()); };
+    std::ranges::sort(bots, {}, view);
+    const int ourView = view(&OurTank());
+    int shot = 0;
+    for (std::size_t i = static_cast<std::size_t>(first); i < bots.size(); i += 2, ++shot)
+        bots[i]->DamageHandler().Damage({.damage = 100'000, .sourceNetViewId = ourView});
+    return shot;
+}
+
+/// What players shoot while nobody is master must count once there is one again, though only the shooter saw it,
+/// whether the shooter is the next master or not.
 TEST_P(ThreeClients, HitsMadeWhileTheMasterIsDeadCountOnceThereIsANewOne) {
     constexpr int Graze = 100;
+    const std::filesystem::path killed = data.Path() / "master-killed";
     const auto master = StartMaster();
-    const auto loser = StartLoser([](Client& client) {
-        // It takes over, and learns of the hits only from the one who made them.
+    const auto loser = InChild("loser", [&](Client& client) {
+        client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
+        client.Meet("here", 2);
+        client.Seat(3);
+        client.Await([&] { return std::filesystem::exists(killed); }, "the master to be killed");
+        const int oldMaster = Use<Network>().MasterId();
+        const int shot = ShootBots(0);
+        EXPECT_EQ(Use<Network>().MasterId(), oldMaster);
+        AwaitNewMaster(client);
+        // It learns of the graze only from the one who made it.
         EXPECT_TRUE(Use<Network>().IsMaster());
         const int expected = std::stoi(client.HearAll("grazed", 1).at(0));
         client.Await([expected] { return OurHitPoints() == expected; }, "the graze to be settled");
         client.Await([] { return BotTanks().empty(); }, "the bots to fall");
         client.Meet("bots gone", 1);
+        client.Await([&] { return Mode().OurGameInfo()->killCount == shot; }, "the kills");
         SeeTheEnd(client, false);
     });
 
@@ -157,16 +183,15 @@ TEST_P(ThreeClients, HitsMadeWhileTheMasterIsDeadCountOnceThereIsANewOne) {
     client.Wait(0.5);
     const int oldMaster = Use<Network>().MasterId();
     master->Stop(SIGKILL);
-    const int ourView = NetView::IdOf(&OurTank().TankObject());
-    const std::vector<IBattleTank*> bots = BotTanks();
-    ASSERT_FALSE(bots.empty());
-    for (IBattleTank* bot : bots) bot->DamageHandler().Damage({.damage = 100'000, .sourceNetViewId = ourView});
+    std::ofstream{killed}.flush();
+    const int shot = ShootBots(1);
+    ASSERT_GT(shot, 0);
     IBattleTank* loserTank = nullptr;
     for (IBattleTank* tank : Mode().Tanks()) {
         if (!tank->IsBot() && tank != &OurTank()) loserTank = tank;
     }
     ASSERT_TRUE(loserTank);
-    loserTank->DamageHandler().Damage({.damage = Graze, .sourceNetViewId = ourView});
+    loserTank->DamageHandler().Damage({.damage = Graze, .sourceNetViewId = NetView::IdOf(&OurTank().TankObject())});
     // All of it went to a master who is gone.
     ASSERT_EQ(Use<Network>().MasterId(), oldMaster);
     const int grazed = loserTank->DamageHandler().HitPoints();
@@ -176,7 +201,7 @@ TEST_P(ThreeClients, HitsMadeWhileTheMasterIsDeadCountOnceThereIsANewOne) {
     Use<Network>().SetPlayerProperties({{"grazed", std::to_string(grazed)}});
     client.Await([] { return BotTanks().empty(); }, "the bots to fall");
     client.Meet("bots gone", 1);
-    client.Await([&] { return Mode().OurGameInfo()->killCount == static_cast<int>(bots.size()); }, "the kills");
+    client.Await([&] { return Mode().OurGameInfo()->killCount == shot; }, "the kills");
     for (const PlayerGameInfoPtr& info : Mode().playerGameInfos) {
         if (info->isBot) {
             EXPECT_GE(info->deathCount, 1) << info->name;

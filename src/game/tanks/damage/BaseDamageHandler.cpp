@@ -103,6 +103,7 @@ void BaseDamageHandler::OnMasterChanged(const Net::Player&) {
     // A master who left may have taken the question with them; the object is then nobody's to answer for.
     if (initialised && !dead && hitPoints == 0) return RequestHitPoints();
     SettleWithNewMaster();
+    if (dead && IsMine() && !std::exchange(deathReachedOwner, true)) OnDeathInherited();
 }
 
 /// The hits that reached a master in its last moments went with it, though their shooters applied them. So each copy
@@ -174,6 +175,7 @@ void BaseDamageHandler::SetHitPoints(int value) {
     const int delta = value - hitPoints;
     if (value <= 0 && hitPoints > 0) {
         dead = true;
+        deathReachedOwner = IsMine();
         Die();
     }
     hitPoints = std::min(value, startHitPoints);
@@ -192,9 +194,12 @@ bool BaseDamageHandler::Accepts(int current, int reported, int delta) const {
 }
 
 void BaseDamageHandler::ApplyHelathRPC(int newHitPoints, int source, int deltaHitPoints) {
-    if (!Accepts(hitPoints, newHitPoints, deltaHitPoints)) return;
-    originalSourceNetViewId = source;
-    SetHitPoints(newHitPoints);
+    if (Accepts(hitPoints, newHitPoints, deltaHitPoints)) {
+        originalSourceNetViewId = source;
+        SetHitPoints(newHitPoints);
+    }
+    // Only the master or the owner reports; either way the owner has had the death.
+    if (dead && newHitPoints <= 0) deathReachedOwner = true;
 }
 
 void BaseDamageHandler::OnHealthChange(int deltaHitPoints) {

@@ -82,6 +82,9 @@ protected:
     /// The owner's answer to a copy that has just been made.
     virtual void SendHealthTo(Recipient asker);
     virtual void Die();
+    /// Once, on a client that comes to own the object after it died elsewhere, when its owner of the time never
+    /// confirmed the death: the credit that owner would have given is now this client's to give.
+    virtual void OnDeathInherited() {}
     /// Once: at the end of the removal, or when the object is destroyed before that.
     virtual void OnCustomDestroy();
 
@@ -132,6 +135,8 @@ private:
     bool initialised = false;
     bool dead = false;
     bool hasLeft = false;
+    /// The owner has seen this copy's death, and dealt with what only an owner does.
+    bool deathReachedOwner = false;
     bool _simplyRemove = false;
     float armorMod = 1;
     /// The players who asked for the hit points before there were any.
