@@ -16,6 +16,7 @@ set(rules
     "src#<(bt|Bullet|LinearMath)#engine/physics/"
     "src#<(recastnavigation|Recast|Detour)#engine/navigation/"
     "src#<AL/#engine/audio/"
+    "src#<thai/#engine/canvas/text/"
     "src#<enet/#net/rooms/"
     "src#<httplib#^src/(engine/core|net/backend)/"
     "src#<(nlohmann/json\\.hpp|spdlog)#\\.cpp$")

@@ -18,6 +18,11 @@ using Arguments = ScriptCommand::Arguments;
 const ScriptCommand commands[] = {
     {"aim TANK", "turn the camera and the gun to a bot",
      [](Driver& game, Arguments& words) { AimAt(game, TankNamed(words.Word())); }},
+    {"gaze X Y Z", "turn the camera and the gun to a point of the arena",
+     [](Driver& game, Arguments& words) {
+         const Vec2 xy = words.Point();
+         AimAt(game, Vec3{xy.x, xy.y, static_cast<float>(words.Number())});
+     }},
     {"equip ABILITY", "make that the tank's only ability, on key 1",
      [](Driver&, Arguments& words) {
          const auto type = EnumFromName<AbilityTypes>(words.Word());

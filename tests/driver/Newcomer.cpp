@@ -103,6 +103,8 @@ void Pass(Driver& game, TutorialType lesson) {
         case GameStep7: return game.PressKey(Key::Space);
         case GameStep8: return game.PressKey(Key::Digit1);
         case GameStep9: return HoldUntilPassed(game, Key::Space, 40);
+        // The hand is held above this button, where a tap at its fingertip would miss.
+        case MainMenuStep2: return game.Tap("ShopCasePreviewScreen/UnlockNow");
         default: return TapWhereTheHandPoints(game);
     }
 }

@@ -163,13 +163,16 @@ TEST_F(Abilities, SiegeModeTradesMovementForDamageAndTheBoostRaisesTheTopSpeed) 
     EXPECT_EQ(Shoot(), plain);
 
     const float topSpeed = Chassis(OurTank()).MaxSpeed();
-    Start(AbilityTypes::Forsage);
+    BaseActiveAbility& forsage = Start(AbilityTypes::Forsage);
     EXPECT_FLOAT_EQ(Chassis(OurTank()).MaxSpeed(), topSpeed * 1.5f);
+    forsage.reloadTime = 1;
+    game.Wait(1.5);
+    EXPECT_TRUE(forsage.ActivateAbility()) << "stacks on the running one";
     AwaitEnd(EffectTypes::Forsage);
     EXPECT_EQ(Chassis(OurTank()).MaxSpeed(), topSpeed);
 }
 
-TEST_F(Abilities, XrayOutlinesTheOthersAndHidingEndsEvenWhenRenewed) {
+TEST_F(Abilities, XrayOutlinesTheOthersAndHidingStacksWhenRenewedAndEndsWhole) {
     const Outline& distant = BotTanks().back()->TankObject().Require<Outline>();
     Start(AbilityTypes::Xray);
     EXPECT_TRUE(distant.IsEnabled() && distant.throughWalls);
@@ -178,12 +181,17 @@ TEST_F(Abilities, XrayOutlinesTheOthersAndHidingEndsEvenWhenRenewed) {
     EXPECT_FALSE(distant.IsEnabled());
 
     const ModelRenderer& hull = OurTank().TankObject().Find("Hull")->Require<ModelRenderer>();
+    const BaseTankAnimation& looks = OurTank().TankObject().Require<BaseTankAnimation>();
     BaseActiveAbility& hide = Start(AbilityTypes::Hide);
     hide.reloadTime = 1;
     game.Wait(2);
+    EXPECT_EQ(looks.HideCount(), 1);
     EXPECT_TRUE(hide.ActivateAbility());
+    game.Wait(0.1);
+    EXPECT_EQ(looks.HideCount(), 2);
     EXPECT_LT(hull.tint.a, 1);
     Await([&] { return hull.tint.a == 1; }, "the tank to show again");
+    EXPECT_EQ(looks.HideCount(), 0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/input/Screen.h"
 #include "game/battle/IGameService.h"
 #include "game/battle/Sides.h"
 #include "game/battle/capture/CapturePoint.h"
+#include "game/battle/capture/CapturePointAnimation.h"
 #include "game/battle/capture/CapturePointController.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/ui/battle/capture/PointIndicatorWidget.h"
@@ -85,18 +87,91 @@ TEST_F(CapturePanelTest, BarsLettersAndScoresFollowTheMatch) {
     EXPECT_NE(game.TextOf("OurScore"), game.TextOf("EnemyScore"));
 }
 
-TEST_F(CapturePanelTest, MarkersOfPointsOutOfViewKeepApartAndOffTheCorners) {
+TEST_F(CapturePanelTest, ThePointsIconOnTheMapPulsesAtEveryTurnOfItsFill) {
+    const Image& fill = MapFill("B");
+    const Object& disc = *fill.Self().Parent();
+    const GameSettings& settings = GameSettings::Instance();
+    // The times at which a pulse began, from a disc at rest.
+    const auto pulsesUntil = [&](const std::function<bool()>& done) {
+        std::vector<double> starts;
+        bool resting = true;
+        for (int frame = 0; frame < 30 * 40 && !done(); ++frame) {
+            game.Step();
+            const bool swollen = disc.LocalScale().x > 1.001f;
+            if (swollen && resting) starts.push_back(Clock::Time());
+            resting = !swollen;
+        }
+        EXPECT_TRUE(done());
+        return starts;
+    };
+
+    // Taken: it sets out from empty in our colour, and becomes full.
+    PlaceOn(Battle::OurTank(), "B");
+    auto starts = pulsesUntil([&] { return fill.fillAmount == 1 && disc.LocalScale().x == 1; });
+    EXPECT_EQ(starts.size(), 2u) << fmt::format("{}", fmt::join(starts, " "));
+
+    // Lost: it leaves full, empties and turns to the other side's colour, and becomes full again.
+    PlaceOn(Battle::OurTank(), "A");
+    PlaceOn(*Enemies().front(), "B");
+    starts = pulsesUntil(
+        [&] { return fill.color == settings.MiniMapEnemyColor && fill.fillAmount == 1 && disc.LocalScale().x == 1; });
+    EXPECT_EQ(starts.size(), 3u) << fmt::format("{}", fmt::join(starts, " "));
+}
+
+TEST_F(CapturePanelTest, MarkersOfPointsOutOfViewKeepInsideTheEdgesApartAndBehindArePinnedToThem) {
     // Facing north from C, both of the others lie off to the right.
     PlaceOn(Battle::OurTank(), "C");
     game.Wait(1);
     const Vec2 size = Screen::Size();
-    const Vec2 a{Indicator("A").Self().Position()}, b{Indicator("B").Self().Position()};
-    for (const Vec2& mark : {a, b}) {
-        EXPECT_NEAR(mark.x, size.x * 0.8f, 1);
-        EXPECT_GT(mark.y, size.y * 0.2f);
-        EXPECT_LT(mark.y, size.y * 0.8f);
+    const auto mark = [](std::string_view label) { return Vec2{Indicator(label).Self().Position()}; };
+    for (const Vec2& at : {mark("A"), mark("B")}) {
+        EXPECT_NEAR(at.x, size.x * 0.95f, 1);
+        EXPECT_GE(at.y, size.y * 0.05f - 1);
+        EXPECT_LE(at.y, size.y * 0.95f + 1);
     }
-    EXPECT_GT(std::abs(a.y - b.y), size.y * 0.05f) << "neither hides the other";
+    EXPECT_GT(std::abs(mark("A").y - mark("B").y), size.y * 0.05f) << "neither hides the other";
+
+    // Looking west, they are behind: one goes to a corner, the other steps aside along the edge.
+    const auto yaw = [] { return Camera::Main()->Self().Euler().y; };
+    for (int step = 0; step < 200 && std::abs(DeltaAngle(yaw(), 270)) > 3; ++step) game.Look({-10, 0}, 0.05);
+    ASSERT_NEAR(DeltaAngle(yaw(), 270), 0, 3);
+    game.Wait(0.5);
+    const auto pinned = [&](float at, float side) {
+        return std::abs(at - side * 0.05f) < 1 || std::abs(at - side * 0.95f) < 1;
+    };
+    int inCorners = 0;
+    for (const std::string_view label : {"A", "B"}) {
+        const Vec2 at = mark(label);
+        EXPECT_TRUE(pinned(at.x, size.x) || pinned(at.y, size.y)) << label << " " << at.x << " " << at.y;
+        inCorners += pinned(at.x, size.x) && pinned(at.y, size.y);
+        EXPECT_TRUE(Indicator(label).Self().Find("Arrow")->IsActive()) << label;
+        EXPECT_FALSE(Indicator(label).Self().Find("ArrowDown")->IsActive()) << label;
+    }
+    EXPECT_EQ(inCorners, 1);
+    EXPECT_GT(glm::distance(mark("A"), mark("B")), size.y * 0.05f) << "neither hides the other";
+}
+
+TEST_F(CapturePanelTest, ABlinkCutShortByAnOwnerChangeGivesBackItsColourAndNoneStartsDuringTheChange) {
+    CapturePointAnimation& poles = *Indicator("A").CapturePoint()->Self().GetBelow<CapturePointAnimation>();
+    const PointCaptureSettings& settings = GameSettings::Instance().PointCaptureSettings;
+    const Color start = poles.CurrentColor();
+    poles.BlinkAlpha();
+    game.Wait(settings.colorBlinkTimer / 3);
+    EXPECT_NE(poles.CurrentColor(), start) << "it whitens";
+
+    // The blink gives its colour back on the next frame, and the change sets out from it in that same frame.
+    poles.SetOwnerWithDelay(Sides::Ours());
+    game.Step();
+    const float share = static_cast<float>(Driver::FrameSeconds) / settings.colorChangeTimer;
+    const Color first = Lerp(start, settings.blueColor, share), now = poles.CurrentColor();
+    for (const auto& [seen, expected] : {std::pair{now.r, first.r}, {now.g, first.g}, {now.b, first.b}}) {
+        EXPECT_NEAR(seen, expected, 1e-3f);
+    }
+    poles.BlinkAlpha();
+    game.Wait(settings.colorChangeTimer + 0.1);
+    EXPECT_EQ(poles.CurrentColor(), settings.blueColor);
+    game.Wait(settings.colorBlinkTimer);
+    EXPECT_EQ(poles.CurrentColor(), settings.blueColor) << "no blink came after the change";
 }
 
 TEST_F(CapturePanelTest, EachKillMakesOneLineAndOneBanner) {

@@ -174,8 +174,33 @@ TEST_F(Driving, TheMouseTurnsTheViewInProportionAtAnyPaceAndFrameRateWhileAFinge
     // A finger aims finely when slow and swings the view round when quick.
     const Vec2 middle = Screen::Size() / 2.f;
     const float slow = turned([&] { game.Drag(middle, middle + Vec2{60, 0}, 2.0); }) / 60;
-    const float quick = turned([&] { game.Drag(middle - Vec2{150, 0}, middle + Vec2{150, 0}, 0.5); }) / 300;
+    const float quick = turned([&] { game.Drag(middle - Vec2{450, 0}, middle + Vec2{450, 0}, 1.5); }) / 900;
     EXPECT_GT(quick, slow * 1.5f) << "turned for each unit";
+
+    // Come to rest after a drag, it lets the view slow down smoothly, and lifted, stops it.
+    Vec2 finger = middle - Vec2{300, 0};
+    game.Post(MouseMoveEvent{finger});
+    game.Post(KeyEvent{Key::MouseLeft, true});
+    game.Step();
+    for (int frame = 0; frame < 20; ++frame) {
+        game.Post(MouseMoveEvent{finger += Vec2{20, 0}});
+        game.Step();
+    }
+    const auto turnedInAFrame = [&] {
+        const float before = Rig().Self().Euler().y;
+        game.Step();
+        return DeltaAngle(before, Rig().Self().Euler().y);
+    };
+    std::vector<float> resting;
+    for (int frame = 0; frame < 6; ++frame) resting.push_back(turnedInAFrame());
+    // Its speed loses a tenth in each thirtieth of a second, and the aiming speed grows faster than that.
+    for (std::size_t frame = 1; frame < resting.size(); ++frame) {
+        EXPECT_GT(resting[frame], resting[frame - 1] * 0.78f) << fmt::format("{}", fmt::join(resting, " "));
+        EXPECT_LT(resting[frame], resting[frame - 1] * 0.92f) << fmt::format("{}", fmt::join(resting, " "));
+    }
+    game.Post(KeyEvent{Key::MouseLeft, false});
+    game.Step();
+    EXPECT_EQ(turnedInAFrame(), 0);
 }
 
 TEST_F(Driving, TheTurretFollowsTheCameraAndHoldsAsTheHullTurns) {
@@ -217,6 +242,7 @@ TEST_F(Driving, TheCameraGivesWayToWallsTreesAndTheGround) {
              Case{"a trunk beside the camera", {2.5f, Deck, -far}, {1, 30, 1}, false},
              Case{"a post in the way", {0, Deck, -7}, {1, 30, 1}, true},
              Case{"a wall across", {0, Deck, -10}, {40, 30, 1}, true},
+             Case{"a wall just behind the tank", {0, Deck, -4.5f}, {40, 30, 1}, true},
          }) {
         Object& block = Block(at, size);
         game.Wait(0.1);
@@ -224,6 +250,10 @@ TEST_F(Driving, TheCameraGivesWayToWallsTreesAndTheGround) {
         if (givesWay) {
             EXPECT_GT(-at.z - behind(), 0.5f) << what << " is to stand behind the camera";
         }
+        // Coming in toward the point over the tank, the camera once rose until the tank fell out of the view.
+        const Vec3 tankOnScreen = Rig().cam->WorldToViewport(Us().Position() + Axis::Up);
+        EXPECT_TRUE(tankOnScreen.x > 0.3f && tankOnScreen.x < 0.7f && tankOnScreen.y > 0.1f && tankOnScreen.z > 0)
+            << what << ": the tank is at " << tankOnScreen.x << ' ' << tankOnScreen.y;
         block.Destroy();
         game.Wait(1.5);
         EXPECT_NEAR(behind(), far, 0.2f) << "after " << what;
@@ -232,6 +262,17 @@ TEST_F(Driving, TheCameraGivesWayToWallsTreesAndTheGround) {
     game.Look({0, 3000}, 1);
     game.Wait(1);
     EXPECT_GT(Rig().Self().Position().y, Deck + 0.4f);
+}
+
+TEST_F(Driving, WhenTheTankIsDestroyedTheCameraDrawsBackOutOfTheBlastAndWatchesTheWreck) {
+    AimAt({0, Deck, 80});
+    const Vec3 wreck = Us().Position();
+    Kill(OurTank());
+    game.Wait(1);
+    const Vec3 lens = Rig().cam->Self().Position();
+    EXPECT_GT(glm::distance(lens, wreck), 25) << "out of the fireball and its blast wave";
+    EXPECT_GT(lens.y, wreck.y + 10);
+    EXPECT_LT(Angle(Rig().cam->Self().Forward(), wreck - lens), 10) << "the wreck is in the middle of the view";
 }
 
 TEST_F(Driving, TheLensSeesPastTheSceneryAroundItButNotPastTheTankOrThroughTheSight) {
@@ -314,6 +355,40 @@ TEST(BattleCamera, KeepsItsDistanceAndLeavesOutATrunkJustBehindTheTank) {
         EXPECT_GT(tank.z - lens.z, 12) << "the camera stays behind the trunk";
         EXPECT_TRUE(rig.cam->GetView().Crowds(trunk)) << "the trunk is left out of the view";
     }
+}
+
+/// A garden wall of the harbour's scenery just behind the tank once brought the camera into the turret.
+TEST(BattleCamera, StopsShortOfTheTankBeforeAHouseOrWallAndLeavesItOut) {
+    Driver game{{.returningPlayer = true}};
+    Enter(game, Arena::Harbour, Bots::Idle);
+    const Landscape& land = *Terrain::Current()->landscape;
+    const Vec3 wallMiddle{-132, 0, 34};
+    std::optional<Bounds> wall;
+    for (const Landscape::Prop& prop : land.props) {
+        for (const Mesh& collider : prop.model->Colliders()) {
+            const Bounds bounds = collider.bounds.Transformed(prop.matrix);
+            if (bounds.Size().x > 8 && std::abs(bounds.Center().x - wallMiddle.x) < 1 &&
+                std::abs(bounds.Center().z - wallMiddle.z) < 1)
+                wall = bounds;
+        }
+    }
+    ASSERT_TRUE(wall) << "the garden wall west of the town";
+
+    // The tank faces north with the wall 4 m behind it, and the camera looks past the tank.
+    Place(OurTank(), {wallMiddle.x, wall->max.z + 4}, 0);
+    game.Wait(1);
+    auto& rig = *Brask_MainCamera::Find();
+    for (int frame = 0; frame < 30; ++frame) {
+        rig.Self().LookAt(OurTank().TankObject().Position() + Vec3{0, 2, 40});
+        rig.RefreshOrbitComponent();
+        game.Step();
+    }
+    const Vec3 tank = OurTank().TankObject().Position(), lens = rig.cam->Self().Position();
+    EXPECT_GT(glm::distance(lens, tank + Axis::Up * 1.2f), 6.5f) << "the camera keeps back from the turret";
+    EXPECT_LT(lens.z, wall->min.z) << "it stands beyond the wall";
+    EXPECT_TRUE(rig.cam->GetView().Crowds(*wall)) << "the wall is left out of the view";
+    const Vec3 onScreen = rig.cam->WorldToViewport(tank + Axis::Up);
+    EXPECT_TRUE(onScreen.z > 0 && onScreen.y > 0.1f && onScreen.y < 0.6f) << "the tank is in view: " << onScreen.y;
 }
 
 TEST_F(Driving, OnePressZoomsOnceAndKeepsTheAim) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/input/Screen.h"
+#include "engine/render/ModelRenderer.h"
 #include "game/battle/IGameService.h"
 #include "game/battle/Sides.h"
 #include "game/battle/pickups/BasePickupSpawner.h"
@@ -21,6 +22,14 @@
 
 namespace Quorval {
 namespace {
+
+/// How many metres of the arena the mini-map's picture shows across.
+constexpr float PictureMetres = 640;
+
+/// The point of the arena under a point of the screen, by way of the mini-map's picture.
+Vec2 InArena(const Widget& picture, Vec3 onScreen) {
+    return Vec2{picture.Self().PointToLocal(onScreen)} / picture.Size() * PictureMetres;
+}
 
 class GameScreenTest : public BattleScreenTest {
 protected:
@@ -267,6 +276,51 @@ TEST_F(GameScreenTest, ATankPickupIsComparedWithOursAndCanBeTakenOnceOwned) {
     EXPECT_TRUE(game.Find("Ability1"));
 }
 
+TEST_F(GameScreenTest, AtTheArenasEdgeTheMapStillShowsOnlyGroundAndThePlayerWhereHeIs) {
+    Enter();
+    const Widget& window = Part<Widget>("MiniMap/Window");
+    const auto OnTheMapsPicture = [](Vec3 onScreen) { return InArena(Part<Widget>("MiniMap/Arena"), onScreen); };
+    const float windowRadius = window.Size().x / 2 * MiniMap::MetresPerUnit;
+    for (const Vec2& at : {Vec2{0, 0}, Vec2{0, 216}, Vec2{-150, -150}, Vec2{214, 20}}) {
+        Battle::Place(Battle::OurTank(), at);
+        game.Step();
+        const Vec2 middle = OnTheMapsPicture(window.Self().Position());
+        EXPECT_LE(std::max(std::abs(middle.x), std::abs(middle.y)) + windowRadius, PictureMetres / 2 + 0.5f)
+            << "the window reaches past the picture at " << at.x << ' ' << at.y;
+        if (glm::length(at) < 100) {
+            EXPECT_LT(glm::distance(middle, at), 1) << "away from the edge it keeps to the player";
+        }
+        EXPECT_LT(glm::distance(OnTheMapsPicture(Part<Image>("MiniMap/Player").Self().Position()), at), 1)
+            << "the player's mark at " << at.x << ' ' << at.y;
+    }
+}
+
+/// At its full size the ring stands just beyond the arena's fence, where it looked like the arena's own edge.
+TEST_F(GameScreenTest, TheZonesWallShowsOnlyInsideTheFenceAndAWarningWhileTheTankIsOutside) {
+    Enter();
+    BattleZone& zone = *App::Get<IGameService>().GetBattleZone();
+    const auto drawn = [&] {
+        const auto pieces = zone.ZoneContainer->GetAllBelow<ModelRenderer>();
+        return std::ranges::count_if(pieces, [](const ModelRenderer* piece) { return piece->IsEnabled(); });
+    };
+    game.Step();
+    EXPECT_EQ(drawn(), 0);
+    EXPECT_FALSE(game.Find("OutsideZone"));
+
+    zone.Pivot->SetLocalScale(Vec3{0.7f});
+    game.Step();
+    EXPECT_EQ(drawn(), 72);
+    const Vec3 centre = zone.PivotPosition();
+    const Vec3 away = glm::length(Flat(centre)) > 1 ? -Normalized(Flat(centre)) : Axis::Forward;
+    const Vec3 outside = centre + away * (zone.Radius() + 10);
+    Battle::Place(Battle::OurTank(), {outside.x, outside.z});
+    game.Step();
+    EXPECT_EQ(game.TextOf("OutsideZone"), "Outside the zone: losing health");
+    Battle::Place(Battle::OurTank(), {centre.x, centre.z});
+    game.Step();
+    EXPECT_FALSE(game.Find("OutsideZone"));
+}
+
 TEST_F(GameScreenTest, TheMapsCirclesLieWhereTheZoneDoes) {
     Enter();
     const BattleZone& zone = *App::Get<IGameService>().GetBattleZone();
@@ -277,10 +331,9 @@ TEST_F(GameScreenTest, TheMapsCirclesLieWhereTheZoneDoes) {
     // Takes a point of one of the map's lines back to the arena, by way of the arena's picture.
     const auto metresFrom = [](Vec3 centre, const char* line, std::size_t point) {
         const Polyline& drawn = Part<Polyline>(line);
-        const Vec3 onScreen = drawn.Self().PointToWorld({drawn.points.at(point), 0});
-        const Widget& picture = Part<Widget>("MiniMap/Arena");
-        const Vec2 inArena = Vec2{picture.Self().PointToLocal(onScreen)} / picture.Size() * 480.f;
-        return glm::distance(inArena, Vec2{centre.x, centre.z});
+        return glm::distance(
+            InArena(Part<Widget>("MiniMap/Arena"), drawn.Self().PointToWorld({drawn.points.at(point), 0})),
+            Vec2{centre.x, centre.z});
     };
     for (const std::size_t point : {0u, 20u, 45u}) {
         EXPECT_NEAR(metresFrom(zone.PivotPosition(), "ZoneIcon/Edge", point), zone.Radius(), 0.5);
@@ -330,7 +383,15 @@ TEST_F(GameScreenTest, AMarkerPointsToATankOnlyWhileThatIsOutOfView) {
     game.Wait(2);
     const Ref<Group> pointer = Part<Group>("EnemyMarker/Pointer");
     EXPECT_EQ(pointer->alpha, 1);
-    EXPECT_NEAR(pointer->Self().Position().x, Screen::Size().x * 0.8f, 0.1f);
+    EXPECT_NEAR(pointer->Self().Position().x, Screen::Size().x * 0.95f, 0.1f);
+
+    // Straight behind, it is pinned to the edges, pointing down the screen.
+    PlaceNearUs(enemy, -20);
+    game.Wait(1);
+    EXPECT_EQ(pointer->alpha, 1);
+    const Vec2 at = Vec2{pointer->Self().Position()} / Screen::Size();
+    for (const float share : {at.x, at.y}) EXPECT_NEAR(std::abs(share - 0.5f), 0.45f, 1e-3f) << at.x << " " << at.y;
+    EXPECT_NEAR(std::abs(DeltaAngle(0, pointer->Self().LocalEuler().z)), 180, 15);
 
     PlaceNearUs(enemy, 20);
     game.Wait(1.5);

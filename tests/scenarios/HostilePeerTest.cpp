@@ -10,6 +10,7 @@
 #include "game/framework/network/IStateStream.h"
 #include "game/framework/network/NetBehaviour.h"
 #include "game/framework/settings/ApplicationSettings.h"
+#include "game/tanks/shots/ShotSpawnData.h"
 #include "tests/scenarios/OnlineMatch.h"
 
 namespace Quorval {
@@ -198,7 +199,16 @@ public:
 
     /// Each record heard, in each of its shapes, and broken forms of it, for one of this peer's objects of each kind
     /// of stream.
-    void StreamEverything(Player& player, const std::vector<int>& viewIds) {
+    void StreamEverything(Player& player, std::vector<int> viewIds) {
+        // A projectile that streams its pose lasts only for its flight, and one made from a broken form may never
+        // have flown; so one is fired now, as a real client fires it: slowly, high above the battle.
+        const Vec3 above = Mode().GetGameInfoById(HostId)->CurrentTank()->TankObject().Position() + Vec3{0, 40, 0};
+        const ShotSpawnData seeker{.damage = 1, .speed = 5, .lifeTime = 30, .abilityData = Net::Pack(30.f, 1.f, 1.f)};
+        viewIds.push_back(client.SpawnObject({.ownerId = client.LocalPlayer().id,
+                                              .path = "Bullets/SeekerShell/SeekerShell",
+                                              .position = above,
+                                              .data = seeker.Serialize()}));
+        Frames(player, 3);
         std::vector<Net::Array> records{{}, Net::Pack(INT_MIN), Net::Array(300, Huge)};
         std::set<std::vector<std::size_t>> shapes;
         for (const auto& [viewId, record] : states) {

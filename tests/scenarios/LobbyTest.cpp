@@ -293,6 +293,8 @@ TEST_F(Lobby, OptionsActAtOnceAndPersist) {
     expectChosen();
     Open("OptionsButton", "GameOptionsDialog");
     EXPECT_TRUE(game.Find("MusicOff") && game.Find("SoundOn") && game.Find("AimOff"));
+    game.Tap("MusicSlider");
+    EXPECT_TRUE(game.Find("MusicOff") && !game.Find("MusicOn")) << "a volume in between changes neither";
 }
 
 TEST_F(Lobby, EscapeClosesWhatLiesOnTopAndOnlyThenOpensTheOptions) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTable.h"
+#include "game/data/settings/GameSettings.h"
 #include "game/framework/dialogs/Dialogs.h"
 #include "game/framework/network/Network.h"
 #include "game/online/multiplayer/PropertyKeys.h"
@@ -56,6 +57,8 @@ TEST_F(MatchScreens, ASearchCanBeLeftAndTheNextLeadsThroughAMatchAndBack) {
     game.Tap("ResultScreen/Continue");  // Only cuts the banner short.
     game.Until("ResultScreen/Coins");
     EXPECT_EQ(game.TextOf("Place/Count"), "#15");
+    EXPECT_EQ(game.TextOf("ResultScreen/Details/Exp/Incoming"),
+              fmt::format("+{}", GameSettings::Instance().addExpOnLose));
     EXPECT_FALSE(game.Find("ResultScreen/Double"));
     game.Tap("ResultScreen/Continue");
     game.Until("BattleButton");
@@ -65,9 +68,15 @@ TEST_F(MatchScreens, ASearchCanBeLeftAndTheNextLeadsThroughAMatchAndBack) {
 TEST_F(MatchScreens, AWinIsSavedAtOnceAndAFinishedVideoDoublesItOnce) {
     Battle::WaitForLobby(game);
     const int coins = Profile().coins;
+    const int exp = Profile().playerExp;
     Win();
     const int won = Shown("Coins");
     EXPECT_EQ(Profile().coins, coins + won);
+    // The experience counted up beside the rating, and the opponent's badge stands beside the player's.
+    const int winExp = GameSettings::Instance().addExpOnWin;
+    EXPECT_EQ(game.TextOf("ResultScreen/Details/Exp/Current"), std::to_string(exp + winExp));
+    EXPECT_EQ(game.TextOf("ResultScreen/Details/Exp/Incoming"), fmt::format("+{}", winExp));
+    EXPECT_TRUE(game.Find("ResultScreen/Rank") && game.Find("ResultScreen/EnemyRank"));
 
     game.Tap("ResultScreen/Double");
     game.WaitFor([&] { return Profile().coins == coins + 2 * won; }, 15, "the doubled coins");

@@ -1,8 +1,10 @@
+#include "engine/canvas/Inspection.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/services/IOffersService.h"
 #include "game/data/settings/OffersSettings.h"
 #include "game/framework/dialogs/Shroud.h"
 #include "game/framework/utility/TimeUtils.h"
+#include "game/ui/shop/offers/OfferScreen.h"
 #include "game/ui/shop/offers/OfferShopItem.h"
 #include "game/ui/shop/screens/LobbyShopScreen.h"
 #include "tests/scenarios/ShopFixture.h"
@@ -57,7 +59,9 @@ TEST_F(Offer, OneThatCannotBeGrantedWholeOrHasRunOutGivesNothing) {
     Show(Goods());
     EXPECT_EQ(shrouds(), before + 1);
     game.Skip(48 * 3600);
-    game.UntilGone("OfferScreen", 2);
+    game.WaitFor([this] { return !game.Find("OfferScreen") || Showing<OfferScreen>("OfferScreen").IsClosing(); }, 2,
+                 "the offer to run out");
+    EXPECT_FALSE(game.Find("OfferScreen")) << "it goes without its closing animation";
     game.WaitFor([&] { return shrouds() == before; }, 1, "the shroud to go");
     OpenDaily();
     EXPECT_EQ(Wealth(), wealth);
@@ -87,6 +91,22 @@ TEST_F(Offer, TheShopListsAsManyAsThereAre) {
         game.Wait(0.1);
         EXPECT_EQ(std::ssize(screen.Self().GetAllBelow<OfferShopItem>()), count);
         EXPECT_EQ(game.Find("NoOffers") != nullptr, count == 0);
+    }
+}
+
+TEST_F(Offer, AShopItemWritesTheTitleOfAnOfferOfCardsInCapitals) {
+    OpenDaily();
+    OfferInfo cards = Goods();
+    OfferInfo coins = Goods();
+    coins.cardId = 0;
+    coins.name = "ids_offer_starter_packs";
+    for (const auto& [offer, title] : {std::pair{&cards, "MULE STARTER PACK"}, std::pair{&coins, "Starter packs"}}) {
+        auto& screen = Showing<LobbyShopScreen>("DailyScreen");
+        screen.DrawOffers({offer});
+        game.Wait(0.1);
+        const auto items = screen.Self().GetAllBelow<OfferShopItem>();
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(Inspection::TextOf(*items[0]->Self().Find("Title")), title);
     }
 }
 

@@ -113,6 +113,10 @@ void Skirmish(Player& player) {
     player.Meet("before nonsense");
     if (!isHost) SendMalformedCalls();
     ExpectSameHealth(player, "nonsense");
+    if (isHost) {
+        const auto logged = Log::Captured();
+        EXPECT_EQ(std::ranges::count(logged, std::string{"Error LoadWeaponRPC"}, &Log::Entry::text), 2);
+    }
     EXPECT_EQ(Health(), before);
     EXPECT_EQ(OurTank().DamageHandler().ArmorMod(), 1);
     EXPECT_FALSE(IsShowing(EffectTypes::Smoke) || player.Find("HeavyShell") || player.Find("SeekerShell") ||

@@ -76,7 +76,7 @@ TEST_F(OnlineMatch, TwoShareABattleAndTheGuestWinsItAfterTheHostHasFallen) {
         RaceForGear(player, true);
 
         Place(OurTank(), {0, -60});
-        Drop(PickupObjectTypes::Tank, ItemRarity::Common, player.Hear<Vec3>("wants a tank"));
+        Drop(PickupObjectTypes::Tank, ItemRarity::Uncommon, player.Hear<Vec3>("wants a tank"));
         player.Hear("swapped");
         player.Await([] { return Mode().GetGameInfoById(GuestId)->CurrentTank(); }, "the guest's new tank");
         WatchZoneShrink(player);
@@ -104,7 +104,7 @@ TEST_F(OnlineMatch, TwoShareABattleAndTheGuestWinsItAfterTheHostHasFallen) {
         player.Meet("forged");
         RaceForGear(player, false);
 
-        for (const TankRecord* tank : App::Get<IDBDataService>().GetArsenalTankList(false, ItemRarity::Common))
+        for (const TankRecord* tank : App::Get<IDBDataService>().GetArsenalTankList(false, ItemRarity::Uncommon))
             UserDBManager::userInventory().AddItem(DBManager::tankUpgradeTable().GetUpgradeToBuy(tank->id)->idItem, 1,
                                                    {});
         Place(OurTank(), {0, -150}, 70);

@@ -19,7 +19,8 @@ struct Shop : ShopFixture {
     void BuyFirstSlot() {
         Open("CardSlot1/Buy", "TankItemPurchaseScreen");
         ClickTwiceAtOnce("TankItemPurchaseScreen/Buy");
-        game.Until("Purchased");
+        game.Step();
+        EXPECT_TRUE(game.Find("Purchased") && !game.Find("TankItemPurchaseScreen/Buy")) << "while the cards fly";
     }
 };
 

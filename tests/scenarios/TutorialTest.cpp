@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Text.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/gamedb/TankUpgradeTable.h"
@@ -11,6 +12,7 @@
 #include "game/tanks/camera/Brask_MainCamera.h"
 #include "game/tanks/damage/TankDamageHandler.h"
 #include "game/tutorial/ITutorialService.h"
+#include "game/tutorial/MainMenuTutorialDialog.h"
 #include "tests/driver/Battle.h"
 #include "tests/driver/Newcomer.h"
 
@@ -57,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, WholeTutorial, testing::Values(1, 2, 3));
 TEST(Tutorial, OnlyTheLessonsControlReacts) {
     Driver game;
     Newcomer::PlayUpTo(game, GameStep1);
+    const auto overlays = Scenes::FindAll<MainMenuTutorialDialog>();
+    ASSERT_EQ(overlays.size(), 1u);
+    const Object* title = overlays[0]->Self().Find("Content/Title");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->Require<Text>().Get(), "ids_tutorial_welcome_title") << "the title as the settings give it";
+    EXPECT_TRUE(game.TextOf("Description").starts_with("Welcome, commander!\n")) << "and its translation in the box";
     const Vec3 start = Battle::OurTank().TankObject().Position();
     for (const Key key : {Key::W, Key::S, Key::D, Key::Z}) game.PressKey(key, 0.4);
     EXPECT_LT(glm::distance(Flat(start), Flat(Battle::OurTank().TankObject().Position())), 0.3f);

@@ -6,7 +6,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 game_packages=(
     g++ cmake ninja-build ccache mold pkg-config
     libsdl2-dev libsdl2-image-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
-    libfreetype-dev libfontconfig-dev fonts-play fonts-noto-core
+    libfreetype-dev libfontconfig-dev libthai-dev libthai-data fonts-play fonts-noto-core
     libbullet-dev librecast-dev libopenal-dev libenet-dev libcpp-httplib-dev libssl-dev libsqlite3-dev libsodium-dev
     libglm-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libimgui-dev libstb-dev
     libgtest-dev libgmock-dev xdg-utils libnotify-bin

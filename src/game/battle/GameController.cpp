@@ -14,6 +14,7 @@ const Registered<GameController> registered;
 
 constexpr float LongestBattleFrame = 0.05f;
 constexpr float PingInterval = 3;
+constexpr int FirstPlayerId = 1;
 
 }  // namespace
 
@@ -120,16 +121,19 @@ void GameController::CheckMasterClient() {
         if (network.CloseConnection(_leaveLostMasterClient)) _leaveLostMasterClient = Net::NoPlayer;
         return;
     }
-    // The players are listed by rising id, and each waits a check longer for every id that is ahead of it.
+    // The players are listed by rising id, and each waits a check longer for every id that is ahead of it. With no
+    // master known the line starts below every id, and the first player, who opened the room, is the one to drop.
     const auto& players = network.CurrentRoom().players;
-    const auto first = std::ranges::find_if(players, [&](const auto& each) { return each.id != network.MasterId(); });
-    const int placeInLine = network.LocalPlayer().id - first->id;
+    const int master = network.MasterId();
+    const auto first = std::ranges::find_if(players, [&](const auto& each) { return each.id != master; });
+    const int lowest = master != Net::NoPlayer && first != players.end() ? first->id : -1;
+    const int placeInLine = network.LocalPlayer().id - lowest;
     if (++_masterClientPingCount <= placeInLine + PingCountForForceSwitchMasterClient) {
         Rpc(&GameController::PingMasterClientRPC, Target::All);
         return;
     }
     _masterClientPingCount = 0;
-    _leaveLostMasterClient = network.MasterId();
+    _leaveLostMasterClient = master != Net::NoPlayer ? master : FirstPlayerId;
     network.ClaimMaster();
 }
 

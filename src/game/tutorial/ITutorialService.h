@@ -18,6 +18,8 @@ public:
     virtual int GetStepIndex(TutorialType type) const = 0;
     /// The tutorial runs and its battle has not ended yet.
     virtual bool IsFirstTutorialBattle() const = 0;
+    /// The tutorial runs and its stage is still 0: what it starts now is its own battle, which is replayed until won.
+    virtual bool IsTutorialBattleDue() const = 0;
 
     /// The index of the current step: -1 before the first, and the last index once the run is over.
     int TutorialStep = -1;

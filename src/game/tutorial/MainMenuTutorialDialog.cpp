@@ -34,6 +34,7 @@ void MainMenuTutorialDialog::Describe(Fields& fields) {
     hands.Describe(fields);
     fields.Required("bg", _bg);
     fields.Required("content", _content);
+    fields.Required("title", _title);
     fields.Required("descHolder", _descHolder);
     fields.Required("desc", _desc);
     fields.Required("descCanvasGroup", _descCanvasGroup);
@@ -103,6 +104,7 @@ void MainMenuTutorialDialog::SetTutorialInfo(const Object* clickItem) {
     if (!info) throw LessonError{"the settings do not describe it"};
     _content->SetActive(true);
     _descCanvasGroup->alpha = 0;
+    _title->Set(info->title);
     _descHolder->Self().SetActive(!info->description.empty());
     if (!info->description.empty()) {
         const std::string title = info->title.empty()

@@ -74,6 +74,8 @@ private:
 
     Ref<Group> _bg;
     Ref<Object> _content;
+    /// The step's title as the settings give it, which is a text key; the box shows its translation.
+    Ref<Text> _title;
     Ref<Widget> _descHolder;
     Ref<Text> _desc;
     Ref<Group> _descCanvasGroup;

@@ -32,6 +32,10 @@ bool TutorialService::IsFirstTutorialBattle() const {
     return IsTutorialRun && UserDBManager::user().Current().tutorialBattleCount == 0;
 }
 
+bool TutorialService::IsTutorialBattleDue() const {
+    return IsTutorialRun && UserDBManager::user().Current().completeTutorialStages == 0;
+}
+
 std::vector<NotificationType> TutorialService::observedNotifications() const {
     return {NotificationType::StartMainMenuTutorial, NotificationType::ShowNextStepMainMenuTutorial};
 }

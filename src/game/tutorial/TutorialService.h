@@ -45,6 +45,7 @@ public:
     TutorialType GetStepTutorialType() const override;
     int GetStepIndex(TutorialType type) const override;
     bool IsFirstTutorialBattle() const override;
+    bool IsTutorialBattleDue() const override;
 
 private:
     std::vector<NotificationType> observedNotifications() const override;

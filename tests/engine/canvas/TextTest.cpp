@@ -10,16 +10,18 @@ namespace {
 
 using TextTest = CanvasTest;
 
-TEST(Markup, TagsNest) {
-    const auto read =
-        ReadMarkup("a<color=#FF000080>b<size=30><b>c</b></size><color=#00FF00>d</color>e</color>f", 18, false);
-    ASSERT_EQ(read.size(), 6u);
-    const auto red = Color::Parse("#FF000080");
-    const std::optional<Color> colors[] = {{}, red, red, Color::Parse("#00FF00"), red, {}};
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        EXPECT_EQ(read[i].color, colors[i]) << i;
-        EXPECT_EQ(read[i].bold, i == 2) << i;
-        EXPECT_EQ(read[i].size, i == 2 ? 30 : 18) << i;
+TEST(Markup, TagsNestInEitherCase) {
+    for (const char* marked : {"a<color=#FF000080>b<size=30><b>c</b></size><color=#00FF00>d</color>e</color>f",
+                               "a<COLOR=#FF000080>b<Size=30><B>c</B></SIZE><Color=#00ff00>d</color>e</COLOR>f"}) {
+        const auto read = ReadMarkup(marked, 18, false);
+        ASSERT_EQ(read.size(), 6u) << marked;
+        const auto red = Color::Parse("#FF000080");
+        const std::optional<Color> colors[] = {{}, red, red, Color::Parse("#00FF00"), red, {}};
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            EXPECT_EQ(read[i].color, colors[i]) << marked << i;
+            EXPECT_EQ(read[i].bold, i == 2) << marked << i;
+            EXPECT_EQ(read[i].size, i == 2 ? 30 : 18) << marked << i;
+        }
     }
 }
 
@@ -62,6 +64,22 @@ TEST_F(TextTest, LinesBreakBetweenWordsAndNeverBeforeAMark) {
     const TextLayout thai = lay("ที่นี่ที่นี่ที่นี่", 1);
     ASSERT_EQ(thai.lineWidths.size(), 6u);
     for (std::size_t i = 0; i < thai.glyphs.size(); ++i) EXPECT_EQ(thai.glyphs[i].line, i / 3);
+}
+
+TEST_F(TextTest, ThaiBreaksOnlyWhereItsDictionaryEndsAWord) {
+    // "Upgraded here": a syllable starts inside the word for "upgrade", at its leading vowel.
+    const std::u32string line = U"ตามเลเวลที่อัปเกรดไว้ที่นี่";
+    const std::size_t upgrade = line.find(U"อัปเกรด");
+    const auto characters = ReadLiteral(Utf8::Encode(line), 20, false);
+    const float full = TextLayout::Make(Use<FontSet>(), characters, {}).size.x;
+    int wrapped = 0;
+    for (float width = full / 3; width < full; width += 2) {
+        const TextLayout layout = TextLayout::Make(Use<FontSet>(), characters, {.wrapWidth = width});
+        ASSERT_FALSE(layout.brokeWord) << width;
+        wrapped += layout.lineWidths.size() > 1;
+        EXPECT_EQ(layout.glyphs[upgrade].line, layout.glyphs[upgrade + 6].line) << width;
+    }
+    EXPECT_GT(wrapped, 0);
 }
 
 TEST_F(TextTest, LongTextShrinksToStayInside) {

@@ -1,6 +1,7 @@
 #include "engine/canvas/text/Markup.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "engine/core/Utf8.h"
@@ -14,13 +15,17 @@ class StyleStack {
 public:
     StyleStack(float size, bool bold) : sizes{size}, weights{bold} {}
 
-    /// False when `tag` (without its brackets) means nothing.
-    bool Apply(std::string_view tag) {
+    /// False when `tag` (without its brackets) means nothing. Its name may be written in either case.
+    bool Apply(std::string_view written) {
+        const std::size_t equals = std::min(written.find('='), written.size());
+        std::string tag(written);
+        std::transform(tag.begin(), tag.begin() + static_cast<std::ptrdiff_t>(equals), tag.begin(),
+                       [](unsigned char letter) { return std::tolower(letter); });
         if (tag == "b") return Push(weights, true);
         if (tag == "/b") return Pop(weights);
         if (tag == "/color") return Pop(colors);
         if (tag == "/size") return Pop(sizes);
-        const std::string_view value = tag.substr(tag.find('=') + 1);
+        const std::string_view value = written.substr(equals + (equals < written.size()));
         if (tag.starts_with("color=")) {
             const auto color = Color::Parse(value);
             return color && Push(colors, color);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/text/FontSet.h"
+#include "engine/canvas/text/WordBreaks.h"
 
 namespace Engine {
 namespace {
@@ -23,33 +24,18 @@ bool Within(char32_t character, char32_t first, char32_t last) {
     return character >= first && character <= last;
 }
 
-bool IsThai(char32_t character) {
-    return Within(character, 0x0E01, 0x0E5B);
-}
-
 float ScriptScale(char32_t character, float size) {
     return IsThai(character) && size <= largestScaledThai ? thaiScale : 1;
-}
-
-bool IsThaiLeadingVowel(char32_t character) {
-    return Within(character, 0x0E40, 0x0E44);
 }
 
 bool IsThaiUpperVowel(char32_t character) {
     return character == 0x0E31 || Within(character, 0x0E34, 0x0E37);
 }
 
-/// Thai has no spaces between words, but a syllable always starts at a leading vowel or after a closing one.
-bool StartsThaiSyllable(char32_t before, char32_t character) {
-    if (!IsThai(before) || IsThaiLeadingVowel(before)) return false;
-    return IsThaiLeadingVowel(character) ||
-           ((before == 0x0E30 || before == 0x0E33) && Within(character, 0x0E01, 0x0E2E));
-}
-
 class LineBreaker {
 public:
     LineBreaker(FontSet& fonts, std::span<const StyledCharacter> characters, const TextLayout::Options& options)
-        : fonts(fonts), characters(characters), options(options) {}
+        : fonts(fonts), characters(characters), options(options), thaiWordStarts(ThaiWordStarts(characters)) {}
 
     TextLayout Run() {
         for (std::size_t start = 0; start < characters.size();) {
@@ -73,7 +59,7 @@ private:
     bool MayBreakBefore(std::size_t index) const {
         const char32_t before = At(index - 1);
         const bool afterHyphen = before == U'-' && index > 1 && At(index - 2) != U' ';
-        return before == U' ' || before == U'\u200B' || afterHyphen || StartsThaiSyllable(before, At(index));
+        return before == U' ' || before == U'\u200B' || afterHyphen || thaiWordStarts[index];
     }
 
     std::size_t EndOfLine(std::size_t start) {
@@ -119,6 +105,7 @@ private:
     FontSet& fonts;
     std::span<const StyledCharacter> characters;
     const TextLayout::Options& options;
+    const std::vector<bool> thaiWordStarts;
     TextLayout layout;
 };
 

@@ -45,8 +45,9 @@ void CapturePointAnimation::SetColor(Color color) {
 }
 
 void CapturePointAnimation::SetOwnerWithDelay(int ownerId) {
-    tracker.Stop();
-    tracker = Run(FadeToOwner(ownerId));
+    // The latest owner is the one to show; an earlier fade would only fight it.
+    fading.Stop();
+    fading = Run(FadeToOwner(ownerId));
 }
 
 Routine CapturePointAnimation::FadeToOwner(int ownerId) {
@@ -57,24 +58,32 @@ Routine CapturePointAnimation::FadeToOwner(int ownerId) {
 }
 
 Routine CapturePointAnimation::SetColorWithDelay(Color color) {
+    // A blink cut short puts its own colour back on its next frame, and the fade starts from that.
+    _disableBlink = true;
+    _blinkTimer = 0;
+    co_await NextFrame();
     const Color start = _color;
     const float length = gameSettings->PointCaptureSettings.colorChangeTimer;
-    for (float time = 0; time < length; time += Clock::Delta()) {
-        SetColor(Lerp(start, color, time / length));
+    for (float left = length; left > 0;) {
+        left -= Clock::Delta();
+        SetColor(Lerp(color, start, Clamp01(left / length)));
         co_await NextFrame();
     }
     SetColor(color);
+    _disableBlink = false;
 }
 
 void CapturePointAnimation::BlinkAlpha() {
-    if (!tracker.IsRunning()) tracker = Run(Blink());
+    if (!tracker.IsRunning() && !_disableBlink) tracker = Run(Blink());
 }
 
 Routine CapturePointAnimation::Blink() {
     const Color start = _color;
     const float length = gameSettings->PointCaptureSettings.colorBlinkTimer;
-    for (float time = 0; time < length; time += Clock::Delta()) {
-        SetColor(Lerp(start, Color{}, std::sin(time / length * Pi)));
+    _blinkTimer = length;
+    while (_blinkTimer > 0) {
+        _blinkTimer -= Clock::Delta();
+        SetColor(Lerp(start, Color{}, std::sin(Clamp01(1 - _blinkTimer / length) * Pi)));
         co_await NextFrame();
     }
     SetColor(start);

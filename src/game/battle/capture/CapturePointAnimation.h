@@ -36,8 +36,12 @@ private:
     std::vector<Ref<ModelRenderer>> _zonePoleRenderers;
     std::vector<Ref<ParticleSystem>> _zonePoleParticleSystems;
     Color _color;
-    /// The running fade or blink.
+    /// The running blink, and the seconds left of it.
     RoutineHandle tracker;
+    float _blinkTimer = 0;
+    RoutineHandle fading;
+    /// While the colour changes, nothing blinks.
+    bool _disableBlink = false;
     bool _isGenerated = false;
 };
 

@@ -107,7 +107,11 @@ Routine DeathMatchGameMode::ReInitPlayer() {
     // The start of the battle brings a tank of its own accord.
     if (GameController::CurrentPhase() != phaseOfDeath) co_return;
     if (OurTeam() < 0) co_return ReSendReady();
+    if (OurPlayerDamageHandler()) co_return;
 
+    // Cleared for a frame first, so that the wait for the tank sees the choice come, even when it is the same tank.
+    Use<Network>().SetPlayerProperties({{PlayerKey::CurrentTank, 0}});
+    co_await NextFrame();
     const int next = isSwap ? ours->idTankUpgradeForReinit : UserDBManager::user().Current().idTankUpgradeStorageSlot00;
     Use<Network>().SetPlayerProperties({{PlayerKey::CurrentTank, next}});
     co_await WaitForPlayerTank();

@@ -67,6 +67,7 @@ Routine DeathMatchGameMode::ChooseTank() {
     co_await Until([this] {
         return OurGameInfo() && OurProperties().Get<bool>(PlayerKey::Ready) && OurTeam() >= 0 && MayHaveTanks();
     });
+    co_await NextFrame();
     const int idTankUpgrade = UserDBManager::user().Current().idTankUpgradeStorageSlot00;
     Use<Network>().SetPlayerProperties({{PlayerKey::CurrentTank, idTankUpgrade}});
 }

@@ -84,10 +84,8 @@ void ZandorMultiplayerService::JoinRandomRoom(int gameLevel, GameMode gameMode, 
 }
 
 void ZandorMultiplayerService::UpdatePlayerParams() {
-    const UserRecord& user = UserDBManager::user().Current();
-    _network.SetPlayerProperties(
-        MatchSetup::PlayerProperties(_tutorialService->IsTutorialRun && user.completeTutorialStages == 0));
-    _network.SetNickName(user.playerName);
+    _network.SetPlayerProperties(MatchSetup::PlayerProperties(_tutorialService->IsTutorialBattleDue()));
+    _network.SetNickName(UserDBManager::user().Current().playerName);
 }
 
 void ZandorMultiplayerService::OnRandomJoinFailed(Net::JoinError) {

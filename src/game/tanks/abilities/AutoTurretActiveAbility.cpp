@@ -10,6 +10,8 @@ constexpr float TurretHeight = 3;
 }
 
 void AutoTurretActiveAbility::OnAbilityActivate() {
+    // A stacked activation keeps the turret that stands; one that was left behind would never go.
+    if (turret && !turret->IsBeingDestroyed()) return;
     const std::string path = fmt::format("Modules/{0}/{0}", settings.turretPrefab);
     const Vec3 position = Self().Position() + Axis::Up * TurretHeight;
     turret = Use<Network>().Instantiate(path, position, Quat{}, Tank().Require<NetView>().SpawnData());

@@ -32,13 +32,12 @@ float BaseActiveAbility::GetReloadingProgress() const {
 bool BaseActiveAbility::ActivateAbility() {
     if (!_inited || GetReloadingProgress() < 1 || !CanActivateAbility()) return false;
     AnalyticState::Tank().CountAbilityUse(index);
-    // Skills can make the reload shorter than the duration. The effect that still runs is then renewed, not doubled.
-    cycle.Stop();
-    EndEffect();
+    // Skills can make the reload shorter than the duration. A second activation then stacks on the first: both
+    // share the renewed duration, and each one is undone when it ends.
     _activateTime = Clock::PreciseTime();
-    isActive = true;
+    ++activeCount;
     OnAbilityActivate();
-    cycle = Run(RunCycle());
+    Run(RunCycle());
     return true;
 }
 
@@ -54,12 +53,15 @@ void BaseActiveAbility::StopAbility() {
 }
 
 void BaseActiveAbility::EndEffect() {
-    if (std::exchange(isActive, false)) OnAbilityDeactivate();
+    if (activeCount == 0) return;
+    --activeCount;
+    OnAbilityDeactivate();
 }
 
+/// Every activation that still runs is undone, or a list cleared under a hidden tank would leave it hidden.
 void BaseActiveAbility::OnDestroy() {
     DIBehaviour::OnDestroy();
-    EndEffect();
+    while (activeCount > 0) EndEffect();
 }
 
 }  // namespace Quorval

@@ -40,7 +40,7 @@ public:
 
 protected:
     virtual void OnAbilityActivate() {}
-    /// Also when the tank goes while the effect lasts.
+    /// Once for each activation, also when the tank goes while the effect lasts.
     virtual void OnAbilityDeactivate() {}
     virtual void OnAbilityReady() {}
 
@@ -53,8 +53,8 @@ private:
 
     bool _inited = false;
     std::optional<double> _activateTime;
-    bool isActive = false;
-    RoutineHandle cycle;
+    /// Activations whose effect has not ended yet.
+    int activeCount = 0;
 };
 
 }  // namespace Quorval

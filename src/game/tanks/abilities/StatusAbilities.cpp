@@ -16,32 +16,40 @@ constexpr float ExhaustFadeSeconds = 2;
 constexpr int UsualColorIndex = 0;
 constexpr int ShaderColorIndex = 1;
 
-int PlayOn(const Object& tank, EffectTypes effectType) {
-    return ManagerFX::PlayEffect(effectType, tank.Position(), tank.Euler(),
-                                 {.follow = NetView::IdOf(&tank), .loop = true});
+/// An activation that stacks on a running one keeps the effect that shows already.
+void PlayOn(int& effectId, const Object& tank, EffectTypes effectType) {
+    if (effectId != ManagerFX::NoEffect) return;
+    effectId = ManagerFX::PlayEffect(effectType, tank.Position(), tank.Euler(),
+                                     {.follow = NetView::IdOf(&tank), .loop = true});
+}
+
+/// The effect to stop, once: stacked activations end together.
+int TakeEffect(int& effectId) {
+    return std::exchange(effectId, ManagerFX::NoEffect);
 }
 
 }  // namespace
 
 void ForsageActiveAbility::OnAbilityActivate() {
     Tank().Require<Brask_TankController>().maxSpeedMod = settings.speedMod;
-    _effectId = PlayOn(Tank(), settings.effectType);
+    PlayOn(_effectId, Tank(), settings.effectType);
 }
 
 void ForsageActiveAbility::OnAbilityDeactivate() {
     Tank().Require<Brask_TankController>().maxSpeedMod = 1;
-    ManagerFX::ClearTarget(_effectId);
-    ManagerFX::StopEffect(_effectId, ExhaustFadeSeconds);
+    const int effectId = TakeEffect(_effectId);
+    ManagerFX::ClearTarget(effectId);
+    ManagerFX::StopEffect(effectId, ExhaustFadeSeconds);
 }
 
 void XrayActiveAbility::OnAbilityActivate() {
-    _effectId = PlayOn(Tank(), settings.effectType);
-    outlining = Run(KeepOutlined());
+    PlayOn(_effectId, Tank(), settings.effectType);
+    if (!outlining.IsRunning()) outlining = Run(KeepOutlined());
 }
 
 void XrayActiveAbility::OnAbilityDeactivate() {
     outlining.Stop();
-    ManagerFX::StopEffect(_effectId);
+    ManagerFX::StopEffect(TakeEffect(_effectId));
     SetOutlines(false);
 }
 
@@ -69,6 +77,7 @@ bool RepairActiveAbility::IsDamaged() const {
 
 void RepairActiveAbility::OnAbilityActivate() {
     Tank().Require<PathTankController>().AddBlockController(durationTime, true, settings.effectType);
+    healing.Stop();
     healing = Run(Heal());
 }
 
@@ -82,12 +91,12 @@ Routine RepairActiveAbility::Heal() {
 }
 
 void ShieldActiveAbility::OnAbilityActivate() {
-    _effectId = PlayOn(Tank(), settings.effectType);
+    PlayOn(_effectId, Tank(), settings.effectType);
     Tank().Require<TankDamageHandler>().SetArmorMod(1 / settings.armorMod);
 }
 
 void ShieldActiveAbility::OnAbilityDeactivate() {
-    ManagerFX::StopEffect(_effectId);
+    ManagerFX::StopEffect(TakeEffect(_effectId));
     Tank().Require<TankDamageHandler>().SetArmorMod(1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/data/settings/ActiveAbilitySettings.h"
 #include "game/tanks/abilities/BaseActiveAbility.h"
+#include "game/tanks/effects/ManagerFX.h"
 
 namespace Quorval {
 
@@ -25,7 +26,7 @@ class ForsageActiveAbility : public ConfiguredAbility<ForsageActiveSettings> {
     void OnAbilityActivate() override;
     void OnAbilityDeactivate() override;
 
-    int _effectId = 0;
+    int _effectId = ManagerFX::NoEffect;
 };
 
 /// Outlines every other tank through walls, for this player alone.
@@ -35,7 +36,7 @@ class XrayActiveAbility : public ConfiguredAbility<XrayActiveSettings> {
     Routine KeepOutlined();
     void SetOutlines(bool on);
 
-    int _effectId = 0;
+    int _effectId = ManagerFX::NoEffect;
     RoutineHandle outlining;
 };
 
@@ -58,7 +59,7 @@ class ShieldActiveAbility : public ConfiguredAbility<ShieldActiveSettings> {
     void OnAbilityActivate() override;
     void OnAbilityDeactivate() override;
 
-    int _effectId = 0;
+    int _effectId = ManagerFX::NoEffect;
 };
 
 /// Pins the tank down, and multiplies the damage of its shots.

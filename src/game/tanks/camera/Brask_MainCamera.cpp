@@ -42,6 +42,16 @@ constexpr float Clearance = 0.7f;
 /// nothing but a wall of needles. The line stops short of what stands by the tank.
 constexpr float LensClearance = 2.5f;
 constexpr float TankReach = 4;
+/// The point that the camera comes in toward when the scenery crowds it, and that stays where it was on the screen.
+constexpr float TankMiddle = 1.2f;
+/// Nearer than this to the tank's middle, the camera would see little but the tank.
+constexpr float NearestDistance = 7;
+
+/// When the tank is destroyed the camera draws back and up, out of the fireball and its blast wave, and watches the
+/// wreck from there.
+constexpr float WreckDistance = 34;
+constexpr float WreckPitch = 28;
+constexpr float WreckRate = 5;
 
 /// Where the sight is: at the main gun's mount.
 Vec3 SightAnchor(const Object& tank) {
@@ -62,11 +72,17 @@ constexpr float AboveGround = 0.3f;
 constexpr int MostPostsPassed = 6;
 
 /// The bounds of the trunk or post of the ground's scenery that a cast has met, if it is one.
-std::optional<Bounds> PostAt(const CastHit& hit) {
-    if (!dynamic_cast<const TerrainCollider*>(hit.collider)) return std::nullopt;
+/// The terrain whose scenery, not whose ground, a cast has met.
+const Terrain* PropTerrain(const CastHit& hit) {
+    if (!dynamic_cast<const TerrainCollider*>(hit.collider)) return nullptr;
     const Terrain* terrain = hit.object->GetAbove<Terrain>();
-    if (!terrain || !terrain->landscape || hit.point.y < terrain->HeightAt(hit.point) + AboveGround)
-        return std::nullopt;
+    if (!terrain || !terrain->landscape || hit.point.y < terrain->HeightAt(hit.point) + AboveGround) return nullptr;
+    return terrain;
+}
+
+std::optional<Bounds> PostAt(const CastHit& hit) {
+    const Terrain* terrain = PropTerrain(hit);
+    if (!terrain) return std::nullopt;
     for (const Landscape::Prop& prop : terrain->landscape->props) {
         // Thousands of props: most are passed over at a glance.
         if (std::abs(prop.matrix[3].x - hit.point.x) > PostWidth ||
@@ -83,10 +99,11 @@ std::optional<Bounds> PostAt(const CastHit& hit) {
     return std::nullopt;
 }
 
-/// What stands on a line out from over the tank: how much of its far end the scenery cuts off, and the first trunk or
-/// post on it, which the camera looks past.
+/// What stands on a line out from the tank: how much of its far end the scenery cuts off and whether a prop of the
+/// ground's scenery does so, and the first trunk or post on it, which the camera looks past.
 struct Sightline {
     float blocked = 0;
+    std::optional<Vec3> blockingProp;
     std::optional<Vec3> post;
 };
 
@@ -100,6 +117,7 @@ Sightline Survey(const Ray& line, float length) {
         const auto post = passed < MostPostsPassed ? PostAt(*hit) : std::nullopt;
         if (!post) {
             sight.blocked = length - start - hit->distance;
+            if (PropTerrain(*hit)) sight.blockingProp = hit->point;
             return sight;
         }
         if (!sight.post) sight.post = hit->point;
@@ -186,6 +204,7 @@ void Brask_MainCamera::SetTarget(Object& tank) {
 void Brask_MainCamera::GetTarget() {
     if (!currentTank) return;
     followed = currentTank;
+    lastTankPosition.reset();
     ChangeCamera(CameraMode::ORBIT);
     // A zoom that ended with the last tank has no aimed point to hold.
     cam->fieldOfView = targetFieldOfView;
@@ -222,9 +241,11 @@ void Brask_MainCamera::OnLateUpdate() {
     if (!IsFollowing()) {
         if (_trackerMode == TrackerModes::Spectator) return Spectate();
         _isOnTank = false;
+        if (lastTankPosition) WatchWreck(*lastTankPosition);
         return;
     }
     if (!currentTank->IsActiveInTree()) return;
+    lastTankPosition = currentTank->Position();
     ReadInput();
     if (cameraMode == CameraMode::FPS) {
         cam->propClearance = 0;
@@ -254,6 +275,15 @@ void Brask_MainCamera::ClearLens(const Object& center) {
     if (postInView && !_zoomState && distance > 0)
         line = std::max(line, Clamp(glm::dot(*postInView - cam->Self().Position(), toTank / distance), 0, distance));
     cam->propClearLine = line > 0 ? toTank * (line / distance) : Vec3{0};
+}
+
+void Brask_MainCamera::WatchWreck(Vec3 wreck) {
+    const Vec3 middle = wreck + Axis::Up * TankMiddle;
+    const Vec3 wanted = middle + FromEuler(std::max(orbitY, WreckPitch), orbitX, 0) * -Axis::Forward * WreckDistance;
+    const Vec3 goal = middle + (wanted - middle) * ClearShare(middle, wanted);
+    Self().SetPosition(Lerp(Self().Position(), goal, std::min(WreckRate * Clock::Delta(), 1.f)));
+    Self().LookAt(middle);
+    cam->propClearLine = Vec3{0};
 }
 
 void Brask_MainCamera::ReadInput() {
@@ -292,18 +322,30 @@ Vec3 Brask_MainCamera::OrbitPosition(const Object& center, Quat rotation) {
     const Vec3 back = rotation * -Axis::Forward;
     if (_zoomState) return SightAnchor(center) + back;
     const Vec3 overhead = center.Position() + rotation * Vec3{0, orbitHeight, 0} + center.Rotation() * _zoomCameraShift;
-    return overhead + back * ClearDistance(overhead, back);
+    const Vec3 middle = center.Position() + Axis::Up * TankMiddle, wanted = overhead + back * orbitDistance;
+    return middle + (wanted - middle) * ClearShare(middle, wanted);
 }
 
-/// Keeps the camera out of hills, walls and trees. It moves along the line of sight, which leaves the aim where it is.
-float Brask_MainCamera::ClearDistance(Vec3 from, Vec3 back) {
-    // Looking down, `from` lies ahead of the tank, where a wall is no concern. The search starts over the tank itself.
-    const float ahead = Clamp(orbitHeight * std::tan(orbitY * DegToRad), 0, orbitDistance);
-    const Sightline sight = Survey({from + back * ahead, back}, orbitDistance - ahead);
-    const float needed = sight.blocked;
+/// Keeps the camera out of hills, walls and trees. It comes in toward the middle of the tank, with the view turned as
+/// it was, so that the tank keeps its place on the screen however near the camera has to come: toward the point over
+/// the tank, it would rise until the tank dropped out of the bottom of the view.
+float Brask_MainCamera::ClearShare(Vec3 middle, Vec3 wanted) {
+    const float length = glm::distance(middle, wanted);
+    if (length <= 0) return 1;
+    const Sightline sight = Survey({middle, (wanted - middle) / length}, length);
+    float needed = sight.blocked / length;
     postInView = sight.post;
+    // A rock or a house just behind the tank would bring the camera into the turret. Unless the ground is there too,
+    // it stops short and leaves out what stands between, as it does for a trunk.
+    const float most = std::max(1 - NearestDistance / length, 0.f);
+    const Vec3 nearest = middle + (wanted - middle) * (1 - most);
+    const Terrain* terrain = Terrain::Current();
+    if (sight.blockingProp && needed > most && terrain && nearest.y > terrain->HeightAt(nearest) + Clearance) {
+        needed = most;
+        postInView = sight.blockingProp;
+    }
     pulledIn = std::max(needed, Lerp(pulledIn, needed, ZoomRate * Clock::Delta()));
-    return orbitDistance - pulledIn;
+    return 1 - pulledIn;
 }
 
 void Brask_MainCamera::RefreshOrbitComponent() {
@@ -389,9 +431,10 @@ void Brask_MainCamera::Spectate() {
         ReadInput();
         Orbit(*allyTank);
         ClearLens(*allyTank);
-    } else if ((_findAllyDelay -= Clock::Delta()) <= 0) {
-        allyTank = FindAllyTank(nullptr, true);
+        return;
     }
+    if (lastTankPosition) WatchWreck(*lastTankPosition);
+    if ((_findAllyDelay -= Clock::Delta()) <= 0) allyTank = FindAllyTank(nullptr, true);
 }
 
 Object* Brask_MainCamera::FindAllyTank(const Object* last, bool forward) {

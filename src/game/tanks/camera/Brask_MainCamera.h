@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/framework/core/DIBehaviour.h"
@@ -79,12 +80,15 @@ private:
     void ResetCamera();
     bool IsFollowing() const { return currentTank && followed == currentTank; }
     void Spectate();
+    /// After the player's tank is destroyed, until the next one.
+    void WatchWreck(Vec3 wreck);
     Object* FindAllyTank(const Object* last, bool forward);
 
     void ReadInput();
     void Orbit(const Object& center);
     Vec3 OrbitPosition(const Object& center, Quat rotation);
-    float ClearDistance(Vec3 from, Vec3 back);
+    /// How much of the way out from over the tank to where it would be the camera may go.
+    float ClearShare(Vec3 middle, Vec3 wanted);
     /// Leaves out the scenery that crowds the lens, short of the tank.
     void ClearLens(const Object& center);
     Routine RunShake(ShakeParams shake);
@@ -110,6 +114,8 @@ private:
 
     /// The tank that `GetTarget` has taken up.
     Ref<Object> followed;
+    /// Where the followed tank was last seen: its wreck, once it is gone.
+    std::optional<Vec3> lastTankPosition;
     Ref<Object> allyTank;
     TrackerModes _trackerMode = TrackerModes::Normal;
     float _findAllyDelay = 1;
@@ -118,7 +124,7 @@ private:
     /// Yaw and pitch.
     float orbitX = 0;
     float orbitY = 0;
-    /// How much nearer than `orbitDistance` the scenery holds the camera.
+    /// The share of its way out that the scenery holds the camera from.
     float pulledIn = 0;
     /// The nearest point of the tree trunk or post, if any, that stands between the camera and the tank. The camera
     /// keeps its distance from the tank and leaves that out of the view instead.

@@ -12,8 +12,9 @@ namespace {
 const Registered<Brask_UIDragController> registered;
 
 constexpr float TunedFrameRate = 30;
-/// How much of the way to the finger's speed is made up in a frame at that rate.
-constexpr float Response = 0.6f;
+/// How much of the way to the finger's speed is made up in a frame at that rate. A finger that comes to rest after a
+/// drag lets the view slow down smoothly rather than stop dead.
+constexpr float Response = 0.1f;
 constexpr float BaseGain = 0.002f;
 const Vec2 SpeedForUnitGain{6000, 4000};
 constexpr float TopSpeed = 3;

@@ -1,7 +1,5 @@
 #include "game/tanks/visuals/BaseTankAnimation.h"
 
-#include <limits>
-
 #include "engine/core/Clock.h"
 #include "engine/core/EnumName.h"
 #include "engine/physics/Physics.h"
@@ -31,10 +29,9 @@ namespace {
 const Registered<BaseTankAnimation> registered;
 
 constexpr int LowQuality = 0;
-/// No tank is ever this high on the screen: at the lowest quality even the player's own is drawn at level 2.
-constexpr float Unreached = std::numeric_limits<float>::infinity();
-constexpr std::array<DetailGroup::Heights, 3> HeightsByQuality{
-    {{Unreached, Unreached, 0}, {0.8f, 0.25f, 0}, {0.1f, 0.05f, 0}}};
+/// The share of the screen's height that a tank must fill for each level, by quality. At the lowest only a tank
+/// right in front of the camera is drawn finer than level 2.
+constexpr std::array<DetailGroup::Heights, 3> HeightsByQuality{{{0.9f, 0.75f, 0}, {0.8f, 0.25f, 0}, {0.1f, 0.05f, 0}}};
 /// In about km/h.
 constexpr float DustSpeed = 2;
 

@@ -35,6 +35,7 @@ public:
 
     /// 1 to hide the tank from everyone's markers, -1 to take that back.
     void ChangeHideCount(int value);
+    int HideCount() const { return _hideCount; }
     /// Whether the camera can see the tank. The answer is renewed every tenth frame, and more rarely far away.
     bool IsVisible();
     /// Whether a point of this tank can be seen from `offset` off an object, by default the camera.

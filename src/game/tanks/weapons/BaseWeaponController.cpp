@@ -80,7 +80,7 @@ void BaseWeaponController::LoadWeapon(Recipient recipient) {
 }
 
 std::optional<std::vector<WeaponSlot>> BaseWeaponController::ReadSlots(const Net::Array& objects) const {
-    if (objects.empty() || objects.size() != weaponSlots.size() * ParamsInSlot) return std::nullopt;
+    if (objects.empty() || objects.size() % ParamsInSlot != 0) return std::nullopt;
     std::vector<WeaponSlot> slots = weaponSlots;
     for (auto triple = objects.begin(); triple != objects.end(); triple += ParamsInSlot) {
         int index = 0;
@@ -98,7 +98,7 @@ std::optional<std::vector<WeaponSlot>> BaseWeaponController::ReadSlots(const Net
 
 void BaseWeaponController::LoadWeaponRPC(Net::Array objects) {
     auto slots = ReadSlots(objects);
-    if (!slots) return Log::Warning("Dropped a malformed LoadWeaponRPC for view {}", ViewId());
+    if (!slots) return Log::Error("Error LoadWeaponRPC");
     if (weaponLoadComplete) return;
 
     weaponSlots = std::move(*slots);

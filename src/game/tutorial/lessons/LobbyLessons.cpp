@@ -10,6 +10,7 @@
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/data/settings/GameSettings.h"
+#include "game/framework/audio/Sounds.h"
 #include "game/tutorial/ITutorialService.h"
 #include "game/tutorial/lessons/LessonGuards.h"
 #include "game/ui/hangar/info/InfoUpgradePanel.h"
@@ -38,9 +39,17 @@ ArsenalScreen& Arsenal() {
     return RequireView<ArsenalScreen>(ViewName::ArsenalScreen);
 }
 
+/// How a lesson points at its control.
+struct Pointing {
+    /// Whether the lesson's own tap sounds beside the button's.
+    bool tap = true;
+    /// Lifts the hand off the control's middle.
+    Vec2 handLift{0};
+};
+
 /// Highlights the button that `locate` gives until it is clicked. Screens remake their items when they redraw, so it
 /// is asked again whenever that one is gone.
-Routine PointAt(MainMenuTutorialDialog& overlay, Button& (*locate)()) {
+Routine PointAt(MainMenuTutorialDialog& overlay, Button& (*locate)(), Pointing pointing = {}) {
     ClickWatch watch;
     while (!watch.clicked) {
         const Ref<Button> button = locate();
@@ -51,15 +60,28 @@ Routine PointAt(MainMenuTutorialDialog& overlay, Button& (*locate)()) {
         watch.Add(*button);
         while (button && !watch.clicked) {
             // It may still be sliding in, and the window may change its size.
-            overlay.hands.handCursor->SetPosition({overlay.CentreOf(button->Self()), 0});
+            overlay.hands.handCursor->SetPosition({overlay.CentreOf(button->Self()) + pointing.handLift, 0});
             co_await NextFrame();
         }
     }
+    if (pointing.tap) Sounds::Play(Sounds::UITap);
 }
 
-Routine TapAndClose(MainMenuTutorialDialog& overlay, Button& (*locate)()) {
-    co_await PointAt(overlay, locate);
+Routine TapAndClose(MainMenuTutorialDialog& overlay, Button& (*locate)(), Pointing pointing = {}) {
+    co_await PointAt(overlay, locate, pointing);
     co_await overlay.ShowCheckAndClose(Then::Wait);
+}
+
+/// Keeps the player's input away for a while, or until the overlay goes.
+Routine BlockInput(float seconds) {
+    const InputBlock block{true};
+    co_await Seconds(seconds);
+}
+
+/// The screens that a lesson waits for have no time limit: the step's own dialog is opened by them.
+template <class View>
+Routine UntilOpen(ViewName name) {
+    while (!FindView<View>(name)) co_await NextFrame();
 }
 
 template <MainMenuTab Tab>
@@ -122,9 +144,11 @@ Routine ShowMainMenuTutorialStep1(MainMenuTutorialDialog& overlay) {
 Routine ShowMainMenuTutorialStep2(MainMenuTutorialDialog& overlay) {
     {
         const InputBlock block{true};
-        co_await Seconds(overlay.CheckMarkSeconds() + 0.3f);
+        co_await UntilOpen<ShopCasePreviewScreen>(ViewName::ShopCasePreviewScreen);
     }
-    co_await TapAndClose(overlay, OpenForKeysButton);
+    // The hand shows at once, but the button cannot be pressed until the preview has settled.
+    overlay.Run(BlockInput(overlay.CheckMarkSeconds() + 0.3f));
+    co_await TapAndClose(overlay, OpenForKeysButton, {.handLift = {0, 55}});
 }
 
 Routine ShowMainMenuTutorialStep4(MainMenuTutorialDialog& overlay) {
@@ -161,18 +185,19 @@ Routine ShowMainMenuTutorialStep10(MainMenuTutorialDialog& overlay) {
 }
 
 Routine ShowMainMenuTutorialStep6(MainMenuTutorialDialog& overlay) {
-    return TapAndClose(overlay, TabButton<MainMenuTab::Lobby>);
+    return TapAndClose(overlay, TabButton<MainMenuTab::Lobby>, {.tap = false});
 }
 
 Routine ShowMainMenuTutorialStep7(MainMenuTutorialDialog& overlay) {
     {
         const InputBlock block{true};
+        co_await UntilOpen<BattleScreen>(ViewName::BattleScreen);
         while (BattleTab().IsAnimationPlay) co_await NextFrame();
         co_await Seconds(overlay.CheckMarkSeconds());
     }
     // This ends the run, so that the button starts an ordinary battle.
     App::Notify(NotificationType::ShowNextStepMainMenuTutorial);
-    co_await TapAndClose(overlay, BattleButton);
+    co_await TapAndClose(overlay, BattleButton, {.tap = false});
 }
 
 }  // namespace Quorval::Lessons

@@ -57,8 +57,8 @@ struct Chests : GameTablesTest {
 };
 
 TEST_F(Chests, RollWithinTheirCapsAtEveryRank) {
-    // Surplus new cards are turned into those of owned arsenal tanks, one each, so own the common ones.
-    for (const TankRecord* tank : queries().GetArsenalTankList(false, ItemRarity::Common)) Own(tank->id);
+    // Surplus new cards are turned into those of owned arsenal tanks, one each, so own the uncommon ones.
+    for (const TankRecord* tank : queries().GetArsenalTankList(false, ItemRarity::Uncommon)) Own(tank->id);
     RollEveryChestAtEveryRank();
     for (const TankRecord& tank : DBManager::tankTable().Records()) Own(tank.id);
     RollEveryChestAtEveryRank();
@@ -157,7 +157,10 @@ TEST_F(Chests, NewTankCardsAreAddedByChanceAndCapped) {
     Rewards roll{Cards(1, 2), Cards(31, 5)};
     ApplyNewTankCardPercent(roll, 1);
     EXPECT_EQ(roll[0], Cards(1, 2));
-    EXPECT_TRUE(roll[1] == Cards(32, 5) || roll[1] == Cards(33, 5));
+    // Another uncommon tank, which the player does not own.
+    const TankRecord* drawn = DBManager::tankTable().GetRecordByItemId(roll[1].idItem);
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(drawn->id >= 32 && drawn->id <= 36 && roll[1].count == 5) << drawn->tankName;
 
     roll = {Cards(37, 2), Cards(38, 3)};
     ApplyMaxNewTankCard(roll, 0);
@@ -166,8 +169,8 @@ TEST_F(Chests, NewTankCardsAreAddedByChanceAndCapped) {
 
 TEST_F(Chests, TheShopOffersCardsOfOwnedTanksOnce) {
     const auto offer = [](const std::vector<int>& taken) {
-        return DBManager::chestPlayerRankTable().GetRandomShopSlotItem({{ItemRarity::Common, 7, Coins, 2, 2, 5}},
-                                                                       {{{ItemRarity::Common, 1}}}, 1, taken);
+        return DBManager::chestPlayerRankTable().GetRandomShopSlotItem({{ItemRarity::Uncommon, 7, Coins, 2, 2, 5}},
+                                                                       {{{ItemRarity::Uncommon, 1}}}, 1, taken);
     };
     EXPECT_FALSE(offer({Tank(31).idItem}));
     const auto only = offer({});

@@ -103,8 +103,14 @@ TEST_F(GameContent, BotsAndPickupsHaveTanksToChooseFrom) {
         return Item(tank->idItem).rarity != ItemRarity::Epic;
     }));
     for (const ItemRarity rarity : EnumValues<ItemRarity>()) {
-        EXPECT_GE(
-            queries().GetArsenalTankList(true, rarity).size() + queries().GetArsenalTankList(false, rarity).size(), 2u);
+        const std::size_t arsenal =
+            queries().GetArsenalTankList(true, rarity).size() + queries().GetArsenalTankList(false, rarity).size();
+        // The arsenal collects the rarer tanks; the common ones are the hangar's.
+        if (rarity == ItemRarity::Common) {
+            EXPECT_EQ(arsenal, 0u);
+        } else {
+            EXPECT_GE(arsenal, 2u) << EnumName(rarity);
+        }
         EXPECT_TRUE(settings().battleRoyaleSettings.GetRepairKitSettingByRarity(rarity));
     }
     for (const BattleRoyaleGearItemSettings& gear : settings().battleRoyaleSettings.gearItemSettings) {

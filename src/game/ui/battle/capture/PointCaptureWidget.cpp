@@ -6,8 +6,6 @@
 #include "engine/scene/Template.h"
 #include "game/battle/Sides.h"
 #include "game/battle/capture/CapturePoint.h"
-#include "game/data/gamedb/DBManager.h"
-#include "game/data/gamedb/PlayerRankTable.h"
 #include "game/data/locale/ILocaleService.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/data/settings/GameSettings.h"
@@ -15,7 +13,6 @@
 #include "game/framework/audio/Sounds.h"
 #include "game/framework/dialogs/Dialogs.h"
 #include "game/framework/network/Network.h"
-#include "game/online/multiplayer/PropertyKeys.h"
 #include "game/ui/battle/capture/BasePointCapture.h"
 #include "game/ui/battle/capture/PointIndicatorWidget.h"
 #include "game/ui/battle/capture/SideScore.h"
@@ -92,14 +89,8 @@ void PointCaptureWidget::OnDestroy() {
 
 void PointCaptureWidget::ShowRanks() {
     const int playerRank = _playerDataService->Rank();
-    const PlayerRankRecord* enemyRank = nullptr;
-    for (const Net::Player& player : Use<Network>().CurrentRoom().players) {
-        if (player.id == LocalPlayer::Id()) continue;
-        enemyRank = DBManager::playerRankTable().GetRecordByRaiting(player.properties.Get<int>(PlayerKey::Rating));
-        break;
-    }
     playerRankItem->SetRank(playerRank);
-    enemyRankItem->SetRank(enemyRank ? enemyRank->id : playerRank);
+    enemyRankItem->SetRank(LocalPlayer::OpponentRank(playerRank));
 }
 
 void PointCaptureWidget::OnWidgetClick() {

@@ -85,21 +85,30 @@ void PointIndicatorWidget::Place(const Camera& camera) {
     arrowTransform->SetLocalEuler(ArrowRotation(_worldPosition, camera) + Vec3{0, 0, 180});
 }
 
-/// Points that lie the same way would share a place at the edge, so each marker moves on by one for every earlier one
-/// that is there, towards the middle of the edge.
+/// Points that lie the same way would share a place at the edge, so each marker keeps a step beyond every earlier one
+/// that is there, along the edge and towards its middle: along the top or bottom from a corner, where the controls
+/// stand at the sides.
 Vec2 PointIndicatorWidget::StepAside(Vec2 point, const Camera& camera) const {
     const Object* layer = Self().Parent();
     if (!layer) return point;
-    int earlier = 0;
+    const Vec2 size = Screen::Size();
+    const float spacing = StackSpacing * size.y;
+    const bool atTopOrBottom = std::min(point.y, size.y - point.y) <= MarkerEdgeShare * size.y + 1;
+    const int along = atTopOrBottom ? 0 : 1;
+    const float towardsMiddle = point[along] > size[along] / 2 ? -1.f : 1.f;
     for (const Object* sibling : layer->Children()) {
         if (sibling == &Self()) break;
         const auto* other = sibling->Get<PointIndicatorWidget>();
         if (!other || other->_fixOnScreen || !sibling->IsActive()) continue;
-        const ScreenMark mark = MarkOnScreen(other->_worldPosition, camera);
-        if (mark.atEdge && glm::distance(mark.point, point) < StackSpacing * Screen::Size().y) ++earlier;
+        if (!MarkOnScreen(other->_worldPosition, camera).atEdge) continue;
+        const Vec2 placed{sibling->Position()};
+        if (std::abs(placed[1 - along] - point[1 - along]) >= spacing) continue;
+        const float beyond = placed[along] + towardsMiddle * spacing;
+        if ((point[along] - beyond) * towardsMiddle < 0 && std::abs(placed[along] - point[along]) < spacing) {
+            point[along] = beyond;
+        }
     }
-    const float towardsMiddle = point.y > Screen::Size().y / 2 ? -1.f : 1.f;
-    return point + Vec2{0, towardsMiddle * static_cast<float>(earlier) * StackSpacing * Screen::Size().y};
+    return point;
 }
 
 }  // namespace Quorval

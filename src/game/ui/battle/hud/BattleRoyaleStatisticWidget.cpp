@@ -1,5 +1,6 @@
 #include "game/ui/battle/hud/BattleRoyaleStatisticWidget.h"
 
+#include "engine/core/Clock.h"
 #include "engine/scene/Fields.h"
 #include "game/battle/IGameService.h"
 #include "game/battle/mode/BaseGameMode.h"
@@ -23,6 +24,7 @@ void BattleRoyaleStatisticWidget::Describe(Fields& fields) {
     fields.Required("timer", _timer);
     fields.Required("timerText", _timerText);
     fields.Required("timerStateText", _timerStateText);
+    fields.Required("outsideZone", _outsideZone);
 }
 
 void BattleRoyaleStatisticWidget::onAppInitialized() {
@@ -55,10 +57,20 @@ void BattleRoyaleStatisticWidget::CheckGamePhase(GamePhase phase) {
 
 void BattleRoyaleStatisticWidget::OnUpdate() {
     const Ref<BattleZone> zone = _gameService->GetBattleZone();
-    if (!zone || Match::Phase() != GamePhase::Playing) return;
+    if (!zone || Match::Phase() != GamePhase::Playing) return _outsideZone->Self().SetActive(false);
     const float seconds = zone->IsWait() ? zone->CurrentTimer() : zone->CurrentDuration();
     _timerText->Set(MinutesAndSeconds(std::max(FloorToInt(seconds), 0)));
     _timerStateText->SetKey(zone->IsWait() ? "ids_zone_wait" : "ids_zone_move");
+    UpdateOutsideWarning(*zone);
+}
+
+void BattleRoyaleStatisticWidget::UpdateOutsideWarning(const BattleZone& zone) {
+    const Object* tank = LocalPlayer::FollowedTank();
+    const bool isOutside = tank && !_tutorialService->IsTutorialRun && !zone.Contains(tank->Position());
+    _outsideZone->Self().SetActive(isOutside);
+    _outsideSeconds = isOutside ? _outsideSeconds + Clock::Delta() : 0;
+    // Twice a second, never fading so far that it cannot be read.
+    _outsideZone->alpha = 0.9f + 0.1f * std::cos(_outsideSeconds * 4 * Pi);
 }
 
 }  // namespace Quorval

@@ -4,8 +4,11 @@
 #include "game/battle/Sides.h"
 #include "game/battle/capture/CapturePoint.h"
 #include "game/battle/mode/BaseGameMode.h"
+#include "game/data/gamedb/DBManager.h"
+#include "game/data/gamedb/PlayerRankTable.h"
 #include "game/framework/core/App.h"
 #include "game/framework/network/Network.h"
+#include "game/online/multiplayer/PropertyKeys.h"
 #include "game/tanks/Match.h"
 #include "game/tanks/camera/Brask_MainCamera.h"
 
@@ -41,6 +44,16 @@ bool LocalPlayer::StandsOn(const CapturePoint& point) {
 
 bool LocalPlayer::IsFriend(int team) {
     return !Sides::AreEnemies(team, Match::OurTeam());
+}
+
+int LocalPlayer::OpponentRank(int ownRank) {
+    for (const Net::Player& player : Use<Network>().CurrentRoom().players) {
+        if (player.id == Id()) continue;
+        const int rating = player.properties.Get<int>(PlayerKey::Rating);
+        const PlayerRankRecord* rank = DBManager::playerRankTable().GetRecordByRaiting(rating);
+        return rank ? rank->id : ownRank;
+    }
+    return ownRank;
 }
 
 }  // namespace Quorval

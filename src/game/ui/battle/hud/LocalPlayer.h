@@ -22,6 +22,8 @@ bool IsSpectating();
 bool StandsOn(const CapturePoint& point);
 /// Whether that slot is the player's own, or on the same side.
 bool IsFriend(int team);
+/// The rank that the first other player in the room has by their rating; `ownRank` against bots alone.
+int OpponentRank(int ownRank);
 
 }  // namespace LocalPlayer
 

@@ -6,9 +6,13 @@
 namespace Quorval {
 namespace {
 
-/// The shares of the screen's width and height that markers keep from its edges. The corners and the edges hold the
-/// map, the buttons and the feed, and a marker kept out of them still leaves the middle clear.
-constexpr Vec2 Margin{0.2f, 0.3f};
+/// Within the margins; something behind the camera goes right to the edges, on the side of the screen that it
+/// projects to.
+float KeepInside(float seen, bool behind) {
+    if (seen < MarkerEdgeShare || (behind && seen <= 0.5f)) return MarkerEdgeShare;
+    if (seen > 1 - MarkerEdgeShare || behind) return 1 - MarkerEdgeShare;
+    return seen;
+}
 
 /// A point behind the camera is mirrored to half its depth in front, where it projects to the side that it lies on.
 Vec3 CalculateWorldPosition(Vec3 position, const Camera& camera) {
@@ -22,10 +26,9 @@ Vec3 CalculateWorldPosition(Vec3 position, const Camera& camera) {
 ScreenMark MarkOnScreen(Vec3 position, const Camera& camera) {
     const bool behind = camera.WorldToViewport(position).z < 0;
     const Vec2 seen = camera.WorldToViewport(CalculateWorldPosition(position, camera));
-    // Something behind goes to the side that it lies on, never into a corner.
-    const float x = behind ? (seen.x <= 0.5f ? Margin.x : 1 - Margin.x) : Clamp(seen.x, Margin.x, 1 - Margin.x);
-    const Vec2 kept{x, Clamp(seen.y, Margin.y, 1 - Margin.y)};
-    return {kept * Screen::Size(), !behind && Rect{Vec2{0}, Vec2{1}}.Contains(seen), kept != seen};
+    const Vec2 kept{KeepInside(seen.x, behind), KeepInside(seen.y, behind)};
+    const bool inView = !behind && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    return {kept * Screen::Size(), inView, kept != seen};
 }
 
 Vec3 ArrowRotation(float heading, const Camera& camera) {

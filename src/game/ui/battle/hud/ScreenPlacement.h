@@ -16,6 +16,9 @@ inline void PlaceOnScreen(Object& widget, Vec2 screenPoint) {
     widget.SetPosition({screenPoint, 0});
 }
 
+/// The share of the screen's width and height that markers keep inside its edges.
+inline constexpr float MarkerEdgeShare = 0.05f;
+
 /// Where the marker of a point in the arena goes.
 struct ScreenMark {
     Vec2 point;

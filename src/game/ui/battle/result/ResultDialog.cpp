@@ -23,6 +23,7 @@
 #include "game/tutorial/ITutorialService.h"
 #include "game/ui/battle/ArenaItem.h"
 #include "game/ui/battle/capture/StatsScreenItem.h"
+#include "game/ui/battle/hud/LocalPlayer.h"
 #include "game/ui/battle/result/ResultHeadline.h"
 #include "game/ui/battle/result/ResultRewards.h"
 #include "game/ui/shared/ranks/LevelItem.h"
@@ -63,8 +64,12 @@ void ResultDialog::Describe(Fields& fields) {
     fields.Required("killsCount", _killsCount);
     fields.Required("killsText", _killsText);
     fields.Required("placementText", _placementText);
+    fields.Required("enemyRankItem", _enemyRankItem);
     fields.Required("currentRatingText", _currentRatingText);
     fields.Required("incomingRatingText", _incomingRatingText);
+    fields.Required("currentExpText", _currentExpText);
+    fields.Required("incomingExpText", _incomingExpText);
+    fields.Required("victoryRatingTextColor", _victoryRatingTextColor);
     fields.Required("rewards", _rewards);
     fields.Required("videoButton", _videoButton);
     fields.Required("openCaseButton", _openCaseButton);
@@ -88,7 +93,7 @@ void ResultDialog::onAppInitialized() {
     subscribe(NotificationType::ResultDialogRewardShow, &ResultDialog::OnResultDialogRewardShow);
     subscribe(NotificationType::PlayUIResultScreenSound, &ResultDialog::OnPlayUIResultScreenSound);
     subscribe(NotificationType::ContinueToPurchasingResultDialogCase, &ResultDialog::OnOpenCaseButtonClick);
-    const int rank = _playerDataService->Rank();
+    _playerRank = _playerDataService->Rank();
     _outcome = ReadOutcome();
     _playerDataService->LastWinnerState = _outcome.isWinner;
     Use<Mixer>().SetParameter("VolumeOfBattle", Mixer::Silence);
@@ -96,11 +101,11 @@ void ResultDialog::onAppInitialized() {
     dispatch(NotificationType::HideGameScreen);
     Dialogs::Close(ViewName::TankChooseScreen);
     ShowOutcome();
-    Run(PauseOnBanner(_playerDataService->Rating()));
+    Run(PauseOnBanner());
 
     _payout.Grant(_outcome);
     _rewards->Show(_payout, !_tutorialService->IsTutorialRun);
-    ReportMatch(rank);
+    ReportMatch(_playerRank);
     dispatch(NotificationType::MissionTargetComplete, MissionTargetTypes::PlayRound);
 }
 
@@ -136,7 +141,9 @@ void ResultDialog::ShowOutcome() {
     for (const auto& headline : _headlines) headline->Show(_outcome);
     _resultBG->color = _outcome.isWinner ? _victoryBGColor : _defeatBGColor;
     _ourPlayerName->SetLiteral(Use<Network>().LocalPlayer().nickName);
-    _playerRankItem->SetRank(_playerDataService->Rank());
+    _playerRankItem->SetRank(_playerRank);
+    _enemyRank = LocalPlayer::OpponentRank(_playerRank);
+    _enemyRankItem->SetRank(_enemyRank);
     _levelItem->SetLevel(_playerDataService->PlayerLevel());
     _levelItem->SetAdditionalExp(_outcome.reward.exp);
     _levelItem->SetNextRewards();
@@ -144,8 +151,15 @@ void ResultDialog::ShowOutcome() {
     _killsCount->Set(Format("{0}", _outcome.kills));
     _killsText->Set(Format("+{0}", _outcome.expForKills));
     _placementText->Set(Format("+{0}", _outcome.expForPlace));
-    for (const auto& text : _incomingRatingText) text->Set(Format("+{0}", _outcome.reward.exp));
-    ShowRating(_playerDataService->Rating());
+    // Read before the rewards are granted, to count up from.
+    _currentRatingPoints = _playerDataService->Rating();
+    _incomingRatingPoints = _outcome.reward.exp;
+    _currentExpPoints = _playerDataService->PlayerExp();
+    _incomingExpPoints = _outcome.isWinner ? _gameSettings->addExpOnWin : _gameSettings->addExpOnLose;
+    ShowCount(_currentRatingText, _currentRatingPoints);
+    ShowCount(_currentExpText, _currentExpPoints);
+    for (const auto& text : _incomingRatingText) ShowGain(*text, _incomingRatingPoints);
+    for (const auto& text : _incomingExpText) ShowGain(*text, _incomingExpPoints);
     _videoButton->Self().SetActive(false);
     _openCaseButton->Self().SetActive(false);
     OnTabButtonClick(ResultTab::Reward);
@@ -190,11 +204,13 @@ void ResultDialog::ShowScoreTable() const {
     }
 }
 
-Routine ResultDialog::PauseOnBanner(int ratingBefore) {
+Routine ResultDialog::PauseOnBanner() {
     co_await Seconds(_pauseAnimationDelay);
     _animator->SetSpeed(0);
-    Tweens::Count(*this, ratingBefore, ratingBefore + _outcome.reward.exp, CountSeconds,
-                  [this](int rating) { ShowRating(rating); });
+    Tweens::Count(*this, _currentRatingPoints, _currentRatingPoints + _incomingRatingPoints, CountSeconds,
+                  [this](int rating) { ShowCount(_currentRatingText, rating); });
+    Tweens::Count(*this, _currentExpPoints, _currentExpPoints + _incomingExpPoints, CountSeconds,
+                  [this](int exp) { ShowCount(_currentExpText, exp); });
     co_await Seconds(CountSeconds);
     for (float left = _pauseAnimationDuration; left > 0 && !_mayExit; left -= Clock::Delta()) co_await NextFrame();
     _animator->SetSpeed(1);
@@ -205,8 +221,13 @@ Routine ResultDialog::PauseOnBanner(int ratingBefore) {
     OnResultDialogRewardShow();
 }
 
-void ResultDialog::ShowRating(int rating) const {
-    for (const auto& text : _currentRatingText) text->Set(std::to_string(std::max(rating, 0)));
+void ResultDialog::ShowCount(const std::vector<Ref<Text>>& texts, int value) {
+    for (const auto& text : texts) text->Set(std::to_string(std::max(value, 0)));
+}
+
+void ResultDialog::ShowGain(Text& text, int gain) const {
+    text.Set(Format("+{0}", gain));
+    text.color = _victoryRatingTextColor;
 }
 
 void ResultDialog::OnResultDialogRewardShow() {

@@ -56,8 +56,9 @@ private:
     void ShowOutcome();
     void ReportMatch(int rank) const;
     void ShowScoreTable() const;
-    Routine PauseOnBanner(int ratingBefore);
-    void ShowRating(int rating) const;
+    Routine PauseOnBanner();
+    static void ShowCount(const std::vector<Ref<Text>>& texts, int value);
+    void ShowGain(Text& text, int gain) const;
     void OnResultDialogRewardShow();
     void OnPlayUIResultScreenSound();
     void ExitToLobby();
@@ -81,6 +82,8 @@ private:
     Color _defeatBGColor;
     Ref<Text> _ourPlayerName;
     Ref<RankItem> _playerRankItem;
+    /// The rank of the player met, or the player's own against bots.
+    Ref<RankItem> _enemyRankItem;
     Ref<LevelItem> _levelItem;
     Ref<Text> _placeTextStatic;
     Ref<Text> _killsCount;
@@ -89,6 +92,10 @@ private:
     /// On the banner, and again among the details.
     std::vector<Ref<Text>> _currentRatingText;
     std::vector<Ref<Text>> _incomingRatingText;
+    std::vector<Ref<Text>> _currentExpText;
+    std::vector<Ref<Text>> _incomingExpText;
+    /// Of both gains.
+    Color _victoryRatingTextColor;
     Ref<ResultRewards> _rewards;
     Ref<Button> _videoButton;
     Ref<Button> _openCaseButton;
@@ -106,6 +113,13 @@ private:
     Ref<Widget> _middleBottom;
     GrowingHeights _middleHeight;
 
+    int _playerRank = 0;
+    int _enemyRank = 0;
+    /// What the counters count up from, and by.
+    int _currentRatingPoints = 0;
+    int _incomingRatingPoints = 0;
+    int _currentExpPoints = 0;
+    int _incomingExpPoints = 0;
     MatchOutcome _outcome;
     MatchPayout _payout;
     bool _mayExit = false;

@@ -185,7 +185,7 @@ void BattleScreen::OnToBattleButtonClick() {
     if (!arena) return Log::Warning("No arena is open at rank {}", _playerDataService->PlayerLevel());
 
     _playerDataService->SetSelectedIdLevel(arena->id);
-    const GameMode mode = _tutorialService->IsFirstTutorialBattle() ? GameMode::DeathMatch : GameMode::BattleRoyale;
+    const GameMode mode = _tutorialService->IsTutorialBattleDue() ? GameMode::DeathMatch : GameMode::BattleRoyale;
     _zandorMultiplayerService->ConnectAndJoinRandomRoom(arena->idScene, mode,
                                                         IZandorMultiplayerService::ROOM_SEARCH_COUNT);
     Dialogs::Show(ViewName::LookingForOpponentScreen);

@@ -29,6 +29,12 @@ void GameOptionsDialog::Switch::Show(bool isOn) const {
     off->Self().SetActive(!isOn);
 }
 
+void GameOptionsDialog::Switch::ShowVolume(float volume) const {
+    // A volume in between, which only the slider sets, leaves the switch showing what it showed.
+    if (volume >= 1) Show(true);
+    if (volume <= 0) Show(false);
+}
+
 void GameOptionsDialog::Describe(Fields& fields) {
     BaseDialogController::Describe(fields);
     fields.Required("emailAddress", EmailAddres);
@@ -78,10 +84,10 @@ void GameOptionsDialog::SetUpVolume(Slider& slider, const Switch& mute, float vo
                                     void (IGameOptionsService::*set)(float)) {
     const auto apply = [this, &mute, set](float value) {
         (*_gameOptionsService.*set)(value);
-        mute.Show(value > 0);
+        mute.ShowVolume(value);
     };
     slider.SetValue(volume);
-    mute.Show(volume > 0);
+    mute.ShowVolume(volume);
     slider.changed.Connect(*this, apply);
     OnTap(mute.on, [apply] { apply(0); });
     OnTap(mute.off, [apply] { apply(1); });

@@ -20,6 +20,8 @@ private:
     struct Switch {
         void Describe(Fields& fields);
         void Show(bool isOn) const;
+        /// On at full volume, off at none.
+        void ShowVolume(float volume) const;
 
         Ref<Button> on;
         Ref<Button> off;

@@ -26,7 +26,7 @@ std::string Tinted(const std::string& text, Color color) {
 }
 
 std::string Stressed(const std::string& text, Color color) {
-    return Tinted("<b>" + text + "</b>", color);
+    return Tinted("<B>" + text + "</B>", color);
 }
 
 /// Both bounds can be drawn.

@@ -90,6 +90,7 @@ void TankItemPurchaseScreen::OnBuyButtonClick() {
 Routine TankItemPurchaseScreen::FlyCards(int count) {
     for (const auto& card : _cards) card->HideCountText();
     SetShown(_buyButton, false);
+    SetShown(_purchasedText, true);
 
     const int held = _progressBar->Count();
     Tweens::Count(*this, held, held + count, 3 * _flyAnimationDuration,
@@ -98,10 +99,8 @@ Routine TankItemPurchaseScreen::FlyCards(int count) {
         card->StartFly(_progressBar->Self().LocalPosition(), _flyAnimationDuration, false);
         co_await Seconds(_flyAnimationDuration * 0.25f);
     }
-    // The emptied table gives way to the word, where the cards lay.
     co_await Seconds(_flyAnimationDuration * 0.75f);
     if (_cardsTable) _cardsTable->FadeTo(0, 0.25f);
-    SetShown(_purchasedText, true);
 }
 
 }  // namespace Quorval

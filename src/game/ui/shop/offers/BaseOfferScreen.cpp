@@ -18,7 +18,8 @@ void BaseOfferScreen::InitWithData(const Payload& data) {
     }
     _offerInfo = data.Get<OfferInfo>();
     ShowOffer();
-    Run(Offers::TimerUpdateCo(_timerText, *_offerInfo, [this] { close(); }));
+    // An offer that has run out goes at once, without its closing animation.
+    Run(Offers::TimerUpdateCo(_timerText, *_offerInfo, [this] { Self().Destroy(); }));
 }
 
 void BaseOfferScreen::onClosedInternal() {

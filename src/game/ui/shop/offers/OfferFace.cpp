@@ -35,6 +35,7 @@ void OfferFace::Describe(Fields& fields) {
     fields.Optional("multiplierText", _multiplierText);
     fields.Optional("multiplierSize", _multiplierSize);
     fields.Optional("multiplierWordsSize", _multiplierWordsSize);
+    fields.Optional("upperCardTitle", _upperCardTitle);
 }
 
 void OfferFace::Show(const OfferInfo& offer) {
@@ -45,6 +46,7 @@ void OfferFace::Show(const OfferInfo& offer) {
     ShowCards(offer);
     ShowMultiplier(offer.multiplier);
 
+    if (_upperCardTitle) _titleText->look.upper = _tankRecord != nullptr;
     ILocaleService& locale = App::Get<ILocaleService>();
     locale.AddLoacalizedFieldAction(*_titleText, [&locale, key = offer.name, tank = _tankRecord] {
         return tank ? Format(locale.GetString(key), tank->tankName) : locale.GetString(key);

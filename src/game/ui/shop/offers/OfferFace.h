@@ -36,6 +36,8 @@ private:
     /// Of the boast's figure and of its words.
     int _multiplierSize = 150;
     int _multiplierWordsSize = 80;
+    /// Writes the title of an offer of cards in capitals, and leaves any other as it is worded.
+    bool _upperCardTitle = false;
 
     const TankRecord* _tankRecord = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "game/ui/battle/hud/map/MiniMap.h"
 
+#include "engine/canvas/Widget.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -37,14 +38,22 @@ Vec2 MiniMap::ToSheet(Vec3 worldPosition) const {
     return Vec2{offset.x, offset.z} / MetresPerUnit;
 }
 
+Vec3 MiniMap::CentreFor(Vec3 targetPosition) const {
+    const float windowRadius = Self().Require<Widget>().Size().x / 2 * MetresPerUnit;
+    const float reach = std::max(arenaSize / 2 - windowRadius, 0.f);
+    return {Clamp(targetPosition.x, -reach, reach), targetPosition.y, Clamp(targetPosition.z, -reach, reach)};
+}
+
 void MiniMap::OnLateUpdate() {
     playerIcon->Self().SetActive(static_cast<bool>(_target));
     if (_target) {
-        _centre = _target->Position();
+        _targetPosition = _target->Position();
         playerIcon->Self().SetLocalEuler({0, 0, _heading - _target->Euler().y});
     }
+    _centre = CentreFor(_targetPosition);
     sheet->SetLocalEuler({0, 0, _heading});
     picture->Self().SetLocalPosition({ToSheet(Vec3{0}), 0});
+    playerIcon->Self().SetLocalPosition(sheet->LocalRotation() * Vec3{ToSheet(_targetPosition), 0});
     northMark->SetLocalRotation(sheet->LocalRotation());
 }
 

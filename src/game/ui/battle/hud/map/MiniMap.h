@@ -23,9 +23,11 @@ struct MiniMapItemInfo {
     MiniMapEffect effect = MiniMapEffect::None;
 };
 
-/// A round window on the arena's picture, centred on a target and turned so that the camera looks up.
+/// A round window on the arena's picture, centred on a target and turned so that the camera looks up. Near the edge of
+/// the picture the window stops short and the target moves off its middle, so that the window always shows ground.
 ///
-/// The picture and the icons lie on one sheet with north up and the target at its origin; only the sheet turns.
+/// The picture and the icons lie on one sheet with north up and the window's middle at its origin; only the sheet
+/// turns.
 class MiniMap : public Behaviour {
 public:
     static constexpr float MetresPerUnit = 1.45f;
@@ -37,7 +39,9 @@ public:
 
     void SetTarget(Object& target) { _target = target; }
     /// Where the target is, or was last.
-    Vec3 TargetPosition() const { return _centre; }
+    Vec3 TargetPosition() const { return _targetPosition; }
+    /// The point of the arena in the middle of the window.
+    Vec3 ViewCentre() const { return _centre; }
     void SetHeading(float degrees) { _heading = degrees; }
     float Heading() const { return _heading; }
 
@@ -64,11 +68,13 @@ private:
     int Order() const override { return AfterCameraOrder; }
 
     MiniMapItem& CreateItem(const Asset<Template>& kind, const MiniMapItemInfo& info);
+    /// The target's place, held far enough inside the picture that the round window is covered.
+    Vec3 CentreFor(Vec3 targetPosition) const;
 
     Ref<Object> sheet;
     /// The arena from above, centred on the origin and `arenaSize` metres across.
     Ref<Image> picture;
-    float arenaSize = 480;
+    float arenaSize = 640;
     /// Turns with the sheet, but outside the window.
     Ref<Object> northMark;
     float rimRadius = 80;
@@ -78,6 +84,7 @@ private:
     Asset<Template> ItemPrefabGun;
 
     Ref<Object> _target;
+    Vec3 _targetPosition{0};
     Vec3 _centre{0};
     float _heading = 0;
 };

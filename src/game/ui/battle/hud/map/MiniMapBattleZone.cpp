@@ -46,7 +46,7 @@ void MiniMapBattleZone::DrawNext(MiniMapIcon& icon, const BattleZone& zone) {
     // Places are measured from this icon, which lies at the zone's present centre.
     const Vec2 here = Self().LocalPosition();
     const Vec2 centre = icon.Map().ToSheet(zone.NextPivotPosition()) - here;
-    const Vec2 player = -here;
+    const Vec2 player = icon.Map().ToSheet(icon.Map().TargetPosition()) - here;
     nextCircle->SetLocalPosition({centre, 0});
     icon.SetNextCircleArea(nextRadius / MiniMap::MetresPerUnit);
 

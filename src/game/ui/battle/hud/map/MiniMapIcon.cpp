@@ -33,7 +33,7 @@ void MiniMapIcon::Attach(MiniMap& map, const MiniMapItem& item) {
 
 void MiniMapIcon::OnLateUpdate() {
     if (!_target || !_miniMap) return;
-    const Vec3 place{centred ? Vec2{0} : _miniMap->ToSheet(_target->Position()), 0};
+    const Vec3 place{_miniMap->ToSheet(centred ? _miniMap->TargetPosition() : _target->Position()), 0};
     Self().SetLocalPosition(keepInView ? ClampLength(place, _miniMap->RimRadius()) : place);
     if (pointer) pointer->SetLocalEuler({0, 0, -_target->Euler().y});
     if (upright) upright->SetLocalEuler({0, 0, -_miniMap->Heading()});
