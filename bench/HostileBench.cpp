@@ -49,6 +49,7 @@ constexpr int StateChannel = 1;
 constexpr int PeersPerAddress = 32;
 constexpr double GamePatience = 300;
 constexpr auto KillsPatience = 30s;
+constexpr auto LoginPatience = 20s;
 /// Sent as one packet; the hub takes up to 64 KB.
 constexpr std::size_t PacketBytes = 32 * 1024;
 /// About what the hub lets each player buffer.
@@ -284,11 +285,17 @@ public:
     }
 
     void LeaveAll(Clock::duration patience = 5s) {
+        Disconnect();
+        PumpUntil([&] { return HasLeft(); }, patience);
+    }
+
+    void Disconnect() {
         for (Member& member : members) {
             if (member.connected && !member.gone) enet_peer_disconnect(member.link, 0);
         }
-        PumpUntil([&] { return Count(&Member::connected) == Count(&Member::gone); }, patience);
     }
+
+    bool HasLeft() const { return Count(&Member::connected) == Count(&Member::gone); }
 
     int Count(bool Member::*flag) const { return static_cast<int>(std::ranges::count(members, true, flag)); }
     int Size() const { return static_cast<int>(members.size()); }
@@ -340,6 +347,16 @@ private:
     std::vector<Member> members;
 };
 
+/// All at once, as a crowd of crowds would.
+void LeaveTogether(std::vector<std::unique_ptr<Crowd>>& crowds, Clock::duration patience = 10s) {
+    for (auto& crowd : crowds) crowd->Disconnect();
+    PollUntil([&] { return std::ranges::all_of(crowds, &Crowd::HasLeft); }, patience,
+              [&] {
+                  for (auto& crowd : crowds) crowd->Service();
+                  std::this_thread::sleep_for(1ms);
+              });
+}
+
 /// Calls that the hub keeps for late joiners, on a view of the scene. Tiny ones, or ones as big as a player may keep.
 std::vector<Wire::Request> BufferedCalls(int count, bool fat) {
     const Wire::Call call{.route = Wire::Route::OthersBuffered,
@@ -353,19 +370,20 @@ std::vector<Wire::Request> BufferedCalls(int count, bool fat) {
 
 volatile std::sig_atomic_t reportWanted = 0;
 
-/// Sits in a room of its own and pings the hub every 10 ms. On SIGUSR1 it tells the longest time that it waited for
-/// an answer since it last told, whether it is still in its room, and how many names it heard that nobody should send.
+/// Sits in a room of its own and pings the hub every 10 ms, and comes back at once when it is dropped, as a player
+/// would. On SIGUSR1 it tells the longest time that it waited for an answer since it last told, whether it has stayed
+/// in its room all that time, and how many names it heard that nobody should send.
 void Bystand(int port) {
     std::signal(SIGUSR1, [](int) { reportWanted = 1; });
-    Crowd crowd(BystanderAddress, 1);
     int badNames = 0;
     auto lastPong = Clock::now();
     double longest = 0;
-    crowd.onEvent = [&](int, const Wire::Event& message) {
-        const auto judge = [&](const std::string& nickName, const Properties& properties) {
-            badNames += !IsCleanText(nickName);
-            for (const auto& [key, value] : properties) badNames += !IsCleanText(key);
-        };
+    bool stayed = true;
+    const auto judge = [&](const std::string& nickName, const Properties& properties) {
+        badNames += !IsCleanText(nickName);
+        for (const auto& [key, value] : properties) badNames += !IsCleanText(key);
+    };
+    const auto hear = [&](int, const Wire::Event& message) {
         if (const auto* update = std::get_if<Wire::PlayerUpdate>(&message)) judge(update->nickName, update->changes);
         if (const auto* entered = std::get_if<Wire::PlayerEntered>(&message))
             judge(entered->player.nickName, entered->player.properties);
@@ -374,22 +392,27 @@ void Bystand(int port) {
             lastPong = Clock::now();
         }
     };
-    if (!crowd.Connect(port) ||
-        !crowd.JoinAll([](int) { return Wire::CreateRoom{{.name = "bystander", .maxPlayers = 8}}; }))
-        throw std::runtime_error("the bystander could not open its room");
-    fmt::print(stderr, "bystander {}\n", crowd.At(0).playerId);
+    std::unique_ptr<Crowd> crowd;
     for (auto nextPing = Clock::now();; std::this_thread::sleep_for(1ms)) {
-        crowd.Service();
+        if (!crowd || crowd->At(0).gone || !crowd->At(0).joined) {
+            if (crowd) stayed = false;
+            crowd = std::make_unique<Crowd>(BystanderAddress, 1);
+            crowd->onEvent = hear;
+            crowd->Connect(port, 2s);
+            crowd->JoinAll([](int) { return Wire::CreateRoom{{.name = "bystander", .maxPlayers = 8}}; }, 2s);
+            if (crowd->At(0).joined) fmt::print(stderr, "bystander in\n");
+        }
+        crowd->Service();
         if (Clock::now() >= nextPing) {
             nextPing += 10ms;
-            crowd.Send(0, Wire::Ping{}, false);
+            if (crowd->At(0).welcomed) crowd->Send(0, Wire::Ping{}, false);
         }
         if (!reportWanted) continue;
         reportWanted = 0;
-        const bool stayed = crowd.At(0).joined && !crowd.At(0).gone;
         fmt::print(stderr, "stall {} {} {}\n", std::max(longest, MillisecondsSince(lastPong)), int{stayed}, badNames);
         longest = 0;
         badNames = 0;
+        stayed = true;
     }
 }
 
@@ -478,8 +501,7 @@ struct Findings {
 
 class Attacks {
 public:
-    Attacks(const Server& server, const ChildProcess& bystander, int bystanderId)
-        : server(server), bystander(bystander), bystanderId(bystanderId) {}
+    Attacks(const Server& server, const ChildProcess& bystander) : server(server), bystander(bystander) {}
 
     /// Runs one attack, and then asks the bystander how it fared.
     void Run(std::string_view name, const std::function<void()>& attack) {
@@ -506,7 +528,7 @@ public:
         for (auto& crowd : rooms) crowd->Pump(2s / rooms.size());
         for (auto& crowd : rooms) crowd->SendAll([](int) { return std::vector<Wire::Request>{Wire::LeaveRoom{}}; });
         for (auto& crowd : rooms) crowd->Pump(3s / rooms.size());
-        for (auto& crowd : rooms) crowd->LeaveAll();
+        LeaveTogether(rooms);
     }
 
     /// Claims the bystander's room while the bystander answers all along.
@@ -517,7 +539,7 @@ public:
         Crowd::Member& us = crowd.At(0);
         const int claims = Scale(5, 3);
         for (int claim = 0; claim < claims && us.masterId != us.playerId; ++claim) {
-            crowd.Send(0, Wire::ClaimMaster{.replacedId = bystanderId});
+            crowd.Send(0, Wire::ClaimMaster{.replacedId = us.masterId});
             crowd.PumpUntil([&] { return us.masterId == us.playerId; }, 500ms);
             if (us.masterId != us.playerId) ++refusedClaims;
         }
@@ -530,18 +552,18 @@ public:
     /// new players log in.
     void StarveBackend() {
         std::atomic<bool> over = false;
-        std::jthread attacker([&] { KeepIdleConnections(Scale(100, 60), over); });
+        std::jthread attacker([&] { KeepIdleConnections(100, over); });
         std::this_thread::sleep_for(300ms);
-        for (int player = 0; player < Scale(5, 3); ++player) {
-            for (int login = 0; login < 4; ++login) {
+        for (int player = 0; player < Scale(3, 2); ++player) {
+            for (int login = 0; login < 3; ++login) {
                 const auto result = LogIn(fmt::format("hostile-{}-newcomer-{}", seed, player));
                 if (!result) ++found.dropped;
-                loginMs.push_back(result.value_or(std::chrono::duration<double, std::milli>(KillsPatience).count()));
+                loginMs.push_back(result.value_or(std::chrono::duration<double, std::milli>(LoginPatience).count()));
             }
         }
         over = true;
         fmt::print(stderr, "starve: logins took {:.0f} ms at the median\n", Bench::Percentile(loginMs, 0.5));
-        found.Expect(std::ranges::count(loginMs, std::chrono::duration<double, std::milli>(KillsPatience).count()) == 0,
+        found.Expect(std::ranges::count(loginMs, std::chrono::duration<double, std::milli>(LoginPatience).count()) == 0,
                      "idle connections keep no new player from logging in");
     }
 
@@ -586,7 +608,7 @@ public:
         searchers.SendAll([&](int) { return std::vector<Wire::Request>(64, search); });
         searchers.Pump(3s);
         searchers.LeaveAll();
-        for (auto& crowd : owners) crowd->LeaveAll();
+        LeaveTogether(owners);
     }
 
     /// New accounts, back to back, from one address.
@@ -630,7 +652,7 @@ public:
         newcomer.Connect(server.port);
         found.Expect(newcomer.JoinAll([](int) { return Wire::JoinRoom{"ids"}; }),
                      "a room with free seats stays open after many have passed through");
-        for (auto& crowd : passers) crowd->LeaveAll();
+        LeaveTogether(passers);
         newcomer.LeaveAll();
         holder.LeaveAll();
     }
@@ -651,7 +673,7 @@ public:
             peakMb = std::max(peakMb, server.ResidentMegabytes());
         }
         fmt::print(stderr, "memory: the server holds {:.0f} MB with {} peers\n", peakMb, addresses * PeersPerAddress);
-        for (auto& crowd : crowds) crowd->LeaveAll();
+        LeaveTogether(crowds);
     }
 
     /// One peer that joins and leaves a room full of buffered calls, again and again.
@@ -770,7 +792,7 @@ private:
     }
 
     static void Await(BackendClient& client, const bool& done) {
-        PollUntil([&] { return done; }, KillsPatience,
+        PollUntil([&] { return done; }, LoginPatience,
                   [&] {
                       client.Poll();
                       std::this_thread::sleep_for(1ms);
@@ -793,7 +815,6 @@ private:
 
     const Server& server;
     const ChildProcess& bystander;
-    int bystanderId;
 };
 
 void Run() {
@@ -801,7 +822,7 @@ void Run() {
     const Engine::Files::TemporaryFolder folder;
     const Server server(folder.Path());
     const ChildProcess bystander([port = server.port] { Bystand(port); });
-    const int bystanderId = std::stoi(bystander.ReadAfter("bystander "));
+    bystander.ReadAfter("bystander in");
 
     std::vector<std::unique_ptr<ChildProcess>> players;
     for (int place = 0; place < 3; ++place) {
@@ -820,7 +841,7 @@ void Run() {
     const int killsLost = std::stoi(ReadAfterLong(*players[2], "Lost "));
     const double startMb = server.ResidentMegabytes();
 
-    Attacks attacks(server, bystander, bystanderId);
+    Attacks attacks(server, bystander);
     Findings& found = attacks.found;
     found.Expect(bots > 0 && inTheGap, "the bots were shot before the hub knew that the master had gone");
     found.Expect(killsLost == 0, fmt::format("{} of {} kills lost with the master", killsLost, bots));

@@ -79,13 +79,18 @@ struct ThreeClients : testing::TestWithParam<bool> {
     /// The second in, so the next master.
     std::unique_ptr<ChildProcess> StartLoser(const std::function<void(Client&)>& afterTheMaster) {
         return InChild("loser", [afterTheMaster](Client& client) {
-            client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
-            client.Meet("here", 2);
-            client.Seat(3);
+            Gather(client, 3);
             AwaitNewMaster(client);
             afterTheMaster(client);
             client.Wait(1);
         });
+    }
+
+    /// With the other two, into the battle.
+    static void Gather(Client& client, int slot) {
+        client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
+        client.Meet("here", 2);
+        client.Seat(slot);
     }
 
     static void AwaitNewMaster(Client& client) {
@@ -125,9 +130,7 @@ TEST_P(ThreeClients, PlayAMatchToItsEndAndAgreeOnItThoughTheMasterIsKilled) {
     });
 
     Client client{address, data.Path() / "winner"};
-    client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
-    client.Meet("here", 2);
-    client.Seat(4);
+    Gather(client, 4);
     client.Wait(0.5);
     master->Stop(SIGKILL);
     AwaitNewMaster(client);
@@ -158,9 +161,7 @@ TEST_P(ThreeClients, HitsMadeWhileTheMasterIsDeadCountOnceThereIsANewOne) {
     const std::filesystem::path killed = data.Path() / "master-killed";
     const auto master = StartMaster();
     const auto loser = InChild("loser", [&](Client& client) {
-        client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
-        client.Meet("here", 2);
-        client.Seat(3);
+        Gather(client, 3);
         client.Await([&] { return std::filesystem::exists(killed); }, "the master to be killed");
         const int oldMaster = Use<Network>().MasterId();
         const int shot = ShootBots(0);
@@ -177,9 +178,7 @@ TEST_P(ThreeClients, HitsMadeWhileTheMasterIsDeadCountOnceThereIsANewOne) {
     });
 
     Client client{address, data.Path() / "winner"};
-    client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
-    client.Meet("here", 2);
-    client.Seat(4);
+    Gather(client, 4);
     client.Wait(0.5);
     const int oldMaster = Use<Network>().MasterId();
     master->Stop(SIGKILL);
