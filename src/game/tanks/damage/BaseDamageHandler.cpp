@@ -23,6 +23,8 @@ const Registered<ObstacleDamageHandler> registered;
 /// The least time between two blows that one object deals to obstacles.
 constexpr float ObstacleDamagePause = 0.5f;
 constexpr float GroundSearchLength = 100;
+/// How long a new master takes the copies' reports of their hit points.
+constexpr float SettlingTime = 5;
 
 bool IsLocalPlayersTank(const Object* object) {
     const auto* handler = object ? object->Get<PlayerTankDamageHandler>() : nullptr;
@@ -100,6 +102,7 @@ void BaseDamageHandler::SendHealthTo(Recipient asker) {
 }
 
 void BaseDamageHandler::OnMasterChanged(const Net::Player&) {
+    if (Use<Network>().IsMaster()) settlingUntil = Clock::Time() + SettlingTime;
     // A master who left may have taken the question with them; the object is then nobody's to answer for.
     if (initialised && !dead && hitPoints == 0) return RequestHitPoints();
     SettleWithNewMaster();
@@ -120,7 +123,9 @@ void BaseDamageHandler::SettleWithNewMaster() {
 }
 
 void BaseDamageHandler::SettleHitPointsRPC(int reportedHitPoints, int source) {
-    if (reportedHitPoints >= hitPoints || !Accepts(hitPoints, reportedHitPoints, reportedHitPoints - hitPoints)) return;
+    // The reports answer a takeover; at any other time they are no copy's business.
+    if (Clock::Time() > settlingUntil) return Log::Warning("Dropped a late health report for view {}", ViewId());
+    if (reportedHitPoints >= hitPoints || !Accepts(hitPoints, reportedHitPoints, -1)) return;
     originalSourceNetViewId = source;
     SetHitPoints(reportedHitPoints);
 }

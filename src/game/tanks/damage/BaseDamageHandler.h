@@ -137,6 +137,8 @@ private:
     bool hasLeft = false;
     /// The owner has seen this copy's death, and dealt with what only an owner does.
     bool deathReachedOwner = false;
+    /// In game time: the end of the reports after this client took over as master.
+    float settlingUntil = -1;
     bool _simplyRemove = false;
     float armorMod = 1;
     /// The players who asked for the hit points before there were any.
