@@ -14,8 +14,16 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib openssl)
+pkg_check_modules(MICROHTTPD REQUIRED IMPORTED_TARGET libmicrohttpd)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
+
+# Stack traces: Debian's header-only unwinder, naming the calls through the debugging-data reader.
+pkg_check_modules(DW REQUIRED IMPORTED_TARGET libdw)
+find_path(BACKWARD_INCLUDE backward.hpp REQUIRED)
+add_library(backward INTERFACE)
+target_include_directories(backward SYSTEM INTERFACE ${BACKWARD_INCLUDE})
+target_link_libraries(backward INTERFACE PkgConfig::DW)
 
 # Debian ships Recast with neither a CMake package nor a pkg-config file.
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -19,6 +19,8 @@ set(rules
     "src#<thai/#engine/canvas/text/"
     "src#<enet/#net/rooms/"
     "src#<httplib#^src/(engine/core|net/backend)/"
+    "src#<(backward\\.hpp|elfutils/)#^src/engine/core/StackTrace\\.cpp$"
+    "src#<microhttpd#^src/net/backend/"
     "src#<(nlohmann/json\\.hpp|spdlog)#\\.cpp$")
 
 # Inside the game a folder may reach one later in this list only through an interface (I*.h), a header of plain

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <memory>
@@ -45,10 +47,18 @@ void DeclareOptions(CLI::App& app, Options& options) {
         ->default_str(std::to_string(options.listen.timeout.count()));
 }
 
+/// Each backend connection takes a descriptor, and the soft limit that a service is usually started with, 1,024, would
+/// run out long before the front's own limit does.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 void Serve(const Options& options) {
     const std::filesystem::path folder =
         options.dataFolder.empty() ? Engine::Files::UserDataFolder("quorval-server") : options.dataFolder;
-    std::filesystem::create_directories(folder);
     const Engine::Files::FolderLock lock(folder);
 
     Net::BackendApi backend(folder, Net::BackendSettings::Load(folder, std::string(Engine::Version())));
@@ -84,6 +94,7 @@ int main(int argc, char** argv) {
 
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopRequested = 1; });
     std::signal(SIGPIPE, SIG_IGN);
+    RaiseDescriptorLimit();
     try {
         Serve(options);
         return 0;

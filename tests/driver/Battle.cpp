@@ -23,8 +23,6 @@
 namespace Quorval::Battle {
 namespace {
 
-constexpr std::size_t FullField = 15;
-
 Arena ArenaNamed(const std::string& name) {
     const auto arena = name.empty() ? Arena::Canyon : EnumFromName<Arena>(name);
     if (!arena) throw std::runtime_error{"the arenas are Canyon, Valley, Outpost and Harbour"};
@@ -138,7 +136,7 @@ void WaitForTanks(Driver& game, Bots bots) {
     const auto areAllThere = [bots] {
         if (bots == Bots::Idle) std::ranges::for_each(BotTanks(), [](IBattleTank* bot) { SetIdle(*bot, true); });
         const std::vector<IBattleTank*> tanks = Mode().Tanks();
-        return tanks.size() >= FullField &&
+        return std::ssize(tanks) >= Mode().FieldSize() &&
                std::ranges::all_of(tanks, [](IBattleTank* tank) { return tank->DamageHandler().HitPoints() > 0; });
     };
     game.WaitFor(areAllThere, 30, "all the tanks");

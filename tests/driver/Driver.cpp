@@ -83,7 +83,7 @@ void Driver::Start() {
     runtime.emplace(options.runtime);
     const auto calendar = Files::Read(DataFolder() / CalendarFile);
     Clock::SetCalendar(calendar ? DateTime{std::stoll(*calendar)} : DateTime::From(2027, 3, 10, 9));
-    Use<Desktop>().launch = [](const Desktop::Command&) { return true; };
+    Use<Desktop>().launch = [](const Desktop::Command&, const auto&) { return true; };
     Use<Graphics>();
     StartGame();
     if (options.returningPlayer) PlayAsReturningPlayer();

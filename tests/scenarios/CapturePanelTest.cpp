@@ -196,12 +196,24 @@ TEST_F(CapturePanelTest, EachKillMakesOneLineAndOneBanner) {
     EXPECT_EQ(game.TextOf("OurScore"), Format("{0}/{1}", 2 * points, WinScore()));
 }
 
+TEST_F(CapturePanelTest, TheTwoSidesHaveAsManyTanksEach) {
+    const std::size_t tanks = Battle::Mode().Tanks().size();
+    EXPECT_EQ(std::ssize(Battle::Mode().Tanks()), Battle::Mode().FieldSize());
+    EXPECT_EQ(2 * Enemies().size(), tanks);
+}
+
+TEST_F(CapturePanelTest, AKnockOutIsPlacedBehindTheTanksStillPresent) {
+    Battle::Kill(Battle::OurTank());
+    game.Until("ResultScreen/Coins", 30);
+    EXPECT_EQ(game.TextOf("ResultScreen/Place/Count"), Format("#{0}", Battle::Mode().GetAliveCount() + 1));
+}
+
 TEST_F(CapturePanelTest, ATapOpensTheTableUntilASideWins) {
     Battle::Mode().GetGameInfoById(Enemies().back()->PlayerGameInfoId())->assistKillCount = 1;
     const std::string best = NameOf(*Enemies().back());
     game.Wait(0.5);
     game.Tap("ScorePanel");
-    EXPECT_EQ(game.Until("StatsScreen").GetAllBelow<StatsScreenItem>().size(), 15u);
+    EXPECT_EQ(std::ssize(game.Until("StatsScreen").GetAllBelow<StatsScreenItem>()), Battle::Mode().FieldSize());
     game.Wait(0.5);
     EXPECT_EQ(game.TextOf("Allies/Rows"), "Tester");
     EXPECT_EQ(game.TextOf("Enemies/Rows"), best);
@@ -221,6 +233,8 @@ TEST_F(CapturePanelTest, ATapOpensTheTableUntilASideWins) {
 
     App::Notify(NotificationType::UpdatePlayerScore, BySide(win, win * 3 / 10));
     game.UntilGone("StatsScreen", 2);
+    game.Until("ResultScreen/Coins", 30);
+    EXPECT_EQ(game.TextOf("ResultScreen/Details/WinPlace"), Format("#{0}", Battle::Mode().GetAliveCount()));
 }
 
 }  // namespace

@@ -1,18 +1,22 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/core/Format.h"
 #include "engine/device/Desktop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "game/data/gamedb/ChestPlayerRankTable.h"
 #include "game/data/gamedb/ChestTable.h"
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/gamedb/TankTable.h"
+#include "game/data/locale/ILocaleService.h"
 #include "game/data/playerdb/UserMissionTable.h"
 #include "game/data/playerdb/UserPreferredTankTable.h"
 #include "game/data/services/UserProfileScreenVO.h"
 #include "game/data/types/MissionTypes.h"
 #include "game/framework/dialogs/Dialogs.h"
 #include "game/framework/notifications/FlyResourcesVO.h"
+#include "game/framework/settings/ApplicationSettings.h"
 #include "game/framework/utility/TimeUtils.h"
 #include "game/online/multiplayer/IZandorMultiplayerService.h"
 #include "game/online/notifications/ILocalNotificationService.h"
@@ -175,6 +179,16 @@ TEST_F(Lobby, AnUnfinishedMatchIsOfferedUntilItIsDeclined) {
     EXPECT_EQ(App::Get<IZandorMultiplayerService>().RoomToken(), "");
 }
 
+TEST_F(Lobby, AClosedChestIsCaptionedWithTheFirstRankThatWinsIt) {
+    // Several ranks win this chest; it belongs to the first of them.
+    const int rank = DBManager::chestPlayerRankTable().GetPlayerRankByChest(SteelChest);
+    ASSERT_GT(rank, 0);
+    UserDBManager::user().SetChestToSlot(2, SteelChest);
+    App::Notify(NotificationType::UpdateCaseSlots);
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("Slot2/Bottom"), Format(App::Get<ILocaleService>().GetString("ids_rank_u_x"), rank));
+}
+
 TEST_F(Lobby, AChestSlotCountsDownToItsLastSecondAndOpensOnce) {
     UserTable& user = UserDBManager::user();
     user.SetChestToSlot(1, SteelChest);
@@ -320,7 +334,9 @@ TEST_F(Lobby, EscapeClosesWhatLiesOnTopAndOnlyThenOpensTheOptions) {
 
 TEST_F(Lobby, OnlyAGoodRatingLeadsToTheStoreAndSupportGetsAnEscapedMail) {
     std::vector<std::string> opened;
-    Use<Desktop>().launch = [&](const Desktop::Command& command) { return opened.push_back(command.back()), true; };
+    Use<Desktop>().launch = [&](const Desktop::Command& command, const auto&) {
+        return opened.push_back(command.back()), true;
+    };
     for (const int stars : {4, 3}) {
         Open("OptionsButton", "GameOptionsDialog");
         Open("RateButton", "RateUsDialog");
@@ -334,6 +350,32 @@ TEST_F(Lobby, OnlyAGoodRatingLeadsToTheStoreAndSupportGetsAnEscapedMail) {
     game.Tap("ContactButton");
     EXPECT_TRUE(
         opened.back().starts_with("mailto:support@example.org?subject=Quorval%20support%20%5B" + Profile().backendId));
+}
+
+TEST_F(Lobby, ALinkThatNothingOpensIsToldWithItsAddress) {
+    // The opener starts, and finds out later that no program takes the address.
+    std::vector<std::function<void()>> failures;
+    Use<Desktop>().launch = [&](const Desktop::Command&, std::function<void()> failed) {
+        return failures.push_back(std::move(failed)), true;
+    };
+    Open("OptionsButton", "GameOptionsDialog");
+    game.Tap("ContactButton");
+    ASSERT_EQ(failures.size(), 1u);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Find("Alert"));
+    failures.back()();
+    game.Until("Alert");
+    EXPECT_TRUE(game.TextOf("Alert/Message").ends_with("support@example.org")) << game.TextOf("Alert/Message");
+    game.Tap("Alert/OkButton");
+    game.UntilGone("Alert");
+
+    // An opener that does not start at all says so at once.
+    Use<Desktop>().launch = [](const Desktop::Command&, const auto&) { return false; };
+    Open("RateButton", "RateUsDialog");
+    game.Tap("Star5");
+    game.Tap("SendButton");
+    game.Until("Alert");
+    EXPECT_TRUE(game.TextOf("Alert/Message").ends_with(ApplicationSettings::Instance().storePageUrl));
 }
 
 TEST_F(Lobby, TheRatingScheduleMovesOnOnlyWhenDue) {
@@ -361,6 +403,26 @@ TEST_F(Lobby, TheProfileShowsTheRecordsAndChangesTheName) {
     ReplaceName("Ada");
     EXPECT_EQ(game.TextOf("ProfileDialog/PlayerName"), "Ada");
     EXPECT_EQ(game.TextOf("BestPlace/Value"), "-");
+}
+
+TEST_F(Lobby, TheNameDialogClosesOnlyThroughAnAcceptedName) {
+    const std::string name = Player().PlayerName();
+    Open("ProfileButton", "ProfileDialog");
+    Open("ChangeNameButton", "EnterNameDialog");
+    const std::string prompt = game.TextOf("EnterNameDialog/Prompt");
+    EXPECT_FALSE(game.Find("EnterNameDialog/Close"));
+    ReplaceName(" ");
+    game.PressKey(Key::Escape);
+    game.Wait(0.5);
+    ASSERT_TRUE(game.Find("EnterNameDialog"));
+    EXPECT_EQ(game.TextOf("EnterNameDialog/Prompt"), prompt) << "a blank name is ignored without a message";
+    EXPECT_EQ(Player().PlayerName(), name);
+
+    // Keeping the name is accepting it again.
+    ReplaceName(name);
+    game.UntilGone("EnterNameDialog", 2);
+    EXPECT_EQ(Player().PlayerName(), name);
+    EXPECT_TRUE(game.Find("ProfileDialog"));
 }
 
 TEST_F(Lobby, TheProfileShowsTheFiveMostPowerfulTanksOfTheLastBattles) {

@@ -4,12 +4,16 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTable.h"
+#include "game/data/services/IPlayerDataService.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/framework/dialogs/Dialogs.h"
+#include "game/framework/dialogs/IDialogsService.h"
 #include "game/framework/network/Network.h"
 #include "game/online/multiplayer/PropertyKeys.h"
 #include "game/ui/battle/result/ResultDialog.h"
+#include "game/ui/shared/ranks/Ranks.h"
 #include "tests/driver/Battle.h"
+#include "tests/driver/Progress.h"
 
 namespace Quorval {
 namespace {
@@ -38,7 +42,17 @@ TEST_F(MatchScreens, ASearchCanBeLeftAndTheNextLeadsThroughAMatchAndBack) {
     const int rating = Profile().playerExp;
     game.Tap("BattleButton");
     game.Until("VersusScreen");
+    // The loading screen fades out over it as a picture: its words leave as the fade begins.
+    game.WaitFor(
+        [] {
+            const auto* loading = App::Get<IDialogsService>().GetOpenedDialogByName(ViewName::LoadingScreen);
+            return !loading || loading->IsClosing();
+        },
+        30, "the loading screen to go");
+    EXPECT_FALSE(game.Find("LoadingScreen/Wordmark"));
     game.Until("SpawnDialog");
+    // Out of the slots that the arena offers.
+    EXPECT_TRUE(game.TextOf("SpawnDialog/Counter").ends_with("/20")) << game.TextOf("SpawnDialog/Counter");
     const int slot = (Battle::Mode().OurGameInfo()->team + 3) % 20;
     game.Tap(fmt::format("Point{}", slot));
     // The map and the message name the point alike.
@@ -63,6 +77,39 @@ TEST_F(MatchScreens, ASearchCanBeLeftAndTheNextLeadsThroughAMatchAndBack) {
     game.Tap("ResultScreen/Continue");
     game.Until("BattleButton");
     EXPECT_GT(Profile().playerExp, rating);
+}
+
+TEST_F(MatchScreens, TheResultClosesTheBattlesViewsAndItsSecondContinueLeaves) {
+    Battle::Enter(game, Battle::Arena::Canyon, Battle::Bots::Idle);
+    Dialogs::Show(ViewName::GameOptionsDialog);
+    game.Until("GameOptionsDialog");
+    Battle::Kill(Battle::OurTank());
+    game.Until("ResultScreen");
+    game.UntilGone("GameOptionsDialog", 1);
+
+    game.Tap("ResultScreen/Continue");
+    game.Wait(0.1);
+    EXPECT_TRUE(game.Find("ResultScreen")) << "the first press only ends the pause";
+    // Continue leaves with the banner, so that no quick second press can skip the rewards.
+    game.UntilGone("ResultScreen/Continue", 3);
+    EXPECT_FALSE(game.Find("Details/RewardPage"));
+    game.Until("ResultScreen/Continue", 2);
+    EXPECT_TRUE(game.Find("Details/RewardPage"));
+    game.Tap("ResultScreen/Continue");
+    Battle::WaitForLobby(game);
+}
+
+TEST_F(MatchScreens, AGainPastTheThresholdShowsTheNextLevelAndItsReward) {
+    Battle::WaitForLobby(game);
+    WinRating(Ranks::SpanOf(1).to.value() - Profile().playerExp - 5);
+    ASSERT_EQ(App::Get<IPlayerDataService>().PlayerLevel(), 1);
+    Win();
+    ASSERT_GT(App::Get<IPlayerDataService>().PlayerLevel(), 1);
+    EXPECT_EQ(game.TextOf("ResultScreen/Progress/Level"), "2");
+    // The coming reward is counted from the level that the match started at.
+    int rewarded = 2;
+    while (Ranks::RewardsOf(rewarded).empty()) ++rewarded;
+    EXPECT_EQ(game.TextOf("ResultScreen/Progress/NextLevel"), fmt::format("LVL {}", rewarded));
 }
 
 TEST_F(MatchScreens, AWinIsSavedAtOnceAndAFinishedVideoDoublesItOnce) {

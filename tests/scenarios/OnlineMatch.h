@@ -91,7 +91,7 @@ public:
         Meet("seated");
         WaitForPhase(*this, GamePhase::Playing);
         WaitForTanks(*this, Bots::Idle);
-        EXPECT_EQ(Mode().GetBotCount(BaseGameMode::AnyTeam), 13);
+        EXPECT_EQ(Mode().GetBotCount(BaseGameMode::AnyTeam), Mode().FieldSize() - 2);
         Meet("fighting");
     }
 };

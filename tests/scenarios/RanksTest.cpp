@@ -29,6 +29,12 @@ TEST_F(Progression, ARankUpPlaysItsSequenceOnce) {
     EXPECT_FALSE(game.Find("Strip"));
     game.Until("RankUp/Cards");
     EXPECT_EQ(game.TextOf("RankUp/Name"), "CORPORAL");
+    // What the two new ranks paid, shown and then flown into the top bar.
+    const RankGrant grant = Player().RankUpGrant;
+    EXPECT_GT(grant.coins, 0);
+    EXPECT_EQ(game.TextOf("RankUp/Grant/Coins/Amount"), fmt::format("+{}", grant.coins));
+    EXPECT_EQ(game.TextOf("RankUp/Grant/SkillPoints/Amount"), fmt::format("+{}", grant.skillPoints));
+    game.Until("FlyingRewards", 3);
     game.Until("Strip", 3);
     EXPECT_EQ(Strip().SelectedRank(), 3);
 
@@ -73,6 +79,7 @@ TEST_F(Progression, ATankOfTheSelectedRankOpensItsDetailsWithoutScrolling) {
 TEST_F(Progression, ARewardIsClaimedOnceFromEitherScreenAndAcrossARestart) {
     RiseQuietly(230);
     const int coins = Player().Coins();
+    const int points = Player().SkillPoints();
     Open("RanksButton", "RanksScreen");
     // The cards stand on both roads, at the rank's very threshold.
     for (const char* reward : {"Trophy1", "Trophy6", "Trophy1", "Trophy3", "Trophy4", "Trophy7"}) Touch(reward);
@@ -80,7 +87,7 @@ TEST_F(Progression, ARewardIsClaimedOnceFromEitherScreenAndAcrossARestart) {
     EXPECT_EQ(Strip().SelectedRank(), 2);
     Close("RanksScreen");
     EXPECT_EQ(game.TextOf("TopPanel/Coins/Amount"), std::to_string(coins + 850));
-    EXPECT_EQ(game.TextOf("TopPanel/SkillPoints/Amount"), "4");
+    EXPECT_EQ(game.TextOf("TopPanel/SkillPoints/Amount"), std::to_string(points + 4));
     EXPECT_EQ(UserDBManager::userInventory().GetItemCount(136), 0);
     const int cards = UserDBManager::userInventory().GetItemCount(135);
 

@@ -136,7 +136,12 @@ TEST_F(Shop, AShortPurchaseOpensThePopUpOnItsTabAndChargesNothing) {
 
     Open("KeyChests/CaseShopItemNew", "ShopCasePreviewScreen");
     ExpectShopOpens("UnlockNow", InstantShopTab::Keys);
-    Close("ShopCasePreviewScreen");
+    EXPECT_TRUE(game.Find("ShopCasePreviewScreen"));
+    // Keys short or not, the button beside them leads to the shop's bank.
+    game.Tap("AddKeys");
+    game.UntilGone("ShopCasePreviewScreen", 2);
+    EXPECT_FALSE(game.Find("InstantShopScreen"));
+    game.Until("ShopScreen", 2);
 
     OpenDaily();
     Open("CardSlot1/Buy", "TankItemPurchaseScreen");

@@ -1,9 +1,13 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <functional>
 
 #include "engine/canvas/Image.h"
@@ -14,6 +18,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/framework/alerts/AlertDialog.h"
+#include "game/framework/loader/LoadingLogo.h"
 #include "game/framework/settings/ApplicationSettings.h"
 #include "game/framework/settings/Settings.h"
 #include "game/online/backend/IBackendService.h"
@@ -32,20 +37,27 @@ void WaitForLobby(Driver& game) {
 TEST(StartUp, TheBarFollowsTheWorkAndEndsInTheLobby) {
     Driver game{{.returningPlayer = true}};
     const Ref<Image> bar = game.Until("LoadingLogo/Fill").Require<Image>();
+    const Ref<QuorvalDI::LoadingLogo> logo = Scenes::FindObject("LoadingLogo")->Require<QuorvalDI::LoadingLogo>();
     EXPECT_FALSE(game.TextOf("Tip").empty() || game.TextOf("Tip").starts_with("ids_"));
 
     float shown = 0;
+    std::vector<float> targets{0};
     game.WaitFor(
         [&] {
             if (!bar) return true;
             EXPECT_GE(bar->fillAmount, shown);
             shown = bar->fillAmount;
             EXPECT_TRUE(shown <= 0.4f || UserDBManager::WasInited());
+            if (logo->LoadingProgress() != targets.back()) targets.push_back(logo->LoadingProgress());
             return false;
         },
         20, "the logo to go");
 
     EXPECT_EQ(shown, 1);
+    // The target only rises: the lobby's loading carries on from where the steps before it left it.
+    EXPECT_TRUE(std::ranges::is_sorted(targets)) << fmt::format("{}", fmt::join(targets, " "));
+    EXPECT_EQ(std::ranges::count(targets, 0.6f), 1);
+    EXPECT_EQ(std::ranges::count(targets, 0.66f), 0);
     EXPECT_EQ(Scenes::Current(), 1);
     EXPECT_TRUE(App::Get<IBackendService>().IsLoggedIn());
     EXPECT_FALSE(Scenes::FindObject("GameLoader"));
@@ -96,13 +108,50 @@ TEST(StartUp, AnUnlistedVersionLeadsOnlyToTheStore) {
     const ServerProcess server(serverData.Path());
     Driver game{{.runtime = {.server = server.Address()}, .returningPlayer = true}};
     std::string opened;
-    Use<Desktop>().launch = [&](const Desktop::Command& command) { return opened = command.back(), true; };
+    Use<Desktop>().launch = [&](const Desktop::Command& command, const auto&) { return opened = command.back(), true; };
 
     game.Until("Alert/OkButton", 30);
     game.Tap("OkButton");
     EXPECT_EQ(opened, ApplicationSettings::Instance().storePageUrl);
     EXPECT_TRUE(Runtime::IsQuitting());
     EXPECT_EQ(Scenes::Current(), 0);
+}
+
+TEST(StartUp, WhatThePlayerKeepsIsTheirsAlone) {
+    using enum std::filesystem::perms;
+    const Files::TemporaryFolder home;
+    const std::filesystem::path data = home.Path() / "share/quorval";
+    {
+        Driver game{{.runtime = {.dataFolder = data}}};
+        game.WaitFor([] { return UserDBManager::WasInited() && App::Get<IBackendService>().IsLoggedIn(); }, 30,
+                     "the save and the login");
+    }
+    for (const auto& folder : {home.Path() / "share", data, data / "backend"}) {
+        EXPECT_EQ(std::filesystem::status(folder).permissions() & all, owner_all) << folder;
+    }
+    for (const char* file : {"user.db", "quorval.log", "device-id", "backend/backend.db"}) {
+        EXPECT_EQ(std::filesystem::status(data / file).permissions() & all, owner_read | owner_write) << file;
+    }
+}
+
+// It used to say that the data could not be read, which sends a player looking for damage that is not there.
+TEST(StartUp, ADiskThatTakesNoMoreIsSaidToBeOne) {
+    const Files::TemporaryFolder data;
+    // As on a full disk, a file can be made but hardly anything written to it: the driver's few bytes of calendar fit.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{64, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    {
+        Driver game{{.runtime = {.dataFolder = data.Path()}}};
+        game.Until("Alert/OkButton", 30);
+        EXPECT_EQ(game.TextOf("Alert/Title"), "LOADING FAILED");
+        EXPECT_THAT(game.TextOf("Alert/Message"), testing::StartsWith("The game's data could not be written"));
+        game.Tap("OkButton");
+        EXPECT_TRUE(Runtime::IsQuitting());
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
 }
 
 /// Writes a database file with `script`, then hands back its bytes.

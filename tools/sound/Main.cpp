@@ -10,8 +10,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        Files::WriteAtomically(argv[3],
-                               Synth::RenderWav(Synth::Recipe::Read(Json::Load(argv[2]), Json::Load(argv[1]))));
+        // Part of the build, which any user of the machine may run.
+        Files::WriteAtomically(argv[3], Synth::RenderWav(Synth::Recipe::Read(Json::Load(argv[2]), Json::Load(argv[1]))),
+                               Files::Readers::Everyone);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "error: {}\n", failure.what());
         return 1;

@@ -20,6 +20,7 @@ public:
 
     /// These throw for a name that the layout does not have.
     void SetParameter(std::string_view name, float decibels);
+    /// Back to the snapshot that the mixer starts from.
     void ResetParameter(std::string_view name) { SetParameter(name, 0); }
     float Parameter(std::string_view name) const;
     /// What a sound in `group` is multiplied by. The empty name is the outermost group.

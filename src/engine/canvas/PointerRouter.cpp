@@ -10,8 +10,6 @@
 namespace Engine {
 namespace {
 
-constexpr float dragThreshold = 8;
-
 Object* HandlerAtOrAbove(Object* object) {
     while (object && !HasEnabled<PointerHandler>(*object)) object = object->Parent();
     return object;

@@ -18,6 +18,9 @@ public:
     /// The field that gets what is typed; null for none.
     void SetFocus(InputField* field);
     InputField* Focus() const { return focus.Get(); }
+    /// How far a finger goes, in screen units, before its press becomes a drag.
+    float DragThreshold() const { return dragThreshold; }
+    void SetDragThreshold(float threshold) { dragThreshold = threshold; }
 
 private:
     struct Touch {
@@ -44,6 +47,7 @@ private:
     std::map<Key, Ref<Object>> heldByKey;
     std::vector<Ref<Object>> hovered;
     Ref<InputField> focus;
+    float dragThreshold = 8;
 };
 
 }  // namespace Engine

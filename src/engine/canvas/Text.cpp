@@ -37,9 +37,17 @@ void Text::Describe(Fields& fields) {
     fields.Optional("literal", literal);
 }
 
+void Text::OnCreate() {
+    Graphic::OnCreate();
+    if (translate && key.empty() && Translator::IsKey(text)) SetKey(text);
+}
+
 void Text::Set(std::string shown) {
+    if (!key.empty()) {
+        key.clear();
+        Use<Translator>().Bind(*this, key);
+    }
     text = std::move(shown);
-    translate = false;
 }
 
 void Text::SetLiteral(std::string shown) {
@@ -47,20 +55,10 @@ void Text::SetLiteral(std::string shown) {
     literal = true;
 }
 
-void Text::SetKey(std::string key) {
-    text = std::move(key);
-    translate = true;
-}
-
-const std::string& Text::Get() const {
-    if (!translate || !Translator::IsKey(text)) return text;
-    const Translator& translator = Use<Translator>();
-    if (translatedKey != text || translatedRevision != translator.Revision()) {
-        translation = translator.Translate(text);
-        translatedKey = text;
-        translatedRevision = translator.Revision();
-    }
-    return translation;
+void Text::SetKey(std::string newKey) {
+    key = std::move(newKey);
+    text = key;
+    Use<Translator>().Bind(*this, key);
 }
 
 std::string Text::Shown() const {

@@ -22,8 +22,12 @@ public:
     void SetLiteral(std::string shown);
     /// Shows the translation of an "ids_" key, and follows changes of language. A layout's "text" does the same.
     void SetKey(std::string key);
+    /// What the game's binder shows for the key; it leaves the text bound to the key.
+    void ShowTranslation(std::string words) { text = std::move(words); }
+    /// The key that it follows, or nothing.
+    const std::string& Key() const { return key; }
     /// Translated, with its tags.
-    const std::string& Get() const;
+    const std::string& Get() const { return text; }
     /// As the player reads it.
     std::string Shown() const;
     /// Also takes the style's colour, unless the text has been given one of its own.
@@ -50,6 +54,8 @@ public:
     bool literal = false;
 
 private:
+    void OnCreate() override;
+
     /// What has been worked out from the text, and from what.
     struct Cache {
         std::string source;
@@ -70,12 +76,11 @@ private:
     std::vector<Vec2> LineStarts(const TextLayout& layout, const Rect& rect) const;
 
     std::string text;
+    std::string key;
+    /// Whether a key that the layout gives is translated.
     bool translate = true;
     Color styleColor;
     StyleField style{[this](std::string_view name) { SetStyle(name); }};
-    mutable std::string translatedKey;
-    mutable std::string translation;
-    mutable int translatedRevision = -1;
     mutable Cache cache;
 };
 

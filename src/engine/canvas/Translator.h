@@ -7,30 +7,27 @@
 
 namespace Engine {
 
-/// How the game turns the text keys that layouts name into words.
+class Text;
+
+/// How the game puts words in place of the text keys that layouts and code name. The engine only hands each keyed text
+/// to the game's binder, which keeps it translated; without one, the keys show as they are.
 class Translator : public Module {
 public:
-    using Lookup = std::function<std::string(const std::string& key)>;
+    /// Given a text and its key, or the empty key when the text no longer follows one.
+    using Binder = std::function<void(Text& text, const std::string& key)>;
 
     static bool IsKey(std::string_view text) { return text.starts_with("ids_"); }
 
-    /// An empty lookup shows the keys themselves.
-    void SetLookup(Lookup replacement) {
-        lookup = std::move(replacement);
-        Refresh();
+    void SetBinder(Binder replacement) { binder = std::move(replacement); }
+    void Bind(Text& text, const std::string& key) const {
+        if (binder) binder(text, key);
     }
-    /// Has every text looked up again, as after a change of language.
-    void Refresh() { ++revision; }
-
-    std::string Translate(const std::string& key) const { return lookup ? lookup(key) : key; }
-    int Revision() const { return revision; }
 
     /// Whether capitals keep the dot of the i, as in Turkish.
     bool dottedCapitalI = false;
 
 private:
-    Lookup lookup;
-    int revision = 0;
+    Binder binder;
 };
 
 }  // namespace Engine

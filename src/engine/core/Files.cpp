@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -37,10 +38,14 @@ std::optional<std::string> Read(const fs::path& file) {
     return std::move(bytes).str();
 }
 
-void WriteAtomically(const fs::path& file, std::string_view bytes) {
-    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+void WriteAtomically(const fs::path& file, std::string_view bytes, Readers readers) {
+    const bool shared = readers == Readers::Everyone;
+    if (file.has_parent_path())
+        shared ? void(fs::create_directories(file.parent_path())) : CreateFolder(file.parent_path());
     const fs::path draft = file.string() + ".new";
-    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // The umask may take more away from the shared mode, as it does for any program.
+    const mode_t mode = shared ? S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH : S_IRUSR | S_IWUSR;
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (descriptor < 0) Fail(errno, file);
     const int error = WriteAll(descriptor, bytes) ? 0 : errno;
     close(descriptor);
@@ -51,10 +56,49 @@ void WriteAtomically(const fs::path& file, std::string_view bytes) {
     fs::rename(draft, file);
 }
 
+bool CanWriteIn(const fs::path& folder) {
+    const fs::path probe = folder / ".written";
+    std::error_code ignored;
+    try {
+        // A block's worth, as a database writes; a disk may still find room for a few bytes.
+        WriteAtomically(probe, std::string(4096, 'x'));
+        fs::remove(probe, ignored);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void CreateFolder(const fs::path& folder) {
     std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) throw std::system_error{error, "Cannot make the folder " + folder.string()};
+    if (folder.empty() || fs::is_directory(folder, error)) return;
+    if (folder.has_relative_path() && folder.parent_path() != folder) CreateFolder(folder.parent_path());
+    // What it holds is the user's alone, as XDG asks of the folders under the home folder.
+    if (mkdir(folder.c_str(), S_IRWXU) == 0) return;
+    const int failure = errno;
+    if (failure == EEXIST && fs::is_directory(folder, error)) return;  // Made by another at the same moment.
+    throw std::system_error{failure, std::generic_category(), "Cannot make the folder " + folder.string()};
+}
+
+void KeepPrivate(const fs::path& file) {
+    const int descriptor =
+        open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) return;
+    struct stat status {};
+    // An earlier version left such files readable by everyone.
+    if (fstat(descriptor, &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        fchmod(descriptor, status.st_mode & S_IRWXU);
+    }
+    close(descriptor);
+}
+
+fs::path SetAside(const fs::path& file) {
+    fs::path aside = file.string() + ".damaged";
+    for (int copy = 2; fs::symlink_status(aside).type() != fs::file_type::not_found; ++copy) {
+        aside = file.string() + ".damaged-" + std::to_string(copy);
+    }
+    fs::rename(file, aside);
+    return aside;
 }
 
 fs::path ProgramFolder() {
@@ -86,7 +130,11 @@ fs::path UserStateFolder(std::string_view name) {
 
 FolderLock::FolderLock(const fs::path& folder) {
     CreateFolder(folder);
-    descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const fs::path file = folder / "lock";
+    descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // On a read-only disk the lock of an earlier run still keeps a second copy out, and the program can go on to say
+    // what is wrong in its own words.
+    if (descriptor < 0 && errno == EROFS) descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) Fail(errno, folder);
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         close(descriptor);

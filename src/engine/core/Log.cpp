@@ -4,6 +4,9 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <utility>
@@ -37,12 +40,13 @@ spdlog::level::level_enum Translate(Level level) {
 }  // namespace
 
 void Write(Level level, std::string text) {
+    StackTrace stack = StackTrace::Here();
     State& state = TheState();
     const std::lock_guard lock{state.mutex};
     state.logger.log(Translate(level), spdlog::string_view_t{text});
     state.logger.flush();
     if (state.captured.size() == MostKept) state.captured.pop_front();
-    state.captured.push_back({level, std::move(text)});
+    state.captured.push_back({level, std::move(text), std::move(stack)});
 }
 
 void Fault(std::string_view where, const std::exception& exception) {
@@ -85,8 +89,14 @@ void SetFile(const std::filesystem::path& file) {
         const std::lock_guard lock{TheState().mutex};
         auto& sinks = TheState().logger.sinks();
         sinks.resize(1);
-        if (!file.empty())
-            sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, MostFileBytes, 1));
+        if (file.empty()) return;
+        spdlog::file_event_handlers privately;
+        // The log may show names, addresses and what a player did; a rotation opens a new file each time.
+        privately.after_open = [](const spdlog::filename_t&, std::FILE* stream) {
+            fchmod(fileno(stream), S_IRUSR | S_IWUSR);
+        };
+        sinks.push_back(
+            std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, MostFileBytes, 1, false, privately));
     } catch (const spdlog::spdlog_ex& failure) {
         Warning("The log cannot be written: {}", failure.what());
     }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StackTrace.h"
+
 /// The process-wide log. Safe to use from any thread.
 namespace Engine::Log {
 
@@ -16,6 +18,8 @@ enum class Level { Info, Warning, Error };
 struct Entry {
     Level level;
     std::string text;
+    /// Where it was written from.
+    StackTrace stack;
 };
 
 void Write(Level level, std::string text);

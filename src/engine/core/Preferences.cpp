@@ -23,8 +23,11 @@ Preferences::Preferences(std::filesystem::path path) : file(std::move(path)) {
     } catch (const ContentError& damage) {
         Log::Warning("The preferences are damaged and were set aside: {}", damage.what());
         values.clear();
-        std::error_code ignored;
-        std::filesystem::rename(file, file.string() + ".damaged", ignored);
+        try {
+            Files::SetAside(file);
+        } catch (const std::exception&) {
+            // A file that cannot be renamed cannot be written over either, so it stays as it is.
+        }
     }
 }
 

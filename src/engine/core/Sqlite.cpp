@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/Files.h"
+
 namespace Engine::Sqlite {
 namespace {
 
@@ -14,6 +16,18 @@ constexpr int BusyTimeoutMs = 2000;
 int FlagsOf(OpenMode mode) {
     if (mode == OpenMode::ReadOnly) return SQLITE_OPEN_READONLY;
     return SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+}
+
+/// A database holds accounts or progress, which are nobody else's business. SQLite gives its journals the mode of the
+/// database, so those made from now on are private too.
+void KeepPrivate(const std::filesystem::path& file, OpenMode mode) {
+    if (mode == OpenMode::ReadOnly || file.empty() || file.native().starts_with(':')) return;
+    for (const std::string_view journal : {"", "-wal", "-shm", "-journal"}) {
+        const std::filesystem::path part = file.native() + std::string(journal);
+        std::error_code missing;
+        const bool made = journal.empty() && mode == OpenMode::Create;
+        if (made || std::filesystem::exists(part, missing)) Files::KeepPrivate(part);
+    }
 }
 
 }  // namespace
@@ -100,6 +114,7 @@ void Connection::Closer::operator()(sqlite3* database) const {
 }
 
 Connection::Connection(const std::filesystem::path& file, OpenMode mode) {
+    KeepPrivate(file, mode);
     sqlite3* database = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &database, FlagsOf(mode), nullptr);
     handle.reset(database);

@@ -34,20 +34,26 @@ Reachability ReadInterfaces() {
 
 }  // namespace
 
-Desktop::Desktop() : launch([this](const Command& command) { return Spawn(command); }), reachability(ReadInterfaces) {}
+Desktop::Desktop()
+    : launch(
+          [this](const Command& command, std::function<void()> failed) { return Spawn(command, std::move(failed)); }),
+      reachability(ReadInterfaces) {}
 
-bool Desktop::OpenUrl(const std::string& url) {
+bool Desktop::OpenUrl(const std::string& url, std::function<void()> failed) {
     // Given anything else, the opener would open local files or take the text for an option.
-    if (IsWebAddress(url) || url.starts_with("mailto:")) return launch({"xdg-open", url});
-    Log::Warning("Only web and mail addresses are opened, not \"{}\"", url);
+    const bool opened = (IsWebAddress(url) || url.starts_with("mailto:")) && launch({"xdg-open", url}, failed);
+    if (opened) return true;
+    if (!IsWebAddress(url) && !url.starts_with("mailto:"))
+        Log::Warning("Only web and mail addresses are opened, not \"{}\"", url);
+    if (failed) failed();
     return false;
 }
 
 void Desktop::Notify(const std::string& title, const std::string& message, const std::string& iconFile) {
-    launch({"notify-send", "--icon", iconFile, "--", title, message});
+    launch({"notify-send", "--icon", iconFile, "--", title, message}, {});
 }
 
-bool Desktop::Spawn(Command command) {
+bool Desktop::Spawn(Command command, std::function<void()> failed) {
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -64,12 +70,22 @@ bool Desktop::Spawn(Command command) {
         Log::Warning("Cannot start {}: {}", command[0], std::strerror(error));
         return false;
     }
-    helpers.push_back(helper);
+    helpers.push_back({helper, std::move(failed)});
     return true;
 }
 
 void Desktop::BeginFrame() {
-    std::erase_if(helpers, [](pid_t helper) { return waitpid(helper, nullptr, WNOHANG) != 0; });
+    // Taken out first, since a failure's handler may open another address.
+    std::vector<std::function<void()>> failures;
+    std::erase_if(helpers, [&](Helper& helper) {
+        int status = 0;
+        const pid_t ended = waitpid(helper.pid, &status, WNOHANG);
+        if (ended == 0) return false;
+        const bool succeeded = ended == helper.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!succeeded && helper.failed) failures.push_back(std::move(helper.failed));
+        return true;
+    });
+    for (const auto& failed : failures) failed();
 }
 
 }  // namespace Engine

@@ -20,19 +20,27 @@ public:
     Desktop();
 
     /// Opens an http, https or mailto address. False, with a line in the log, for any other or when nothing opens it.
-    bool OpenUrl(const std::string& url);
+    /// The opener may only find out later that no program takes the address: then `failed` is called, on a later
+    /// frame. A false answer calls it at once.
+    bool OpenUrl(const std::string& url, std::function<void()> failed = {});
     void Notify(const std::string& title, const std::string& message, const std::string& iconFile);
 
-    // The two ways out of the process, which tests replace.
-    std::function<bool(const Command&)> launch;
+    // The two ways out of the process, which tests replace. `launch` calls its second argument when the program
+    // that it started ends in failure.
+    std::function<bool(const Command&, std::function<void()>)> launch;
     std::function<Reachability()> reachability;
 
 private:
-    bool Spawn(Command command);
+    struct Helper {
+        int pid = 0;
+        std::function<void()> failed;
+    };
+
+    bool Spawn(Command command, std::function<void()> failed);
     void BeginFrame() override;
 
-    /// Process ids of the helpers that have not ended yet.
-    std::vector<int> helpers;
+    /// Those that have not ended yet.
+    std::vector<Helper> helpers;
 };
 
 }  // namespace Engine

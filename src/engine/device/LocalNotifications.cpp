@@ -16,7 +16,6 @@ constexpr char PendingFile[] = "pending.json";
 
 void Write(const std::filesystem::path& file, std::string_view bytes) {
     try {
-        std::filesystem::create_directories(file.parent_path());
         Files::WriteAtomically(file, bytes);
     } catch (const std::exception& error) {
         Log::Warning("Cannot keep a notification: {}", error.what());

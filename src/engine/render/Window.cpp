@@ -85,6 +85,13 @@ float Window::Scale() const {
     return std::min(float(_size.x) / SmallestScreen.x, float(_size.y) / SmallestScreen.y);
 }
 
+float Window::DotsPerInch() const {
+    if (!IsShown()) return 0;
+    float diagonal = 0;
+    const int display = SDL_GetWindowDisplayIndex(_native->window.get());
+    return display >= 0 && SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) == 0 ? diagonal : 0;
+}
+
 void Window::Resize(glm::ivec2 size) {
     _size = glm::max(size, 1);
     if (IsShown()) SDL_SetWindowSize(_native->window.get(), _size.x, _size.y);

@@ -27,6 +27,8 @@ public:
     /// corner, and the window is at least 1280 of them wide and 720 high.
     float Scale() const;
     Vec2 ScreenSize() const { return Vec2(_size) / Scale(); }
+    /// As the display reports it; 0 when there is no display or it does not say.
+    float DotsPerInch() const;
     void Resize(glm::ivec2 size);
 
     /// Whether there is a window on a display.

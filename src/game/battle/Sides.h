@@ -17,6 +17,10 @@ int Ours();
 inline bool AreEnemies(int team, int otherTeam) {
     return Of(team) != Of(otherTeam);
 }
+/// How many tanks a match of at most `room` fills, so that two sides have as many each.
+constexpr int FieldSize(int room, bool twoSides) {
+    return twoSides ? room - room % Count : room;
+}
 /// Whether it can index the two scores.
 constexpr bool IsValid(int side) {
     return side >= 0 && side < Count;

@@ -2,7 +2,6 @@
 
 #include "game/data/locale/LocaleService.h"
 #include "game/data/services/DBDataService.h"
-#include "game/data/services/DatabaseService.h"
 #include "game/data/services/GameOptionsService.h"
 #include "game/data/services/OffersService.h"
 #include "game/data/services/PlayerDataService.h"
@@ -15,7 +14,6 @@ void DataSubsystem::OnCreate() {
     addService<GameOptionsService>();
     addService<OffersService>();
     addService<LocaleService>();
-    addService<DatabaseService>();
 }
 
 }  // namespace Quorval

@@ -11,6 +11,7 @@ class Button;
 class InputField;
 class Slider;
 class Text;
+class Toggle;
 }  // namespace Engine
 
 namespace Quorval {
@@ -34,6 +35,9 @@ public:
 
     /// As it was last built.
     const std::string& ReportData() const { return _reportData; }
+    /// Keeps the frame as it is now, without the form, for the report to attach while its toggle is on; does nothing
+    /// when nothing is drawn.
+    void CaptureScreenshot();
 
 private:
     void OnCreate() override;
@@ -49,6 +53,7 @@ private:
     std::string _reportUrl;
     std::string _reportData;
     std::string _cachedSystemInformationAsJson;
+    std::string _cachedScreenshotDataAsBase64String;
 
     Ref<Object> ButtonsContainer;
     Ref<Object> OptionsContainer;
@@ -61,6 +66,10 @@ private:
     Ref<NumericStepper> LogStepper;
     Ref<Slider> ProgressBar;
     Ref<Text> ResultMessageText;
+    /// Every entry's stack trace, not only those of errors.
+    Ref<Toggle> StackTraceToggle;
+    /// The current frame, as a picture.
+    Ref<Toggle> ScreenshotToggle;
 };
 
 }  // namespace Quorval

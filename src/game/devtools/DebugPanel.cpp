@@ -1,5 +1,7 @@
 #include "game/devtools/DebugPanel.h"
 
+#include <algorithm>
+
 #include <imgui.h>
 
 #include "engine/scene/Object.h"
@@ -113,7 +115,10 @@ void DebugPanel::BuildStepper(const DeveloperOptions::Entry& entry) {
     ImGui::SameLine();
     if (Button("+", std::string(entry.name) + "+")) value += entry.step;
     ImGui::PopButtonRepeat();
-    if (value != *entry.value) DeveloperOptions::Current().SetValue(entry, value);
+    // The stepper keeps to its range; a value that came from elsewhere is shown as it is until the player steps it.
+    if (value != *entry.value) {
+        DeveloperOptions::Current().SetValue(entry, std::clamp<long long>(value, entry.min, entry.max));
+    }
     ImGui::PopID();
 }
 

@@ -24,12 +24,13 @@ IPlayerDataService& PlayerData() {
     return App::Get<IPlayerDataService>();
 }
 
-/// Saves the edit and has the screens show it at once.
-void EditProfile(const std::function<void(UserRecord&)>& edit) {
+/// Saves the edit, then runs what follows from it, and has the screens show it all at once.
+void EditProfile(const std::function<void(UserRecord&)>& edit, const std::function<void()>& afterSave = {}) {
     if (!UserDBManager::WasInited()) return;
     UserRecord& user = UserDBManager::user().Current();
     edit(user);
     user.Save();
+    if (afterSave) afterSave();
     PlayerData().UpdatePlayerData(true);
 }
 
@@ -77,8 +78,8 @@ DeveloperOptions::DeveloperOptions() {
         {"Cheats", "SetKeys", [this] { SetKeys(); }},
         {"Commands", "AddRandomChest", AddRandomChest},
         {"Commands", "AddRandomCards", AddRandomCards},
-        {"Commands", "CardItemId", {}, &_cardItemId, 1, 1000},
-        {"Commands", "CardCount", {}, &_cardCount, 1, 1000},
+        {"Commands", "CardItemId", {}, &_cardItemId, 1, 1000, 1, 1, false},
+        {"Commands", "CardCount", {}, &_cardCount, 1, 1000, 1, 1, false},
         {"Commands", "AddCards", [this] { AddCards(); }},
         {"Battle", "KillEnemyTank", Send(NotificationType::KillEnemyTankCheat)},
         {"Battle", "KillPlayerTank", Send(NotificationType::KillPlayerTankCheat)},
@@ -93,8 +94,12 @@ DeveloperOptions::DeveloperOptions() {
 }
 
 void DeveloperOptions::SetValue(const Entry& entry, long long value) {
-    *entry.value = static_cast<int>(std::clamp<long long>(value, entry.min, entry.max));
-    PropertyChanged.Emit(entry.name);
+    *entry.value = static_cast<int>(std::clamp<long long>(value, entry.lowest, INT_MAX));
+    if (entry.announced) OnPropertyChanged(entry.name);
+}
+
+void DeveloperOptions::OnPropertyChanged(std::string_view name) {
+    PropertyChanged.Emit(name);
 }
 
 void DeveloperOptions::OnPanelVisibilityChanged(bool visible) {
@@ -125,10 +130,8 @@ void DeveloperOptions::SetRank() const {
 }
 
 void DeveloperOptions::SetRating() const {
-    EditProfile([this](UserRecord& user) {
-        user.playerExp = _rating;
-        UserDBManager::user().UpdateMaxPlayerRaiting();
-    });
+    EditProfile([this](UserRecord& user) { user.playerExp = _rating; },
+                [] { UserDBManager::user().UpdateMaxPlayerRaiting(); });
 }
 
 void DeveloperOptions::SetSkillPoints() const {

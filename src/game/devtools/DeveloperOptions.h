@@ -21,9 +21,14 @@ public:
         const char* name;
         std::function<void()> command{};
         int* value = nullptr;
+        /// The stepper's range.
         int min = 0;
         int max = 0;
         int step = 1;
+        /// What setting the number holds it at, whatever the stepper's range.
+        int lowest = 0;
+        /// Setting it raises `PropertyChanged`.
+        bool announced = true;
     };
 
     static DeveloperOptions& Current() { return Use<DeveloperOptions>(); }
@@ -32,7 +37,7 @@ public:
 
     /// In the panel's order.
     const std::vector<Entry>& Entries() const { return _entries; }
-    /// Sets a number, within its range. It reaches the profile only through its command.
+    /// Sets a number, no lower than its `lowest`. It reaches the profile only through its command.
     void SetValue(const Entry& entry, long long value);
     /// Reads the player's values afresh when the panel opens.
     void OnPanelVisibilityChanged(bool visible);
@@ -40,6 +45,7 @@ public:
     Signal<std::string_view> PropertyChanged;
 
 private:
+    void OnPropertyChanged(std::string_view name);
     void SetCoins() const;
     void SetGems() const;
     void SetRank() const;

@@ -32,6 +32,7 @@ constexpr Status Unauthorized{401, "Unauthorized"};
 constexpr Status Forbidden{403, "Forbidden"};
 constexpr Status NotFound{404, "Not Found"};
 constexpr Status Conflict{409, "Conflict"};
+constexpr Status TooManyRequests{429, "Too Many Requests"};
 constexpr Status ServerError{500, "Internal Server Error"};
 
 /// Its text goes to the log and to the client, so it never quotes the request.
@@ -81,7 +82,7 @@ std::string QueryValue(std::string_view query, std::string_view key) {
 }
 
 std::filesystem::path PrepareStoreFile(const std::filesystem::path& dataFolder) {
-    std::filesystem::create_directories(dataFolder);
+    Engine::Files::CreateFolder(dataFolder);
     return dataFolder / "backend.db";
 }
 
@@ -91,7 +92,8 @@ BackendApi::BackendApi(const std::filesystem::path& dataFolder, BackendSettings 
     : profileFolder(dataFolder / "profiles"),
       settings(std::move(settings)),
       verifier(std::move(verifier)),
-      store(PrepareStoreFile(dataFolder)) {}
+      store(PrepareStoreFile(dataFolder)),
+      newAccounts(this->settings.newAccountsPerHour, std::chrono::hours(1)) {}
 
 HttpResponse BackendApi::Handle(const BackendRequest& request) {
     const std::string_view target = request.target;
@@ -101,7 +103,7 @@ HttpResponse BackendApi::Handle(const BackendRequest& request) {
         if (request.body.size() > MaxBodyBytes) return Refuse(BadRequest, "the body is too large");
         const json body = json::parse(request.body);
         const std::lock_guard lock(storeMutex);
-        return {200, Call(path, body, request.ticket).dump(), "OK"};
+        return {200, Call(path, body, request).dump(), "OK"};
     } catch (const Refusal& refusal) {
         return Refuse(refusal.status, refusal.what());
     } catch (const std::invalid_argument& error) {
@@ -133,10 +135,10 @@ std::string BackendApi::GetUserProfile(std::string_view query) const {
     return Engine::Files::Read(profileFolder / (id + ".json")).value_or("{}");
 }
 
-json BackendApi::Call(std::string_view path, const json& body, const std::string& ticket) {
-    if (path == BackendPath::Login) return Login(body);
+json BackendApi::Call(std::string_view path, const json& body, const BackendRequest& request) {
+    if (path == BackendPath::Login) return Login(body, request.address);
 
-    const std::optional<AccountId> account = store.AccountOf(ticket);
+    const std::optional<AccountId> account = store.AccountOf(request.ticket);
     if (!account) throw Refusal(Unauthorized, "no valid ticket");
     if (path == BackendPath::GetTitleData) return settings.titleData;
     if (path == BackendPath::GetLeaderboard) {
@@ -148,10 +150,13 @@ json BackendApi::Call(std::string_view path, const json& body, const std::string
     return json::object();
 }
 
-json BackendApi::Login(const json& body) {
+json BackendApi::Login(const json& body, const std::string& address) {
     if (body.at("titleId").get<std::string>() != settings.titleId) throw Refusal(NotFound, "no such title");
     const std::string customId = ReadText(body, "customId", MinCustomIdBytes, MaxNameBytes);
     const bool mayCreate = body.at("createAccount").get<bool>() && store.AccountCount() < settings.maxAccounts;
+    if (mayCreate && !address.empty() && !store.HasAccount(customId) && !newAccounts.Take(address)) {
+        throw Refusal(TooManyRequests, "too many new accounts from this address; try again later");
+    }
     const auto session = store.Login(customId, mayCreate);
     if (!session) throw Refusal(Forbidden, "no such account, and none may be made");
 

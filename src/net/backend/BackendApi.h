@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/HttpClient.h"
+#include "net/backend/AddressAllowance.h"
 #include "net/backend/BackendProtocol.h"
 #include "net/backend/BackendSettings.h"
 #include "net/backend/BackendStore.h"
@@ -27,8 +28,8 @@ public:
 private:
     Engine::HttpResponse GetPage(std::string_view path, std::string_view query) const;
     std::string GetUserProfile(std::string_view query) const;
-    nlohmann::json Call(std::string_view path, const nlohmann::json& body, const std::string& ticket);
-    nlohmann::json Login(const nlohmann::json& body);
+    nlohmann::json Call(std::string_view path, const nlohmann::json& body, const BackendRequest& request);
+    nlohmann::json Login(const nlohmann::json& body, const std::string& address);
     void Update(std::string_view path, AccountId account, const nlohmann::json& body);
     void Link(AccountId account, LinkKind kind, const nlohmann::json& body);
 
@@ -37,6 +38,7 @@ private:
     const AccountVerifier verifier;
     std::mutex storeMutex;
     BackendStore store;
+    AddressAllowance newAccounts;
 };
 
 }  // namespace Net

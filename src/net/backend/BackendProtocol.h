@@ -13,6 +13,8 @@ struct BackendRequest {
     std::string target;
     std::string body{};
     std::string ticket{};
+    /// Where it came from, as the front saw it; empty when it comes from within the process.
+    std::string address{};
 };
 
 namespace BackendPath {

@@ -23,6 +23,8 @@ BackendSettings Read(const nlohmann::json& document) {
             value.get_to(settings.profileAccessCode);
         } else if (key == "maxAccounts") {
             settings.maxAccounts = ReadInteger(document, "maxAccounts", 0, INT_MAX);
+        } else if (key == "newAccountsPerHour") {
+            settings.newAccountsPerHour = ReadInteger(document, "newAccountsPerHour", 0, INT_MAX);
         } else {
             throw std::invalid_argument(fmt::format("unknown key \"{}\"", key));
         }

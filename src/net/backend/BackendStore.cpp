@@ -73,6 +73,10 @@ std::optional<BackendStore::Session> BackendStore::Login(const std::string& cust
     return session;
 }
 
+bool BackendStore::HasAccount(const std::string& customId) {
+    return database.Prepare("SELECT 1 FROM accounts WHERE player_id = ?", PlayerIdOf(customId)).Step();
+}
+
 std::optional<AccountId> BackendStore::AccountOf(const std::string& ticket) {
     auto row = database.Prepare("SELECT id FROM accounts WHERE ticket_digest = ?", Secrets::Digest("ticket", ticket));
     return row.Step() ? std::optional(row.Int(0)) : std::nullopt;

@@ -33,6 +33,7 @@ public:
 
     /// Gives the account a new ticket, which replaces its last one. Nothing when there is no such account.
     std::optional<Session> Login(const std::string& customId, bool createAccount);
+    bool HasAccount(const std::string& customId);
     std::optional<AccountId> AccountOf(const std::string& ticket);
     int AccountCount();
 

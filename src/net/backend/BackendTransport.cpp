@@ -5,7 +5,8 @@
 namespace Net {
 
 void InProcessBackendTransport::Send(BackendRequest request, Engine::HttpCallback callback) {
-    answers.emplace_back(api->Handle(request), std::move(callback));
+    Engine::HttpResponse answer = api ? api->Handle(request) : Engine::HttpResponse{0, {}, "no backend"};
+    answers.emplace_back(std::move(answer), std::move(callback));
 }
 
 void InProcessBackendTransport::Poll() {

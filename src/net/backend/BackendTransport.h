@@ -24,6 +24,7 @@ public:
 /// Reaches a backend in the same process, without a socket or a thread.
 class InProcessBackendTransport : public BackendTransport {
 public:
+    /// Without a backend, as when its file cannot be opened, no request gets an answer.
     explicit InProcessBackendTransport(std::shared_ptr<BackendApi> api) : api(std::move(api)) {}
 
     void Send(BackendRequest request, Engine::HttpCallback callback) override;

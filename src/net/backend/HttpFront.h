@@ -19,8 +19,15 @@ struct HttpFrontOptions {
 };
 
 /// Serves a backend over HTTP or HTTPS, on threads of its own, for as long as it lives.
+///
+/// Connections cost a socket and a little memory while they wait, however slowly they send, and no thread: the
+/// threads wait on all of them at once and run the backend only for a request that has arrived whole.
 class HttpFront {
 public:
+    /// Beyond these a new connection is closed as soon as it is accepted.
+    static constexpr unsigned ConnectionLimit = 4000;
+    static constexpr unsigned ConnectionsPerAddress = 100;
+
     /// Throws when the port cannot be bound or the certificate cannot be used.
     HttpFront(BackendApi& api, const HttpFrontOptions& options);
     ~HttpFront();

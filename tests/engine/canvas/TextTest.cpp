@@ -38,17 +38,23 @@ TEST_F(TextTest, OnlyRealTagsDisappearAndNamesStayAsWritten) {
     EXPECT_EQ(text.Shown(), "<b>ids_name</b>");
 }
 
-TEST_F(TextTest, KeysInLayoutsFollowTheLanguageButSetTextIsLeftAlone) {
+TEST_F(TextTest, KeysInLayoutsAreHandedToTheBinderAndSetTextIsLeftAlone) {
     std::string word = "<color=#FFFFFF>бой</color>";
-    Use<Translator>().SetLookup([&](const std::string&) { return word; });
+    std::vector<std::string> bound;
+    Use<Translator>().SetBinder([&](Text& text, const std::string& key) {
+        bound.push_back(key);
+        if (!key.empty()) text.ShowTranslation(word);
+    });
     Show(R"({"name": "It", "Text": {"style": "title", "text": "ids_battle"}})");
     EXPECT_EQ(Inspection::TextOf(Named("It")), "БОЙ");
+    EXPECT_EQ(Part<Text>("It").Key(), "ids_battle");
     word = "giriş";
     Use<Translator>().dottedCapitalI = true;
-    Use<Translator>().Refresh();
-    EXPECT_EQ(Inspection::TextOf(Clone(Named("It"), root.Get())), "GİRİŞ");
+    Part<Text>("It").SetKey("ids_enter");
+    EXPECT_EQ(Inspection::TextOf(Named("It")), "GİRİŞ");
     Part<Text>("It").Set("ids_player");
     EXPECT_EQ(Part<Text>("It").Get(), "ids_player");
+    EXPECT_EQ(bound, (std::vector<std::string>{"ids_battle", "ids_enter", ""}));
 }
 
 TEST_F(TextTest, LinesBreakBetweenWordsAndNeverBeforeAMark) {

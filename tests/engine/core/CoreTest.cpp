@@ -4,8 +4,10 @@
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Sqlite.h"
 #include "engine/core/Utf8.h"
 
 namespace Engine {
@@ -92,6 +94,52 @@ TEST(Preferences, AFailedWriteIsReportedOnceAndMadeAgainUntilItGetsThrough) {
     Files::CreateFolder(blocked);
     preferences.Save();
     EXPECT_EQ(Preferences{blocked / "preferences.json"}.GetInt("count"), 4);
+}
+
+std::filesystem::perms ModeOf(const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+}
+
+// They used to be made readable by every user of the machine.
+TEST(Files, FoldersAndDatabasesAreTheUsersAlone) {
+    using enum std::filesystem::perms;
+    const Files::TemporaryFolder folder;
+    Files::CreateFolder(folder.Path() / "share/quorval");
+    EXPECT_EQ(ModeOf(folder.Path() / "share"), owner_all);
+    EXPECT_EQ(ModeOf(folder.Path() / "share/quorval"), owner_all);
+
+    const auto database = folder.Path() / "share/quorval/user.db";
+    {
+        Sqlite::Connection connection(database);
+        connection.RunScript("PRAGMA journal_mode = WAL; CREATE TABLE t (x);");
+        EXPECT_EQ(ModeOf(database.string() + "-wal"), owner_read | owner_write);
+    }
+    EXPECT_EQ(ModeOf(database), owner_read | owner_write);
+
+    const auto old = folder.Path() / "old.db";
+    Sqlite::Connection(old).RunScript("CREATE TABLE t (x);");
+    std::filesystem::permissions(old, owner_read | owner_write | group_read | others_read);
+    Sqlite::Connection reopened(old, Sqlite::OpenMode::ReadWrite);
+    EXPECT_EQ(ModeOf(old), owner_read | owner_write) << "one that an earlier version left open to all";
+
+    const auto log = folder.Path() / "quorval.log";
+    Log::SetFile(log);
+    Log::Info("a line");
+    Log::SetFile({});
+    EXPECT_EQ(ModeOf(log), owner_read | owner_write);
+}
+
+// Another user could not start the game from the build folder while its sounds were the builder's alone.
+TEST(Files, WhatTheBuildMakesIsForEveryone) {
+    const auto generated = Files::ProgramFolder() / "../share/quorval/generated";
+    ASSERT_TRUE(std::filesystem::is_directory(generated));
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(generated)) {
+        files += entry.is_regular_file();
+        EXPECT_NE(ModeOf(entry.path()) & std::filesystem::perms::others_read, std::filesystem::perms::none)
+            << entry.path();
+    }
+    EXPECT_GT(files, 0);
 }
 
 TEST(FolderLock, RefusesASecondUserUntilTheFirstHasGone) {

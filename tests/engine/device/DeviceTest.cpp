@@ -14,7 +14,7 @@ namespace {
 
 /// Keeps what would have been started.
 void Intercept(std::vector<Desktop::Command>& launched) {
-    Use<Desktop>().launch = [&launched](const Desktop::Command& command) {
+    Use<Desktop>().launch = [&launched](const Desktop::Command& command, const auto&) {
         launched.push_back(command);
         return true;
     };
@@ -33,10 +33,30 @@ TEST(DesktopTest, OpensOnlyWebAndMailAddresses) {
     EXPECT_EQ(launched[0], (Desktop::Command{"xdg-open", "https://a.example/$(id);x"}));
 }
 
-TEST(DesktopTest, SaysWhetherAHelperStarted) {
+TEST(DesktopTest, SaysWhetherAHelperStartedAndWhenItFailedLater) {
     Runtime runtime;
-    EXPECT_TRUE(Use<Desktop>().launch({"true"}));
-    EXPECT_FALSE(Use<Desktop>().launch({"quorval-has-no-such-helper"}));
+    int failures = 0;
+    const auto count = [&failures] { ++failures; };
+    EXPECT_TRUE(Use<Desktop>().launch({"true"}, count));
+    EXPECT_TRUE(Use<Desktop>().launch({"false"}, count));
+    EXPECT_FALSE(Use<Desktop>().launch({"quorval-has-no-such-helper"}, count));
+    EXPECT_EQ(failures, 0) << "a helper that did not start is told by the answer";
+    // The helpers end on their own time; only the one that failed is reported.
+    for (int frame = 0; frame < 500 && failures == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runtime.Step(0.01);
+    }
+    for (int frame = 0; frame < 20; ++frame) runtime.Step(0.01);
+    EXPECT_EQ(failures, 1);
+}
+
+TEST(DesktopTest, AnAddressThatCannotBeOpenedIsReported) {
+    Runtime runtime;
+    Use<Desktop>().launch = [](const Desktop::Command&, const auto&) { return false; };
+    int failures = 0;
+    EXPECT_FALSE(Use<Desktop>().OpenUrl("https://a.example/", [&failures] { ++failures; }));
+    EXPECT_FALSE(Use<Desktop>().OpenUrl("file:///etc/passwd", [&failures] { ++failures; }));
+    EXPECT_EQ(failures, 2);
 }
 
 TEST(LocalNotificationsTest, SurviveARestartAndShowOnceWhenDue) {

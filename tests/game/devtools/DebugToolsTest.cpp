@@ -85,6 +85,28 @@ TEST_F(DebugToolsTest, SpreadingTwoFingersOpensThePanelAndPinchingClosesIt) {
     }
 }
 
+TEST_F(DebugToolsTest, SettingANumberHoldsItOnlyAtItsFloor) {
+    DeveloperOptions& options = DeveloperOptions::Current();
+    std::vector<std::string> changed;
+    options.PropertyChanged.Connect(listener, [&](std::string_view name) { changed.emplace_back(name); });
+    for (const auto& [name, value, held] : {std::tuple{"Rank", 60, 60},
+                                            {"Rating", 0, 0},
+                                            {"Coins", -5, 0},
+                                            {"Keys", 2000, 2000},
+                                            {"CardCount", -3, 1},
+                                            {"CardItemId", 0, 1}}) {
+        options.SetValue(Entry(name), value);
+        EXPECT_EQ(*Entry(name).value, held) << name;
+    }
+    EXPECT_EQ(changed, (std::vector<std::string>{"Rank", "Rating", "Coins", "Keys"}));
+
+    const int best = profile().maxPlayerRaiting;
+    options.SetValue(Entry("Rating"), best + 100);
+    Entry("SetRating").command();
+    EXPECT_EQ(profile().playerExp, best + 100);
+    EXPECT_EQ(profile().maxPlayerRaiting, best + 100);
+}
+
 TEST_F(DebugToolsTest, CommandsKeepTheProfileSound) {
     for (const int rank : {3, 50}) {
         DeveloperOptions::Current().SetValue(Entry("Rank"), rank);
@@ -121,6 +143,34 @@ TEST_F(DebugToolsTest, TheReportHoldsTheChosenShareOfTheLog) {
         EXPECT_FALSE(BugReporter::IsOpened());
         runtime->Step(0.2);
     }
+}
+
+TEST_F(DebugToolsTest, ErrorsCarryTheirStackTraceAndTheToggleAddsEveryOnes) {
+    StartTools(true);
+    Log::ClearCaptured();
+    Log::Info("a plain line");
+    Log::Error("a failure");
+    BugReporter::Show();
+    Step();
+    const auto traces = [] {
+        std::vector<std::string> traces;
+        const Json report = Json::Parse(Scenes::Find<BugReporter>()->ReportData());
+        EXPECT_FALSE(report.Find("screenshot"));
+        for (const Json& row : Json::Parse(report["console"].String()).Items()) traces.push_back(row[2].String());
+        return traces;
+    };
+    // Nothing captures a picture, so the form offers none.
+    EXPECT_FALSE(Scenes::Find<BugReporter>()->Self().Find("Screenshot")->IsActive());
+    std::vector<std::string> shown = traces();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "");
+    EXPECT_NE(shown[1].find("#0 "), std::string::npos) << shown[1];
+
+    Tap("StackTrace");
+    Step();
+    shown = traces();
+    EXPECT_NE(shown[0].find("#0 "), std::string::npos) << shown[0];
+    Tap("Close");
 }
 
 TEST_F(DebugToolsTest, TypingAVDoesNotOpenThePanel) {

@@ -21,7 +21,7 @@ struct AnalyticsTest : ProfileTest {
         Log::ClearCaptured();
         action();
         std::string sent;
-        for (auto [level, line] : Log::Captured()) {
+        for (auto [level, line, stack] : Log::Captured()) {
             if (line.starts_with("Metrics profile")) continue;
             if (line.starts_with("Metrics: ")) {
                 const std::size_t standing = line.find(" level=");

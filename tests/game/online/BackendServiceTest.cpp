@@ -106,6 +106,34 @@ TEST_F(BackendServiceTest, ALonePlayerLogsInAndKeepsTheSameIdEverywhere) {
     EXPECT_EQ(backend().BackendId(), id);
 }
 
+// It used to be replaced without a word, and with it went the player's account.
+TEST_F(BackendServiceTest, ADamagedDeviceIdIsSetAsideAndReported) {
+    const std::filesystem::path file = folder.Path() / "device-id";
+    Login();
+    const std::string id = backend().BackendId();
+    const std::string secret = Files::Read(file).value();
+    const auto damage = [&](const std::string& bytes) {
+        Stop();
+        Files::WriteAtomically(file, bytes);
+        Log::ClearCaptured();
+        Start();
+        Login();
+        return std::ranges::count_if(Log::Captured(), [](const Log::Entry& entry) {
+            return entry.text.starts_with("The device id is damaged and was set aside");
+        });
+    };
+
+    EXPECT_EQ(damage(secret + "\n"), 0) << "a line end is no damage";
+    EXPECT_EQ(backend().BackendId(), id);
+    EXPECT_EQ(damage(secret.substr(0, 20)), 1);
+    EXPECT_NE(backend().BackendId(), id);
+    EXPECT_EQ(damage("not an id"), 1);
+    EXPECT_EQ(Files::Read(file.string() + ".damaged"), secret.substr(0, 20)) << "the first is kept";
+    EXPECT_EQ(Files::Read(file.string() + ".damaged-2"), "not an id");
+    EXPECT_EQ(damage(secret), 0);
+    EXPECT_EQ(backend().BackendId(), id) << "the mended id brings the account back";
+}
+
 TEST_F(BackendServiceTest, WithoutAServerTheLoginGivesUp) {
     PlayOn(ServerProcess(serverData.Path()).Address());
     EXPECT_NEAR(Login(), 10.3, 0.3);

@@ -23,10 +23,14 @@ protected:
 
     BackendTestPlayer Connect() { return BackendTestPlayer(std::make_unique<InProcessBackendTransport>(api)); }
 
-    std::string TicketOf(const std::string& who) {
+    Engine::HttpResponse LoginFrom(const std::string& address, const std::string& who) {
         const std::string body =
             R"({"titleId": "quorval", "createAccount": true, "customId": ")" + BackendTestPlayer::DeviceOf(who) + "\"}";
-        return Engine::Json::Parse(api->Handle({BackendPath::Login, body}).body)["ticket"].String();
+        return api->Handle({BackendPath::Login, body, "", address});
+    }
+
+    std::string TicketOf(const std::string& who) {
+        return Engine::Json::Parse(LoginFrom("", who).body)["ticket"].String();
     }
 
     Files::TemporaryFolder folder;
@@ -172,6 +176,45 @@ TEST_F(BackendApiTest, SettingsDefaultToTheRunningVersionAndRejectMistakes) {
         Files::WriteAtomically(folder.Path() / "backend.json", text);
         EXPECT_THROW(BackendSettings::Load(folder.Path(), "1.2"), std::runtime_error) << text;
     }
+}
+
+TEST_F(BackendApiTest, AnAddressMakesOnlySoManyAccounts) {
+    Files::WriteAtomically(folder.Path() / "backend.json", R"({"newAccountsPerHour": 3})");
+    Restart(BackendSettings::Load(folder.Path(), "1.0"));
+    for (const char* who : {"Ann", "Bob", "Cy"}) EXPECT_EQ(LoginFrom("127.0.0.5", who).status, 200) << who;
+    const auto refused = LoginFrom("127.0.0.5", "Dee");
+    EXPECT_EQ(refused.StatusText(), "429 Too Many Requests");
+    EXPECT_EQ(Engine::Json::Parse(refused.body)["error"].String(),
+              "too many new accounts from this address; try again later");
+
+    EXPECT_EQ(LoginFrom("127.0.0.5", "Ann").status, 200) << "a known player logs in as before";
+    EXPECT_EQ(LoginFrom("127.0.0.6", "Dee").status, 200) << "another address";
+    EXPECT_EQ(LoginFrom("", "Eve").status, 200) << "a player in the same process";
+}
+
+TEST_F(BackendApiTest, TheAccountsAreTheOperatorsAlone) {
+    using enum std::filesystem::perms;
+    const auto data = folder.Path() / "server";
+    BackendApi(data, {}).Handle({BackendPath::GetTitleData, "{}"});
+    EXPECT_EQ(std::filesystem::status(data).permissions() & all, owner_all);
+    EXPECT_EQ(std::filesystem::status(data / "backend.db").permissions() & all, owner_read | owner_write);
+}
+
+TEST(AddressAllowanceTest, GivesBackOneAtATime) {
+    using namespace std::chrono_literals;
+    AddressAllowance allowance(3, 3h);
+    const auto start = AddressAllowance::Clock::time_point{} + 100h;
+    const auto takes = [&](std::chrono::minutes after, int count) {
+        int taken = 0;
+        for (int i = 0; i < count; ++i) taken += allowance.Take("a", start + after);
+        return taken;
+    };
+    EXPECT_EQ(takes(0min, 4), 3);
+    EXPECT_TRUE(allowance.Take("b", start)) << "each address has its own";
+    EXPECT_EQ(takes(59min, 1), 0);
+    EXPECT_EQ(takes(60min, 2), 1);
+    EXPECT_EQ(takes(600min, 4), 3) << "no more than the whole allowance builds up";
+    EXPECT_FALSE(AddressAllowance(0, 1h).Take("a", start));
 }
 
 TEST(ServerAddressTest, ReadsHostPortAndScheme) {

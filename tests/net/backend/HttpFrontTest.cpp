@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <openssl/pem.h>
+#include <poll.h>
 
 #include "engine/core/Files.h"
 #include "net/backend/BackendApi.h"
@@ -39,9 +40,39 @@ class RawSocket {
 public:
     ~RawSocket() { close(descriptor); }
 
-    bool Connect(std::uint16_t port) {
+    /// From `source`, another loopback address, when one is given.
+    bool Connect(std::uint16_t port, const char* source = nullptr) {
+        if (source) {
+            sockaddr_in from{AF_INET, 0, {}, {}};
+            inet_pton(AF_INET, source, &from.sin_addr);
+            if (bind(descriptor, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0) return false;
+        }
         address.sin_port = htons(port);
         return connect(descriptor, Address(), sizeof address) == 0;
+    }
+
+    /// Whether the other end hangs up within the time. What it sends first, such as a TLS alert, is read and dropped.
+    bool HungUpWithin(std::chrono::milliseconds time) const {
+        const auto deadline = std::chrono::steady_clock::now() + time;
+        while (true) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd readable{descriptor, POLLIN, 0};
+            if (poll(&readable, 1, static_cast<int>(std::max(left.count(), std::int64_t{0}))) <= 0) return false;
+            std::array<char, 4096> dropped{};
+            const ssize_t received = recv(descriptor, dropped.data(), dropped.size(), MSG_DONTWAIT);
+            if (received == 0 || (received < 0 && errno != EAGAIN)) return true;
+        }
+    }
+
+    /// Sends a TLS client's first message and never reads the answer, so the server's handshake waits for ever.
+    void BeginHandshake(SSL_CTX* context) {
+        const Owned<SSL, SSL_free> tls(SSL_new(context));
+        BIO* outgoing = BIO_new(BIO_s_mem());
+        SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), outgoing);
+        EXPECT_EQ(SSL_get_error(tls.get(), SSL_connect(tls.get())), SSL_ERROR_WANT_READ);
+        char* hello = nullptr;
+        const long size = BIO_get_mem_data(outgoing, &hello);
+        EXPECT_TRUE(Send({hello, static_cast<std::size_t>(size)}));
     }
 
     /// Accepts connections and never answers them.
@@ -124,6 +155,45 @@ TEST_F(HttpFrontTest, HangsUpOnAnEndlessRequestWhileServingOthers) {
     while (sent < 1000 && flood.Send(filler)) ++sent;
     EXPECT_LT(sent, 1000);
     EXPECT_EQ(Fetch({Url() + ProbePath::NoContent}).StatusText(), "204 No Content");
+}
+
+// Each of them used to hold one of a few workers until it timed out, and everyone else waited behind them.
+TEST_F(HttpFrontTest, IdleAndHalfOpenConnectionsHoldUpNobodyElse) {
+    const std::filesystem::path pem = folder.Path() / "server.pem";
+    WriteCertificate(pem);
+    front.emplace(api, HttpFrontOptions{"127.0.0.1", 0, pem, pem});
+
+    const Owned<SSL_CTX, SSL_CTX_free> client(SSL_CTX_new(TLS_client_method()));
+    std::vector<RawSocket> idle(HttpFront::ConnectionsPerAddress);
+    for (std::size_t i = 0; i < idle.size(); ++i) {
+        ASSERT_TRUE(idle[i].Connect(front->Port(), "127.0.0.2"));
+        if (i % 2 == 1) idle[i].BeginHandshake(client.get());
+    }
+    EXPECT_EQ(Connect(Url("https://localhost"), pem).Login("Ann").error, "");
+    // Had the login waited for them, they would have been hung up on by now.
+    EXPECT_EQ(std::ranges::count_if(idle, [](const RawSocket& socket) { return socket.HungUpWithin(0ms); }), 0);
+    EXPECT_TRUE(idle.front().HungUpWithin(30s)) << "an idle connection is closed in the end";
+}
+
+TEST_F(HttpFrontTest, OneAddressGetsOnlySoManyConnections) {
+    std::vector<RawSocket> held(HttpFront::ConnectionsPerAddress + 1);
+    for (RawSocket& socket : held) ASSERT_TRUE(socket.Connect(front->Port(), "127.0.0.3"));
+    // The kernel takes every connection; the front closes the one too many as soon as it sees it. Its threads accept
+    // side by side, so that need not be the last.
+    const auto closed = [&] {
+        return std::ranges::count_if(held, [](const RawSocket& socket) { return socket.HungUpWithin(0ms); });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (closed() == 0 && std::chrono::steady_clock::now() < deadline) held.back().HungUpWithin(10ms);
+    EXPECT_EQ(closed(), 1);
+    EXPECT_EQ(Fetch({Url() + ProbePath::NoContent}).StatusText(), "204 No Content") << "another address";
+}
+
+TEST_F(HttpFrontTest, TheBackendSeesWhereARequestComesFrom) {
+    BackendApi strict(folder.Path() / "strict", {.newAccountsPerHour = 1});
+    front.emplace(strict, HttpFrontOptions{"127.0.0.1"});
+    EXPECT_EQ(Connect(Url()).Login("Ann").error, "");
+    EXPECT_THAT(Connect(Url()).Login("Bob").error, testing::HasSubstr("429 Too Many Requests"));
 }
 
 TEST_F(HttpFrontTest, ClientKeepsToItsLimits) {

@@ -66,6 +66,8 @@ public:
     /// At least 1.
     int GetAliveCount() const;
     int GetBotCount(int team) const;
+    /// Bots fill the match up to this many tanks; by default, one to each spawn slot.
+    virtual int FieldSize() const { return rootSpawnPoints ? rootSpawnPoints->Self().ChildCount() : 0; }
 
     /// Sends the record to one player, or to all the others, and announces the change here.
     void SyncGameInfo(PlayerGameInfoPtr info, Recipient recipient = Target::Others);

@@ -60,7 +60,7 @@ int DeathMatchGameMode::SlotCount() const {
 }
 
 int DeathMatchGameMode::FieldSize() const {
-    return SlotCount() - SlotsKeptFree;
+    return Sides::FieldSize(SlotCount() - SlotsKeptFree, Sides::AreTwo());
 }
 
 void DeathMatchGameMode::SetPhaseIfMaster(GamePhase phase) {

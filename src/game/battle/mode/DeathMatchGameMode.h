@@ -53,6 +53,8 @@ public:
 
     bool canSpawnTutorialBots = false;
 
+    int FieldSize() const override;
+
 private:
     void Init() override;
     void DescribeRpcs(RpcTable& rpcs) override;
@@ -62,8 +64,6 @@ private:
 
     /// The slots of the match, which in a room of one seat are not the room's.
     int SlotCount() const;
-    /// Bots fill the match up to this many participants.
-    int FieldSize() const;
 
     // Phases: DeathMatchGameMode.cpp
     void SetPhaseIfMaster(GamePhase phase);

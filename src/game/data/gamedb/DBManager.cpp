@@ -83,7 +83,6 @@ std::filesystem::path GetGameDbFilename() {
     const std::string bytes = ReadShippedFile(name, "not found game db");
     std::filesystem::path copy = Runtime::Options().dataFolder / "cache" / name;
     if (Files::Read(copy) != bytes) {
-        std::filesystem::create_directories(copy.parent_path());
         Files::WriteAtomically(copy, bytes);
     }
     return copy;

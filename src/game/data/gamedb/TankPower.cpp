@@ -22,12 +22,13 @@ SkillEffect DamageAgainst(TankTypes tankType, const std::vector<SkillParam>& ski
 }  // namespace
 
 int CalcTankPower(const TankUpgradeRecord& upgrade, const WeaponRecord& weapon, TankTypes tankType,
-                  const std::vector<SkillParam>& skills) {
+                  const std::vector<SkillParam>& skills, AimTimeFloor aimTimeFloor) {
     const auto effect = [&skills](SkillType kind) { return SkillParam::CalcValue(skills, kind); };
     // Measured against a tank of its own class.
     const float damage =
         DamageAgainst(tankType, skills).Raise(effect(SkillType::IncDamage).Raise(static_cast<float>(weapon.damage)));
-    const float aimTime = std::max(effect(SkillType::IncAccuracySpeed).Lower(weapon.spreadDownDuration), 0.01f);
+    const float aimedIn = effect(SkillType::IncAccuracySpeed).Lower(weapon.spreadDownDuration);
+    const float aimTime = aimTimeFloor == AimTimeFloor::Held ? std::max(aimedIn, 0.01f) : aimedIn;
     const float shotDelay = effect(SkillType::DecDelayBetweenShots).Lower(weapon.timeBetweenShots);
     const float hitPoints = effect(SkillType::IncHitPoints).Raise(static_cast<float>(upgrade.hitPoints));
     const float speed = effect(SkillType::IncMovingSpeed).Raise(upgrade.speed);

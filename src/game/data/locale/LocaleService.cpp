@@ -5,6 +5,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Runtime.h"
 #include "game/data/locale/LocaleItem.h"
+#include "game/data/locale/LocalizedItem.h"
 #include "game/data/locale/SystemLanguage.h"
 #include "game/framework/utility/StringUtil.h"
 
@@ -38,10 +39,7 @@ void LocaleService::SetLanguage(const std::string& lang, const std::function<voi
     log("Language changed: {}", lang);
 
     Use<Translator>().dottedCapitalI = code == "TR";
-    Use<Translator>().SetLookup([self = Ref<LocaleService>(this)](const std::string& key) {
-        const std::string text = self ? self->GetString(key) : std::string{};
-        return text.empty() ? key : text;
-    });
+    Use<Translator>().SetBinder(&LocalizedItem::Bind);
     notify(NotificationType::LanguageChanged);
     RefreshBoundFields();
     if (callback) callback();

@@ -24,6 +24,8 @@ struct UserEvents : Module {
     Signal<int> onRaitingChange;
     Signal<int> onSetUserExp;
     Signal<int> onSetUserLevel;
+    /// After every rating change, with what the ranks that it reached for the first time granted; mostly nothing.
+    Signal<RankGrant> onRankGrant;
 
     // These three carry the new balance.
     Signal<int> onSetUserCoins;

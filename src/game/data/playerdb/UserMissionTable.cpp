@@ -67,7 +67,8 @@ const MissionRecord* UserMissionTable::GetMissionByGroup(int idMissionGroup) con
 bool UserMissionTable::IsMissionActive(int idMission) const {
     const UserMissionRecord* record = GetRecordByIdMission(idMission);
     const DateTime now = Clock::Now();
-    return record && now >= record->dateBegin && (record->dateEnd == DateTime{} || now < record->dateEnd);
+    // Still open at the closing instant itself.
+    return record && now >= record->dateBegin && (record->dateEnd == DateTime{} || now <= record->dateEnd);
 }
 
 bool UserMissionTable::IsMissionActiveByGroup(int idMissionGroup) const {

@@ -30,6 +30,12 @@ void UpdateRank(UserRecord& user) {
     user.tankSlotCount = std::max(user.tankSlotCount, rank.tankSlotCount);
 }
 
+/// The highest rank reached so far: the one held, or the one of the best rating.
+int BestRank(const UserRecord& user) {
+    const PlayerRankRecord* best = DBManager::playerRankTable().GetRecordByRaiting(user.maxPlayerRaiting);
+    return std::max(best ? best->id : 0, user.playerLevel);
+}
+
 void CountBattle(UserRecord& user, bool win) {
     if (win) AddSaturating(user.winCount, 1);
     user.winLoseCount = win ? std::max(user.winLoseCount, 0) : std::min(user.winLoseCount, 0);
@@ -108,17 +114,36 @@ void UserTable::AddExp(int deltaRaiting, bool win) {
         UserRecord& user = Current();
         AddSaturating(user.playerExp, deltaRaiting);
         user.playerExp = std::max(user.playerExp, 0);
+        const int bestRank = BestRank(user);
         UpdateMaxPlayerRaiting();
         UpdateRank(user);
+        const RankGrant grant = GrantRanks(bestRank, user.playerLevel);
         UserDBManager::userRaitingReward().CheckRaiting(user.playerExp);
         CountBattle(user, win);
         user.Save();
 
         UserEvents& events = UserEvents::Get();
+        UserDBManager::Raise(events.onRankGrant, grant);
         UserDBManager::Raise(events.onSetUserExp, user.playerExp);
         UserDBManager::Raise(events.onSetUserLevel, user.playerLevel);
         UserDBManager::Raise(events.onRaitingChange, user.playerExp);
     });
+}
+
+RankGrant UserTable::GrantRanks(int bestRank, int rank) {
+    // Each rank pays once: a rank lost and won back has paid already.
+    RankGrant grant;
+    for (int reached = bestRank + 1; reached <= rank; ++reached) {
+        const PlayerLevelRecord* level = DBManager::playerLevelTable().GetRecordById(reached);
+        if (!level) continue;
+        AddCoins(level->addCoins, IncomeMoneyReasons::LevelUp);
+        AddGems(level->addGems, IncomeMoneyReasons::LevelUp);
+        AddSkillPoints(level->addSkillPoints, IncomeMoneyReasons::LevelUp);
+        grant.coins += std::max(level->addCoins, 0);
+        grant.gems += std::max(level->addGems, 0);
+        grant.skillPoints += std::max(level->addSkillPoints, 0);
+    }
+    return grant;
 }
 
 void UserTable::UpdateMaxPlayerRaiting() {

@@ -59,6 +59,7 @@ public:
     bool CanBuy(int itemId) const;
 
     /// Applies a battle's result to the rating, the rank, the streak and the trophy road.
+    /// Also grants what each rank reached for the first time pays.
     void AddExp(int deltaRaiting, bool win);
     void UpdateMaxPlayerRaiting();
 
@@ -98,6 +99,8 @@ public:
     Signal<int, OutcomeMoneyReasons> onSpentSkillPoints;
 
 private:
+    /// Pays the ranks above `bestRank` up to `rank`.
+    RankGrant GrantRanks(int bestRank, int rank);
     void OnLoadDataFromDiskComplete(bool reinit) override;
     void ApplyFirstStart();
     void Repair();

@@ -105,7 +105,7 @@ int DBDataService::GetTankPower(const TankUpgradeRecord& upgrade, const WeaponRe
 
 int DBDataService::GetTankPowerWithoutSkills(const TankUpgradeRecord& upgrade, const WeaponRecord& weapon,
                                              const TankRecord& tank) const {
-    return CalcTankPower(upgrade, weapon, tank.idTankType, {});
+    return CalcTankPower(upgrade, weapon, tank.idTankType, {}, AimTimeFloor::None);
 }
 
 int DBDataService::GetTankPowerForSkills(const TankUpgradeRecord& upgrade, const WeaponRecord& weapon,

@@ -72,6 +72,7 @@ Routine PlayerDataService::WaitForSubscribe() {
     UserTable& user = UserDBManager::user();
     user.onMoneyUpdate.Connect(*this, [this](const UserRecord&) { UpdatePlayerData(false); });
     user.onSkillPointsChange.Connect(*this, [this] { UpdatePlayerData(false); });
+    UserEvents::Get().onRankGrant.Connect(*this, [this](RankGrant grant) { RankUpGrant = grant; });
     UserDBManager::userInventory().onNewTankListUpdate.Connect(*this,
                                                                [this] { notify(NotificationType::NewTankListUpdate); });
     // The count commits together with the first run's grants, so they can be neither lost nor repeated.
@@ -81,8 +82,11 @@ Routine PlayerDataService::WaitForSubscribe() {
 void PlayerDataService::CountLaunch() {
     UserRecord& user = Profile();
     const bool isFirstRun = user.launchCount == 0;
-    if (isFirstRun || user.maxLeaderBoardPosition == 0) user.maxLeaderBoardPosition = UserRecord::NoLeaderBoardPosition;
-    if (isFirstRun) GrantStartCards();
+    // Only a new profile can hold the 0 of a field never written; later a 0 is first place, and first place is kept.
+    if (isFirstRun) {
+        user.maxLeaderBoardPosition = UserRecord::NoLeaderBoardPosition;
+        GrantStartCards();
+    }
     AddSaturating(user.launchCount, 1);
     user.Save();
 }

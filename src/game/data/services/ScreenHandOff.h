@@ -25,6 +25,8 @@ struct ScreenHandOff {
     std::vector<const TankUpgradeRecord*> EnemyTankUpgradeRecordsDataList;
     /// The rank before it, or -1 once a change of rank has been shown.
     int OldRank = -1;
+    /// What the ranks that it reached for the first time granted.
+    RankGrant RankUpGrant;
     bool NewTrophy = false;
     bool LastWinnerState = false;
     bool IsNewLevel = false;

@@ -39,6 +39,15 @@ struct Price {
     bool operator==(const Price&) const = default;
 };
 
+/// What reaching ranks for the first time granted.
+struct RankGrant {
+    int coins = 0;
+    int gems = 0;
+    int skillPoints = 0;
+
+    bool operator==(const RankGrant&) const = default;
+};
+
 // The reasons for a change of balance or inventory. They reach the analytics events by name and nothing else.
 
 enum class IncomeMoneyReasons {

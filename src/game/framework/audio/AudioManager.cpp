@@ -39,8 +39,29 @@ void AudioManager::Describe(Fields& fields) {
 void AudioManager::OnCreate() {
     if (Instance) return SetEnabled(false);
     DIBehaviour::OnCreate();
+    // The volumes start from the mixer's snapshot, whatever a manager before this one left; full volume follows.
+    Mixer& mixer = Use<Mixer>();
+    if (!Preloader::loadFromPreloader()) {
+        mixer.ResetParameter("MasterVolume");
+        Run(RaiseMasterVolume());
+    }
+    mixer.ResetParameter("MusicVolume");
+    mixer.ResetParameter("SFXVolume");
     Instance = this;
-    if (!Preloader::loadFromPreloader()) SetMasterVolume(1);
+}
+
+void AudioManager::OnStart() {
+    if (Instance != this) return;
+    Run(RaiseMusicAndSFXVolume());
+}
+
+Routine AudioManager::RaiseMasterVolume() {
+    co_await Seconds(1);
+    SetMasterVolume(1);
+}
+
+Routine AudioManager::RaiseMusicAndSFXVolume() {
+    co_await NextFrame();
     SetMusicVolume(1);
     SetSFXVolume(1);
 }

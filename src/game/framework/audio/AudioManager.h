@@ -33,7 +33,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
+    Routine RaiseMasterVolume();
+    Routine RaiseMusicAndSFXVolume();
 
     MusicType CurrentMusicType() const;
     void PlayRandomTrack();

@@ -13,6 +13,10 @@ void DialogsRemover::onAppInitialized() {
     subscribe(NotificationType::CloseAllDialogsInMainMenu, [this] {
         CloseAllExcept({ViewName::MainMenuPanel, ViewName::TopPanel, ViewName::LoadingScreen});
     });
+    // The result screen ends the match: what the battle had open (options, spawn choice, an alert) goes with it.
+    subscribe(NotificationType::ShowGameResult, [this] {
+        CloseAllExcept({ViewName::ResultScreen, ViewName::LoadingScreen});
+    });
 }
 
 void DialogsRemover::OnDestroy() {

@@ -5,7 +5,8 @@
 
 namespace QuorvalDI {
 
-/// Makes views leave with the scene in which they were opened. The lobby and every arena hold one.
+/// Makes views leave with the scene in which they were opened, and an arena's leave as its match ends. The lobby and
+/// every arena hold one.
 class DialogsRemover : public DIBehaviour {
 private:
     /// Ahead of the behaviours that open a view as they are created.

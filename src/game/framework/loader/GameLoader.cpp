@@ -1,11 +1,14 @@
 #include "game/framework/loader/GameLoader.h"
 
+#include "engine/canvas/PointerRouter.h"
+#include "engine/core/Files.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Permissions.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Runtime.h"
+#include "game/data/IDatabaseManagers.h"
 #include "game/data/locale/ILocaleService.h"
-#include "game/data/services/IDatabaseService.h"
 #include "game/data/services/IOffersService.h"
 #include "game/data/services/IPlayerDataService.h"
 #include "game/framework/dialogs/Dialogs.h"
@@ -37,6 +40,14 @@ Routine ObtainStoragePermission() {
     while (!permissions.IsGranted(StoragePermission)) co_await NextFrame();
 }
 
+/// A finger on a dense screen travels more pixels for the same move, so the threshold grows with the density; it never
+/// shrinks.
+void ScaleDragThreshold() {
+    PointerRouter& pointers = Use<PointerRouter>();
+    const float threshold = pointers.DragThreshold();
+    pointers.SetDragThreshold(std::max(threshold, std::floor(threshold * Use<Window>().DotsPerInch() / 160)));
+}
+
 }  // namespace
 
 void GameLoader::Describe(Fields& fields) {
@@ -65,14 +76,15 @@ Routine GameLoader::load_co() {
 }
 
 Routine GameLoader::startUp_co() {
-    Reach(0);
+    Report(0);
     co_await ObtainStoragePermission();
+    ScaleDragThreshold();
 
-    Reach(10);
+    Report(10);
     co_await LoadDatabases();
-    if (const auto error = _databaseService->LoadError()) co_return ShowDatabaseAlert(*error);
+    if (const auto error = IDatabaseManagers::Get().LoadError()) co_return ShowDatabaseAlert(*error);
 
-    Reach(40);
+    Report(40);
     co_await LogIn();
 
     Reach(45);
@@ -100,9 +112,11 @@ Routine GameLoader::startUp_co() {
 }
 
 Routine GameLoader::LoadDatabases() {
-    _databaseService->Load(*this);
-    while (!_databaseService->IsLoaded() && !_databaseService->LoadError()) {
-        _loadingLogo->SetLoadingProgress(Lerp(0.1f, 0.4f, _databaseService->LoadingProgress()));
+    const IDatabaseManagers& databases = IDatabaseManagers::Get();
+    databases.Init(*this);
+    while (!databases.WasInited() && !databases.LoadError()) {
+        const float both = (databases.GameLoadingProgress() + databases.UserLoadingProgress()) / 2;
+        _loadingLogo->SetLoadingProgress(Lerp(0.1f, 0.4f, both));
         co_await NextFrame();
     }
 }
@@ -156,7 +170,7 @@ Routine GameLoader::EnterTutorial() {
 
 Routine GameLoader::EnterLobby() {
     const auto loading = Scenes::LoadGradually(ZandorSceneManager::LobbyScene);
-    Reach(66);
+    Report(66);
     while (!loading->done) {
         _loadingLogo->SetLoadingProgress(Lerp(0.65f, 0.95f, loading->progress));
         co_await NextFrame();
@@ -167,6 +181,10 @@ Routine GameLoader::EnterLobby() {
 
 void GameLoader::Reach(int step) {
     _loadingLogo->SetLoadingProgress(static_cast<float>(step) / 100);
+    Report(step);
+}
+
+void GameLoader::Report(int step) {
     _analyticsService->GameLoader(step);
 }
 
@@ -201,7 +219,10 @@ void GameLoader::OnVersionUpdateResult() {
 
 void GameLoader::ShowDatabaseAlert(const std::string& error) {
     Log::Error("The start-up has stopped: {}", error);
-    ShowAlert("ids_load_error_title", "ids_load_error_message", "ids_ok", &Runtime::Quit);
+    // A full or read-only disk stops the load as surely as damage does, and the player can do something about it.
+    const bool writable = Files::CanWriteIn(Runtime::Options().dataFolder);
+    ShowAlert("ids_load_error_title", writable ? "ids_load_error_message" : "ids_load_write_error_message", "ids_ok",
+              &Runtime::Quit);
 }
 
 void GameLoader::ShowAlert(std::string_view title, std::string_view body, std::string_view button,

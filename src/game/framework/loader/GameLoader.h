@@ -7,7 +7,6 @@ namespace Quorval {
 class IAdvertisementService;
 class IAnalyticsService;
 class IBackendService;
-class IDatabaseService;
 class ILocaleService;
 class IOffersService;
 class IPlayerDataService;
@@ -41,6 +40,8 @@ private:
     bool IsVersionAccepted() const;
     /// Sets the bar to that many per cent and reports the step.
     void Reach(int step);
+    /// Reports the step and leaves the bar where it is.
+    void Report(int step);
 
     void ShowConnectionAlert();
     void CloseConnectionAlert();
@@ -57,7 +58,6 @@ private:
     Inject<Quorval::ILocaleService> _localeService{this};
     Inject<Quorval::IBackendService> _backendService{this};
     Inject<Quorval::IOffersService> _offersService{this};
-    Inject<Quorval::IDatabaseService> _databaseService{this};
     Inject<Quorval::IPlayerDataService> _playerDataService{this};
     Inject<Quorval::IAdvertisementService> _advertisementService{this};
     Inject<ApplicationSettings> _applicationSettings{this};

@@ -17,6 +17,8 @@ public:
     void Describe(Fields& fields) override;
 
     void SetLoadingProgress(float progress) { _loadingProgress = Clamp01(progress); }
+    /// What the bar fills towards.
+    float LoadingProgress() const { return _loadingProgress; }
     /// To be awaited: ends when the bar has caught up.
     Wait WaitForProgress();
     Tween FadeIn() { return Fade(true); }

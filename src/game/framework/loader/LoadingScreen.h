@@ -13,6 +13,9 @@ private:
     void SetDialogData() override;
 
     Ref<Object> noWiFi;
+    /// The words, which leave at once as the screen starts to fade, so that they never show through those of the view
+    /// below: the fade is one of pictures.
+    std::vector<Ref<Object>> words;
 };
 
 }  // namespace QuorvalDI

@@ -20,13 +20,19 @@ std::shared_ptr<Net::BackendApi> OpenEmbeddedBackend() {
     const std::filesystem::path folder = Runtime::Options().dataFolder / "backend";
     const auto settings = Net::BackendSettings::Load(folder, std::string(Version()));
     try {
-        return std::make_shared<Net::BackendApi>(folder, settings);
-    } catch (const Sqlite::Error& error) {
-        if (!error.IsCorruption()) throw;
-        // It holds only a name and a rating, which the lobby reports again.
-        Log::Warning("The local backend's database is damaged and is set aside: {}", error.what());
-        std::filesystem::rename(folder / "backend.db", folder / "backend.db.damaged");
-        return std::make_shared<Net::BackendApi>(folder, settings);
+        try {
+            return std::make_shared<Net::BackendApi>(folder, settings);
+        } catch (const Sqlite::Error& error) {
+            if (!error.IsCorruption()) throw;
+            // It holds only a name and a rating, which the lobby reports again.
+            Log::Warning("The local backend's database is damaged and is set aside: {}", error.what());
+            Files::SetAside(folder / "backend.db");
+            return std::make_shared<Net::BackendApi>(folder, settings);
+        }
+    } catch (const std::runtime_error& error) {
+        // Such as a full disk: the game goes on offline, and its start-up tells the player why.
+        Log::Error("The local backend cannot be opened: {}", error.what());
+        return nullptr;
     }
 }
 
@@ -48,11 +54,26 @@ Net::BackendClient& BackendConnection::Client() {
 std::string BackendConnection::DeviceId() {
     const std::filesystem::path file = Runtime::Options().dataFolder / "device-id";
     std::string fresh = Net::Secrets::RandomToken();
-    // Whatever follows the digits is ignored, such as the line end that an editor adds.
-    std::string kept = Files::Read(file).value_or("").substr(0, fresh.size());
-    const bool intact =
-        std::ranges::count_if(kept, [](unsigned char c) { return std::isxdigit(c); }) == std::ssize(fresh);
-    if (intact) return kept;
+    std::error_code missing;
+    if (std::filesystem::symlink_status(file, missing).type() != std::filesystem::file_type::not_found) {
+        // Whatever follows the digits is ignored, such as the line end that an editor adds.
+        std::string kept = Files::Read(file).value_or("").substr(0, fresh.size());
+        const bool intact =
+            std::ranges::count_if(kept, [](unsigned char c) { return std::isxdigit(c); }) == std::ssize(fresh);
+        if (intact) return kept;
+        // Whoever has the old id has the account, so the file is kept for the player to mend.
+        try {
+            const std::filesystem::path aside = Files::SetAside(file);
+            Log::Warning(
+                "The device id is damaged and was set aside as {}. This installation now plays on a new "
+                "account; a mended id put back in {} brings the old one back.",
+                aside.string(), file.string());
+        } catch (const std::exception& failure) {
+            Log::Error("The device id is damaged and cannot be set aside, so this run plays on a new account: {}",
+                       failure.what());
+            return fresh;
+        }
+    }
     Files::WriteAtomically(file, fresh);
     return fresh;
 }

@@ -109,6 +109,13 @@ TEST(TankPower, CountsTheWholeMagazineAndOnlyDamageAgainstItsOwnClass) {
     const std::vector<SkillParam> skills{{SkillType::IncDamage, 10, 0}, {SkillType::IncDamageToLight, 0, 0.5f}};
     EXPECT_EQ(CalcTankPower(level, weapon, TankTypes::MBT, skills), 333);
     EXPECT_EQ(CalcTankPower(level, weapon, TankTypes::Light, skills), 500);
+
+    // A gun that aims in no time: with skills the aim still takes a hundredth of a second, alone it takes none.
+    weapon.maxCapacity = 1;
+    weapon.reloadTime = 0.09f;
+    weapon.spreadDownDuration = 0;
+    EXPECT_EQ(CalcTankPower(level, weapon, TankTypes::MBT, {}), 9000);
+    EXPECT_EQ(CalcTankPower(level, weapon, TankTypes::MBT, {}, AimTimeFloor::None), 10000);
 }
 
 TEST(Skill, ValuesAreRoundedAndShown) {

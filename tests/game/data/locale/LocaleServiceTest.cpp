@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/Resources.h"
 #include "game/data/locale/ILocaleService.h"
+#include "game/data/locale/LocalizedItem.h"
 #include "game/data/locale/SystemLanguage.h"
 #include "tests/game/data/gamedb/GameTablesTest.h"
 
@@ -34,6 +35,11 @@ TEST_F(Locale, TextsOnScreenFollowTheLanguage) {
     const Ref<Text> once = Make(R"({"Text": {}, "LocaleItem": {"LocaleId": "ids_no"}})").Get<Text>();
     const Ref<Text> bound = Make(R"({"Text": {}})").Get<Text>();
     const Ref<Text> gone = Make(R"({"Text": {}})").Get<Text>();
+    const Ref<Text> overwritten = Make(R"({"Text": {"text": "ids_yes"}})").Get<Text>();
+    overwritten->Set("mine");
+    // A layout's key is followed the same way as a `LocalizedItem` of its own.
+    ASSERT_TRUE(inLayout->Self().Get<LocalizedItem>());
+    EXPECT_EQ(inLayout->Self().Get<LocalizedItem>()->StringId, "ids_yes");
     int callsOfGone = 0;
     locale().AddLoacalizedFieldAction(*bound, [] { return "replaced"; });
     locale().AddLoacalizedFieldAction(*bound, [] { return locale().GetString("ids_yes") + "!"; });
@@ -45,6 +51,7 @@ TEST_F(Locale, TextsOnScreenFollowTheLanguage) {
     Step();
     locale().SetLanguage("German");
     EXPECT_EQ(shown(), "JaNeinNoJa!");
+    EXPECT_EQ(overwritten->Get(), "mine");
     EXPECT_EQ(callsOfGone, 1);
     Restart();
     EXPECT_EQ(locale().CurrentLanguage(), "German");

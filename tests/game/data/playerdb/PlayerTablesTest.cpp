@@ -96,7 +96,10 @@ TEST_F(PlayerTablesTest, AMissionPaysOnlyWhenFinishedAndTheNextWaitsForMidnight)
     };
     playUntilComplete();
     EXPECT_TRUE(Missions().IsMissionActiveByGroup(Daily));
+    // It closes a frame later, and is still open at the closing instant itself.
     Step();
+    EXPECT_TRUE(Missions().IsMissionActiveByGroup(Daily));
+    Skip(TimeSpan::FromSeconds(1));
     EXPECT_FALSE(Missions().IsMissionActiveByGroup(Daily));
     EXPECT_GT(Missions().TakeRewardIdChest(Daily), 0);
     EXPECT_EQ(Missions().Count(), 1);

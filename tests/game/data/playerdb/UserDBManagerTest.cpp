@@ -39,10 +39,13 @@ TEST_F(UserDBManagerTest, AFirstStartEquipsThePlayerAndASecondGrantsNothing) {
     user().RemoveCoins(1, OutcomeMoneyReasons::None);
     user().GetKeysFromBank(1, reminders());
     const int cards = inventory().GetItemCount(StartTank().idItem);
+    // Place 0 is first place: a player who once was first stays first.
+    profile().Change([] { profile().maxLeaderBoardPosition = 0; });
     Restart();
 
     EXPECT_EQ(service().PlayerName(), name);
     EXPECT_EQ(profile().launchCount, 2);
+    EXPECT_EQ(profile().maxLeaderBoardPosition, 0);
     EXPECT_EQ(service().Coins(), settings().startCoins - 1);
     EXPECT_EQ(profile().keysInBankCount, settings().maxKeyInBankCount - 1);
     EXPECT_EQ(inventory().GetItemCount(StartTank().idItem), cards);

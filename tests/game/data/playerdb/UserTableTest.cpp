@@ -78,17 +78,36 @@ TEST_F(UserTableTest, RatingMovesTheRankButNeverTakesBackSlotsOrRewards) {
         return profile().winLoseCount;
     };
 
+    // Each rank passed on the way pays once, and a rank won back pays nothing.
+    RankGrant paid;
+    for (int reached = profile().playerLevel + 1; reached <= rank.id; ++reached) {
+        const PlayerLevelRecord& level = *DBManager::playerLevelTable().GetRecordById(reached);
+        paid = {paid.coins + level.addCoins, paid.gems + level.addGems, paid.skillPoints + level.addSkillPoints};
+    }
+    ASSERT_GT(paid.coins, 0);
+    const UserRecord before = profile();
     EXPECT_EQ(streakAfter(rank.raiting - profile().playerExp), 1);
     EXPECT_EQ(profile().playerLevel, rank.id);
+    EXPECT_EQ(service().RankUpGrant, paid);
+    const RankGrant gained{profile().coins - before.coins, profile().gems - before.gems,
+                           profile().skillPoints - before.skillPoints};
+    EXPECT_EQ(gained, paid);
     EXPECT_EQ(streakAfter(-Most), -1);
     EXPECT_EQ(streakAfter(-1), -2);
     EXPECT_EQ(profile().playerExp, 0);
     EXPECT_LT(profile().playerLevel, rank.id);
     EXPECT_EQ(streakAfter(1), 1);
     EXPECT_EQ(streakAfter(1), 2);
+    EXPECT_EQ(service().RankUpGrant, RankGrant{});
+    const int coins = profile().coins;
+    user().AddExp(rank.raiting - profile().playerExp, true);
+    EXPECT_EQ(profile().playerLevel, rank.id);
+    user().AddExp(-rank.raiting, false);
+    EXPECT_EQ(profile().coins, coins);
+    EXPECT_EQ(service().RankUpGrant, RankGrant{});
 
     Restart();
-    EXPECT_EQ(profile().winCount, 3);
+    EXPECT_EQ(profile().winCount, 4);
     EXPECT_EQ(profile().maxPlayerRaiting, rank.raiting);
     EXPECT_EQ(profile().tankSlotCount, rank.tankSlotCount);
 

@@ -1,4 +1,5 @@
 #include "engine/audio/Mixer.h"
+#include "engine/core/TypeName.h"
 #include "game/data/playerdb/UserMissionTable.h"
 #include "game/data/playerdb/UserMissionTargetTable.h"
 #include "game/data/services/GameOptionsService.h"
@@ -10,6 +11,16 @@ namespace Quorval {
 namespace {
 
 using PlayerServicesTest = ProfileTest;
+
+TEST_F(PlayerServicesTest, TheGameHasItsSeventeenServicesInOrder) {
+    std::vector<std::string_view> names;
+    for (const Service* service : App::GetAllServices()) names.push_back(TypeName(typeid(*service)));
+    EXPECT_EQ(names, (std::vector<std::string_view>{
+                         "LocalNotificationService", "AdvertisementService", "PlayerDataService", "DBDataService",
+                         "GameOptionsService", "OffersService", "LocaleService", "ConnectionService",
+                         "ZandorMultiplayerService", "AnalyticsService", "GameService", "BackendService",
+                         "TutorialService", "LevelLoaderService", "DialogsService", "SoundService", "MusicService"}));
+}
 
 TEST_F(PlayerServicesTest, AShortageOpensTheShopWhereItCanBeMadeUp) {
     std::vector<InstantShopTab> tabs;

@@ -2,7 +2,6 @@
 
 #include "engine/core/HttpClient.h"
 #include "engine/core/Log.h"
-#include "engine/device/Desktop.h"
 #include "engine/device/SignIn.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/WhileAlive.h"
@@ -12,6 +11,7 @@
 #include "game/data/services/IGameOptionsService.h"
 #include "game/framework/settings/ApplicationSettings.h"
 #include "game/online/backend/IBackendService.h"
+#include "game/ui/shared/Links.h"
 
 namespace Quorval {
 
@@ -153,7 +153,7 @@ void GameOptionsDialog::ContactUs() {
     const std::string link =
         fmt::format("mailto:{}?subject={}&body={}", address, UrlEscape(subject), UrlEscape(EmailBody));
     Log::Info("ContactUs {}", link);
-    Use<Desktop>().OpenUrl(link);
+    OpenLink(link);
 }
 
 }  // namespace Quorval

@@ -1,10 +1,10 @@
 #include "game/ui/lobby/options/RateUsDialog.h"
 
-#include "engine/device/Desktop.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Runtime.h"
 #include "game/framework/settings/ApplicationSettings.h"
 #include "game/ui/lobby/battletab/RateUsSchedule.h"
+#include "game/ui/shared/Links.h"
 
 namespace Quorval {
 
@@ -42,7 +42,7 @@ void RateUsDialog::Rate() {
     prefs.SetInt(KeyRate, _selectedStar);
     prefs.SetString(KeyApp, application.appVersion);
     if (_selectedStar >= StarsForStorePage) {
-        Use<Desktop>().OpenUrl(application.storePageUrl);
+        OpenLink(application.storePageUrl);
     } else {
         prefs.SetInt(RateUsSchedule::Rated, 1);
     }

@@ -22,6 +22,9 @@ private:
     void onAppInitialized() override;
     void ShowNewRank();
     void ShowUnlocks();
+    void ShowGrant();
+    /// Into the top bar's counters.
+    void FlyGrant() const;
 
     Inject<IPlayerDataService> _playerDataService{this};
     Ref<Image> _light;
@@ -33,6 +36,11 @@ private:
     Ref<Group> animRankNameField;
     Ref<Group> animRankRatingField;
     Ref<RankUnlocks> _unlocks;
+    /// What the new ranks paid, each hidden when it is nothing.
+    Ref<Group> _grantField;
+    Ref<Text> _grantCoins;
+    Ref<Text> _grantGems;
+    Ref<Text> _grantSkillPoints;
     float _fadeDuration = 0.8f;
 };
 
