@@ -1,8 +1,9 @@
 # fuzz-codec, fuzz-filter and fuzz-hub. They need clang, so they have a build of their own: the "fuzz" preset.
 
 add_compile_options(-fsanitize=fuzzer-no-link)
-quorval_library(fuzzed FOLDERS src/net/rooms src/engine/core/Log.cpp tests/fuzz/FuzzTargets.cpp
-    PUBLIC fmt::fmt PRIVATE spdlog::spdlog PkgConfig::ENET Threads::Threads)
+quorval_library(fuzzed FOLDERS src/net/rooms src/engine/core/Log.cpp src/engine/core/ShownText.cpp
+    src/engine/core/StackTrace.cpp tests/fuzz/FuzzTargets.cpp
+    PUBLIC fmt::fmt PRIVATE spdlog::spdlog PkgConfig::ENET PkgConfig::ICU backward Threads::Threads)
 
 foreach(target Codec Filter Hub)
     string(TOLOWER fuzz-${target} program)

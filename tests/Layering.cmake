@@ -18,6 +18,7 @@ set(rules
     "src#<AL/#engine/audio/"
     "src#<thai/#engine/canvas/text/"
     "src#<enet/#net/rooms/"
+    "src#<unicode/#engine/core/ShownText\\.cpp$"
     "src#<httplib#^src/(engine/core|net/backend)/"
     "src#<(backward\\.hpp|elfutils/)#^src/engine/core/StackTrace\\.cpp$"
     "src#<microhttpd#^src/net/backend/"

@@ -252,12 +252,12 @@ public:
         }
     }
 
-    /// Takes the master's place, breaks every property of the room in turn and makes the master's calls, then puts
-    /// the room back and leaves, so that the master's place falls to the first of the real clients again.
-    void ActAsMaster(Player& player) {
+    /// Claims the master's place, which the hub refuses while the master plays, and does what only a master may do
+    /// all the same: breaks every property of the room in turn and makes the master's calls. Then it leaves.
+    void PoseAsMaster(Player& player) {
         EXPECT_TRUE(client.ClaimMaster());
-        Await(
-            player, [&] { return client.IsMaster(); }, "the hostile peer to be master");
+        Frames(player, 10);
+        EXPECT_FALSE(client.IsMaster());
         const Net::Properties kept = client.CurrentRoom().properties;
         for (const Net::Value& junk : Net::Array{INT_MIN, INT_MAX, -1, -Huge, "x", Net::Array{}}) {
             Net::Properties changes;
@@ -351,7 +351,7 @@ TEST_F(HostilePeerMatch, TheOthersPlayOnThroughEveryCallPropertySpawnAndStateInE
         hostile.StreamEverything(player, objects);
         for (const int viewId : objects) hostile.client.DespawnObject(viewId);
         hostile.Frames(player, 3);
-        hostile.ActAsMaster(player);
+        hostile.PoseAsMaster(player);
         player.Await([] { return !Use<Network>().IsMaster() && Use<Network>().HasOtherPlayers(); },
                      "the host as master");
         player.Say("hostile peer gone");

@@ -8,7 +8,7 @@ game_packages=(
     libsdl2-dev libsdl2-image-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     libfreetype-dev libfontconfig-dev libthai-dev libthai-data fonts-play fonts-noto-core
     libbullet-dev librecast-dev libopenal-dev libenet-dev libcpp-httplib-dev libmicrohttpd-dev libssl-dev libsqlite3-dev
-    libsodium-dev
+    libsodium-dev libicu-dev
     libglm-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libimgui-dev libstb-dev
     libgtest-dev libgmock-dev xdg-utils libnotify-bin libbackward-cpp-dev libdw-dev
 )

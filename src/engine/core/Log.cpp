@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/ShownText.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -41,6 +43,8 @@ spdlog::level::level_enum Translate(Level level) {
 
 void Write(Level level, std::string text) {
     StackTrace stack = StackTrace::Here();
+    // Much of what is logged was written by someone else, who must not be able to forge a line or hide what it sent.
+    text = ShownText::Escaped(text);
     State& state = TheState();
     const std::lock_guard lock{state.mutex};
     state.logger.log(Translate(level), spdlog::string_view_t{text});

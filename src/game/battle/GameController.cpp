@@ -29,7 +29,6 @@ void GameController::DescribeRpcs(RpcTable& rpcs) {
     rpcs.Add("SetGamePhaseRPC", &GameController::SetGamePhaseRPC, RpcRule::FromMaster);
     rpcs.Add("PingMasterClientRPC", &GameController::PingMasterClientRPC);
     rpcs.Add("ResponseMasterClientRPC", &GameController::ResponseMasterClientRPC, RpcRule::FromMaster);
-    rpcs.Add("TakeOverMasterClientRPC", &GameController::TakeOverMasterClientRPC, RpcRule::FromMaster);
 }
 
 void GameController::onAppInitialized() {
@@ -87,15 +86,9 @@ bool GameController::HandOverToSurvivor() {
     const Ref<BaseGameMode> mode = _gameService->GetGameMode();
     if (!mode) return false;
     for (const Net::Player& player : Use<Network>().OtherPlayers()) {
-        if (!mode->IsPlayerPresent(mode->GetGameInfoById(player.id))) continue;
-        Rpc(&GameController::TakeOverMasterClientRPC, player);
-        return true;
+        if (mode->IsPlayerPresent(mode->GetGameInfoById(player.id))) return Use<Network>().HandOverMaster(player.id);
     }
     return false;
-}
-
-void GameController::TakeOverMasterClientRPC() {
-    Use<Network>().ClaimMaster();
 }
 
 void GameController::OnMasterChanged(const Net::Player&) {

@@ -40,7 +40,6 @@ private:
     void SetGamePhaseRPC(GamePhase newGamePhase, int param, GameEndTypes endType);
     void PingMasterClientRPC();
     void ResponseMasterClientRPC() { _masterClientPingCount = 0; }
-    void TakeOverMasterClientRPC();
 
     void PublishPhase();
     bool HandOverToSurvivor();

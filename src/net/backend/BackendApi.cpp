@@ -7,6 +7,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/ShownText.h"
 #include "net/backend/ProbePages.h"
 #include "net/backend/Secrets.h"
 
@@ -171,7 +172,10 @@ void BackendApi::Update(std::string_view path, AccountId account, const json& bo
         RequireRating(body.at("statistic").get<std::string>());
         store.SetRating(account, ReadInteger(body, "value", INT_MIN, INT_MAX));
     } else if (path == BackendPath::UpdateDisplayName) {
-        store.SetDisplayName(account, ReadText(body, "displayName", 1, MaxNameBytes));
+        const std::string name = ReadText(body, "displayName", 1, MaxNameBytes);
+        if (!Engine::ShownText::IsFitName(name))
+            throw Refusal(BadRequest, "displayName holds characters that a name may not show");
+        store.SetDisplayName(account, name);
     } else if (path == BackendPath::UpdateAvatarUrl) {
         const std::string url = ReadText(body, "avatarUrl", 0, MaxUrlBytes);
         if (!url.empty() && !Engine::IsWebAddress(url)) throw Refusal(BadRequest, "avatarUrl is not a web address");

@@ -7,7 +7,8 @@ namespace Net {
 /// Stands where a player id is expected: nobody, or the room itself as the owner of an object.
 inline constexpr int NoPlayer = 0;
 
-/// One member of a room. Ids rise from 1 in the order of joining and are never reused within a room.
+/// One member of a room. Ids rise from 1 in the order of joining. Only a room that has given out every id there is
+/// gives one again, the lowest that is free, so that it stays open for as long as it has seats.
 struct Player {
     int id = NoPlayer;
     std::string nickName;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/ShownText.h"
 #include "engine/core/Sqlite.h"
 #include "engine/core/Utf8.h"
 
@@ -49,6 +50,32 @@ TEST(Utf8, WorksOnWholeCharacters) {
     EXPECT_EQ(Utf8::ToUpper("танк çü ไทย"), "ТАНК ÇÜ ไทย");
     EXPECT_EQ(Utf8::Truncate("жук🙂!", 4), "жук🙂");
     for (const char* bad : {"\xC0\x80", "\xE2\x82", "\xED\xA0\x80", "\xFF"}) EXPECT_FALSE(Utf8::IsValid(bad));
+}
+
+TEST(ShownText, NamesMayBeInAnyScriptButHoldNothingThatBreaksHidesOrTurnsText) {
+    for (const std::string_view name : {"", "Ada Lovelace", "Jürgen", "Дмитрий", "สมชาย", "Çağrı", "João", "Ñandú"})
+        EXPECT_TRUE(ShownText::IsFitName(name)) << name;
+    const std::string_view unfit[] = {
+        "two\nlines",
+        std::string_view("a\0b", 3),
+        "tab\t",
+        "\xFF",
+        "\xC0\xAF",         // overlong
+        "\xED\xA0\x80",     // a surrogate
+        "Ann\xC2\x85",      // next line
+        "nnA\xE2\x80\xAE",  // right-to-left override
+        "A\xE2\x80\x8Bnn",  // zero-width space
+        "\xEF\xBB\xBF"
+        "Ann",           // byte order mark
+        "\xE3\x85\xA4",  // a filler that shows nothing
+        "\xEE\x80\x80",  // private use
+    };
+    for (const std::string_view name : unfit) EXPECT_FALSE(ShownText::IsFitName(name)) << name;
+
+    EXPECT_EQ(ShownText::Escaped("Peer 1 is 'สมชาย'"), "Peer 1 is 'สมชาย'");
+    EXPECT_EQ(ShownText::Escaped("a\nb\xFF\xE2\x80\xAE"
+                                 "c"),
+              "a\\nb\\xFF\\u{202E}c");
 }
 
 TEST(Json, RefusesBottomlessNesting) {

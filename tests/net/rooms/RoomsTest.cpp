@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <list>
 
 #include "engine/core/Log.h"
@@ -80,6 +81,18 @@ protected:
         rogue.Send(Wire::JoinRoom{"room"});
         Settled(players.front());
         return rogue;
+    }
+
+    /// Sends what `next` makes until the hub refuses one, which shows that the sender's share is full. Returns how
+    /// many were kept.
+    int FillShare(Rogue& rogue, const std::function<Wire::Request(int)>& next) {
+        Engine::Log::ClearCaptured();
+        int sent = 0;
+        while (Engine::Log::Captured().empty()) {
+            for (int batch = 0; batch < 50; ++batch) rogue.Send(next(sent++));
+            Run(0.05);
+        }
+        return sent - static_cast<int>(Engine::Log::Captured().size());
     }
 
     const double start = 200.0 * 24 * 3600;
@@ -163,11 +176,11 @@ TEST_F(Rooms, ASearchFillsTheOldestRoomThatFits) {
 TEST_F(Rooms, ABatchOfPropertiesIsOneUpdateWhichItsWriterReadsAtOnce) {
     TestPlayer& master = Host();
     TestPlayer& guest = Connect();
-    guest.client.SetNickName("Ada");
+    guest.client.SetNickName("Ada\nLovelace");
     guest.client.SetPlayerProperties({{"rating", 1500}});
     guest.client.JoinRoom("room");
     Settled(guest);
-    EXPECT_EQ(master.client.FindPlayer(2)->nickName, "Ada");
+    EXPECT_EQ(master.client.FindPlayer(2)->nickName, "Ada\\nLovelace");
     EXPECT_EQ(master.client.FindPlayer(2)->properties.Get<int>("rating"), 1500);
 
     master.client.SetRoomProperties({{"phase", 4}, {"token", ""}});
@@ -259,11 +272,47 @@ TEST_F(Rooms, TheRoomsObjectsPassToTheNextMasterAndTheLeaversOwnGo) {
     EXPECT_THAT(third.states[bot], testing::Not(IsEmpty()));
 }
 
-TEST_F(Rooms, OneOfTwoClaimantsReplacesTheMasterAndCanSendItAway) {
+TEST_F(Rooms, AMasterThatStillAnswersKeepsItsPlace) {
+    TestPlayer& master = Host();
+    TestPlayer& claimant = Guest();
+    master.streamedViewId = master.SpawnOwn("Tank");
+    Run();
+    claimant.Heard();
+    Engine::Log::ClearCaptured();
+    for (const double silence : {0.0, HubSettings().masterSilenceSeconds - 1}) {
+        master.client.Call(Target::Others, PlacedView, "Answer", {});
+        Run(0.1);
+        master.frozen = true;
+        Run(silence);
+        master.frozen = false;
+        EXPECT_TRUE(claimant.client.ClaimMaster());
+        Run();
+    }
+    EXPECT_TRUE(master.client.IsMaster());
+    EXPECT_THAT(claimant.Heard(), ElementsAre("Answer from 1", "Answer from 1"));
+    ASSERT_EQ(Engine::Log::Captured().size(), 2u);
+    EXPECT_THAT(Engine::Log::Captured()[0].text,
+                testing::HasSubstr("claimed to be master while the master still speaks"));
+
+    // One that only streams and pings the hub's clock answers nobody.
+    Run(HubSettings().masterSilenceSeconds);
+    claimant.client.ClaimMaster();
+    Run();
+    EXPECT_TRUE(claimant.client.IsMaster());
+
+    // A master may give its place away at any time.
+    EXPECT_TRUE(claimant.client.HandOverMaster(1));
+    Run();
+    EXPECT_TRUE(master.client.IsMaster());
+    EXPECT_THAT(claimant.Heard(), Contains("master 1"));
+}
+
+TEST_F(Rooms, OneOfTwoClaimantsReplacesASilentMasterAndCanSendItAway) {
     TestPlayer& old = Host({.name = "room", .maxPlayers = 3, .properties = {{"phase", 1}}});
     TestPlayer& second = Guest();
     TestPlayer& third = Guest();
-    old.client.SetQueueRunning(false);
+    old.frozen = true;
+    Run(HubSettings().masterSilenceSeconds);
     second.client.ClaimMaster();
     third.client.ClaimMaster();
     Run();
@@ -271,6 +320,8 @@ TEST_F(Rooms, OneOfTwoClaimantsReplacesTheMasterAndCanSendItAway) {
     EXPECT_THAT(third.Heard(), ElementsAre(fmt::format("master {}", masterId)));
 
     // What the old master does before it hears the news is undone.
+    old.client.SetQueueRunning(false);
+    old.frozen = false;
     old.client.SetRoomProperties({{"phase", 2}});
     old.SpawnForRoom("Bot");
     old.client.SetQueueRunning(true);
@@ -317,12 +368,16 @@ TEST_F(Rooms, APeerCanNeitherPoseAsAnotherNorTouchWhatIsNotItsOwn) {
         Wire::Hello{},
         Wire::CreateRoom{{.name = "second"}},
         Wire::Kick{1},
+        Wire::HandOver{3},
         Wire::RoomUpdate{},
         Wire::Despawn{tank},
         Wire::Despawn{PlacedView},
         Wire::Call{.viewId = tank, .name = "Hit", .arguments = Pack(std::numeric_limits<float>::infinity())},
         Wire::Call{.viewId = tank, .name = "Huge", .arguments = Array(9, std::string(1000, 'x'))},
         Wire::Call{.viewId = tank, .name = "two\nlines"},
+        Wire::PlayerUpdate{.nickName = "two\nlines"},
+        Wire::PlayerUpdate{.nickName = "Ann\xE2\x80\xAE"},
+        Wire::PlayerUpdate{.changes = {{"T\xC2\x85", 1}}},
         Wire::PlayerUpdate{.changes = {{"a", std::string(1024, 'x')}, {"b", std::string(1024, 'x')}}},
         Spawn{tank + 1, 3, "Tank"},
         Spawn{ownId, 1, "Tank"},
@@ -343,16 +398,118 @@ TEST_F(Rooms, APeerCanNeitherPoseAsAnotherNorTouchWhatIsNotItsOwn) {
 TEST_F(Rooms, AHoarderUsesUpOnlyItsOwnShareAndAFlooderIsDropped) {
     TestPlayer& master = Host();
     Rogue rogue = RogueInRoom();
-    const int share = static_cast<int>(HubSettings().maxKeptPerOwner);
-    for (int i = 0; i < share + 2; ++i) rogue.Send(Spawn{2 * ViewIdsPerBlock + i, 2, "Junk"});
+    const int kept = FillShare(rogue, [](int i) { return Spawn{2 * ViewIdsPerBlock + i, 2, "Junk"}; });
     master.SpawnOwn("Tank");
-    EXPECT_EQ(std::ssize(Guest().objects), share + 1);
+    EXPECT_EQ(std::ssize(Guest().objects), kept + 1);
 
     for (int i = 0; i < 2000; ++i)
         rogue.Send(Wire::Call{.viewId = PlacedView, .arguments = Pack(std::string(1000, 'x'))});
     Run();
     EXPECT_THAT(master.Heard(), Contains("2 left"));
     EXPECT_EQ(master.objects.size(), 1u);
+}
+
+TEST_F(Rooms, AFullRoomOfHoardersLeavesAtOnce) {
+    // Each fills its share with the smallest calls there are, all on one view; the room then empties in one go.
+    std::vector<Rogue> hoarders;
+    for (int i = 0; i < Wire::MaxRoomPlayers; ++i) {
+        Rogue& rogue = hoarders.emplace_back(hub.Dial());
+        rogue.Send(Wire::Hello{.gameVersion = "1"});
+        rogue.Send(i == 0 ? Wire::Request(Wire::CreateRoom{{.name = "room", .maxPlayers = Wire::MaxRoomPlayers}})
+                          : Wire::Request(Wire::JoinRoom{"room"}));
+        Run(0.1);
+    }
+    for (Rogue& rogue : hoarders)
+        FillShare(rogue, [](int) { return Wire::Call{.route = Wire::Route::OthersBuffered, .viewId = PlacedView}; });
+    EXPECT_EQ(hub.Hub().PeerCount(), hoarders.size());
+
+    for (Rogue& rogue : hoarders) rogue.transport.reset();
+    const auto start = std::chrono::steady_clock::now();
+    Run(0.1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(hub.Hub().PeerCount() + hub.Hub().RoomCount(), 0u);
+}
+
+TEST_F(Rooms, ASearchIsChargedForTheComparisonsThatItCauses) {
+    std::vector<Rogue> hosts;
+    for (int i = 0; i < 500; ++i) {
+        Rogue& host = hosts.emplace_back(hub.Dial());
+        host.Send(Wire::Hello{.gameVersion = "1"});
+        host.Send(Wire::CreateRoom{{fmt::format("room {}", i), "lobby", 2, true, true, {{"C1", 0}}, {"C1"}}});
+    }
+    Run(0.1);
+    ASSERT_EQ(hub.Hub().RoomCount(), hosts.size());
+
+    // A filter of a hundred comparisons that are all made for every room.
+    std::string costly = "C1 = 1";
+    while (costly.size() < 1000) costly += " OR C1 = 1";
+    Rogue searcher{hub.Dial()};
+    searcher.Send(Wire::Hello{.gameVersion = "1"});
+    for (int i = 0; i < 20; ++i) searcher.Send(Wire::JoinRandomRoom{"lobby", costly, 20});
+    Run(0.1);
+    EXPECT_EQ(hub.Hub().PeerCount(), hosts.size());
+
+    // The game's own search, made as often as the game makes it, costs far less.
+    TestPlayer& player = Connect();
+    player.Heard();
+    for (int i = 0; i < 7; ++i) player.client.JoinRandomRoom("lobby", "C1 = 1 AND C0 = 3 AND C7 = 0 AND C6 <= 1", 20);
+    Run();
+    EXPECT_THAT(player.Heard(), testing::Each("search: no room matches"));
+    EXPECT_TRUE(player.client.IsConnected());
+}
+
+TEST_F(Rooms, AJoinerPaysForWhatItIsSentToCatchUp) {
+    TestPlayer& master = Host({.name = "room", .maxPlayers = 3});
+    Rogue hoarder = RogueInRoom();
+    FillShare(hoarder, [](int) {
+        return Wire::Call{
+            .route = Wire::Route::OthersBuffered, .viewId = PlacedView, .arguments = Pack(std::string(900, 'x'))};
+    });
+
+    Rogue looper{hub.Dial()};
+    looper.Send(Wire::Hello{.gameVersion = "1"});
+    Run(0.1);
+    const auto joinAndLeave = [&] {
+        looper.Send(Wire::JoinRoom{"room"});
+        looper.Send(Wire::LeaveRoom{});
+        Run(0.1);
+        std::size_t bytes = 0;
+        for (const TransportEvent& event : looper.transport->Receive()) bytes += event.packet.size();
+        return bytes;
+    };
+    const std::size_t replay = joinAndLeave();
+    std::size_t sent = 0;
+    for (int i = 0; i < 50; ++i) sent += joinAndLeave();
+    // It gets what its allowance pays for, at the rate at which that refills.
+    const double paidFor = HubSettings().burstBytes + 5 * HubSettings().bytesPerSecond;
+    EXPECT_GT(replay, 20'000u);
+    EXPECT_LT(static_cast<double>(sent), paidFor);
+    EXPECT_TRUE(master.client.InRoom());
+}
+
+TEST_F(Rooms, ARoomWithFreeSeatsStaysOpenHoweverManyHaveComeAndGone) {
+    TestPlayer& master = Host();
+    std::vector<Rogue> loopers;
+    for (int i = 0; i < 20; ++i) {
+        Rogue& looper = loopers.emplace_back(hub.Dial());
+        looper.Send(Wire::Hello{.gameVersion = "1"});
+    }
+    // Until every id that the wire can carry has been given out.
+    for (int round = 0; round < Wire::MaxPlayerId / std::ssize(loopers); ++round) {
+        for (Rogue& looper : loopers) {
+            looper.Send(Wire::JoinRoom{"room"});
+            looper.Send(Wire::LeaveRoom{});
+        }
+        Run(0.2);
+        for (Rogue& looper : loopers) looper.transport->Receive();
+    }
+    ASSERT_EQ(hub.Hub().PeerCount(), loopers.size() + 1);
+
+    // The lowest free id: the master holds the first.
+    TestPlayer& late = Guest();
+    EXPECT_EQ(late.client.LocalPlayer().id, 2);
+    EXPECT_NE(master.client.FindPlayer(2), nullptr);
+    EXPECT_EQ(Guest().client.LocalPlayer().id, 3);
 }
 
 TEST_F(Rooms, APeerThatDropsOrStallsAtAnyStageLeavesNothingBehind) {

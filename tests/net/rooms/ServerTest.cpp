@@ -162,5 +162,22 @@ TEST_F(Server, OneAddressGetsOnlyItsShareOfConnections) {
     EXPECT_THAT(extra.Heard(), ElementsAre("unreachable", "disconnected"));
 }
 
+TEST_F(Server, HandshakesLeftUnfinishedDoNotLockTheAddressOut) {
+    // Each sends its request to connect, and never answers the server's reply.
+    std::vector<std::unique_ptr<EnetTransport>> halfOpen;
+    for (int i = 0; i < 32; ++i) {
+        halfOpen.push_back(std::make_unique<EnetTransport>("127.0.0.1", server.Port()));
+        halfOpen.back()->Flush();
+    }
+    TestPlayer& player = players.emplace_back(RoomClient::DiallerFor("127.0.0.1", server.Port()));
+    player.client.Connect("1");
+    std::vector<std::string> heard;
+    Until([&] {
+        std::ranges::move(player.Heard(), std::back_inserter(heard));
+        return !heard.empty() && (heard.back() == "ready" || heard.back() == "disconnected");
+    });
+    EXPECT_THAT(heard, ElementsAre("connected", "ready"));
+}
+
 }  // namespace
 }  // namespace Net

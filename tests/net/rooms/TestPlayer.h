@@ -15,6 +15,7 @@ public:
     explicit TestPlayer(RoomClient::Dialler dialler = {}) : client(*this, *this, std::move(dialler)) {}
 
     void Update(double now) {
+        if (frozen) return;
         client.Receive(now);
         client.Send();
     }
@@ -33,6 +34,7 @@ public:
     std::map<int, std::vector<Array>> states;
     int streamedViewId = 0;  ///< Streams a rising number for this object.
     bool pausesOnJoining = false;
+    bool frozen = false;  ///< Hangs: neither reads nor sends.
 
 private:
     template <class... Args>

@@ -1,6 +1,7 @@
 #include "net/rooms/client/RoomClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ShownText.h"
 #include "net/rooms/client/Session.h"
 #include "net/rooms/transport/EnetTransport.h"
 #include "net/rooms/transport/KeepAliveTransport.h"
@@ -198,6 +199,8 @@ std::vector<Player> RoomClient::OtherPlayers() const {
 }
 
 void RoomClient::SetNickName(std::string nickName) {
+    // The hub refuses a name that others may not be shown, and the player's properties with it.
+    if (!Engine::ShownText::IsFitName(nickName)) nickName = Engine::ShownText::Escaped(nickName);
     Shorten(nickName, Wire::MaxNameLength);
     localPlayer.nickName = std::move(nickName);
     SyncLocalPlayer({});
@@ -237,6 +240,12 @@ bool RoomClient::SpeaksAsMaster(int senderId) const {
 bool RoomClient::ClaimMaster() {
     if (!InRoom() || IsMaster()) return false;
     session->link.Send(Wire::ClaimMaster{room.masterId});
+    return true;
+}
+
+bool RoomClient::HandOverMaster(int playerId) {
+    if (!InRoom() || !IsMaster() || playerId == localPlayer.id || !FindPlayer(playerId)) return false;
+    session->link.Send(Wire::HandOver{playerId});
     return true;
 }
 

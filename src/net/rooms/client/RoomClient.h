@@ -93,8 +93,11 @@ public:
     bool SetRoomProperties(const Properties& changes);
     /// Master only.
     bool SetRoomAccess(bool isOpen, bool isVisible);
-    /// Asks to replace the master; `OnMasterChanged` tells who did.
+    /// Asks to replace the master, which the hub grants only once the master has stopped answering;
+    /// `OnMasterChanged` tells who did.
     bool ClaimMaster();
+    /// Master only: gives its place to that player.
+    bool HandOverMaster(int playerId);
     /// Master only.
     bool CloseConnection(int playerId);
 

@@ -15,7 +15,11 @@ struct HubPeer {
     Stage stage = Stage::Connected;
     double stageSince = 0;
     double lastHeard = 0;
+    /// Of its last remote call. A client whose game has stopped answering may still ping the clock and stream.
+    double lastCalled = 0;
     double allowance = 0;
+    /// What it was sent to catch up with a room beyond its allowance, to be paid before it may join another.
+    double owed = 0;
     std::string gameVersion;
     std::string lobby;
     Player player;

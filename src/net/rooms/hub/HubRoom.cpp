@@ -35,8 +35,8 @@ bool HubRoom::IsListedIn(std::string_view version, std::string_view lobby) const
     return options.isVisible && gameVersion == version && options.lobby == lobby;
 }
 
-bool HubRoom::Matches(const RoomFilter& filter, int maxPlayers) const {
-    return !JoinObstacle() && options.maxPlayers <= maxPlayers && filter.Matches(listedProperties);
+bool HubRoom::Matches(const RoomFilter& filter, int maxPlayers, std::size_t& comparisons) const {
+    return !JoinObstacle() && options.maxPlayers <= maxPlayers && filter.Matches(listedProperties, comparisons);
 }
 
 RoomInfo HubRoom::Info() const {
@@ -44,20 +44,23 @@ RoomInfo HubRoom::Info() const {
 }
 
 std::optional<JoinError> HubRoom::JoinObstacle() const {
-    if (!options.isOpen || lastPlayerId == Wire::MaxPlayerId) return JoinError::RoomClosed;
+    if (!options.isOpen || !FreePlayerId()) return JoinError::RoomClosed;
     if (std::ssize(members) >= options.maxPlayers) return JoinError::RoomFull;
     return std::nullopt;
 }
 
-void HubRoom::Add(HubPeer& peer) {
+std::size_t HubRoom::Add(HubPeer& peer) {
     peer.room = this;
-    peer.player.id = ++lastPlayerId;
+    peer.player.id = *FreePlayerId();
+    lastPlayerId = std::max(lastPlayerId, peer.player.id);
     if (members.empty()) masterId = peer.player.id;
-    members.push_back(&peer);
+    members.insert(
+        std::ranges::upper_bound(members, peer.player.id, {}, [](const HubPeer* member) { return member->player.id; }),
+        &peer);
 
     TellOthers(peer, Wire::EncodeEvent(Wire::PlayerEntered{peer.player}));
     peer.outbox.Add(Wire::EncodeEvent(Wire::Joined{peer.player.id, clockOrigin, Snapshot()}));
-    history.Replay(peer.outbox);
+    return history.Replay(peer.outbox);
 }
 
 void HubRoom::Remove(HubPeer& peer) {
@@ -80,13 +83,26 @@ void HubRoom::TellOthers(const HubPeer& sender, ByteSpan message, Delivery deliv
     }
 }
 
-Refusal HubRoom::Handle(HubPeer& sender, Wire::ClaimMaster claim) {
+Refusal HubRoom::Handle(HubPeer& sender, Wire::ClaimMaster claim, double now) {
     if (claim.replacedId != masterId || IsMaster(sender)) return {};
-    masterId = sender.player.id;
-    const Bytes message = Wire::EncodeEvent(Wire::MasterChanged{masterId});
-    sender.outbox.Add(message);
-    TellOthers(sender, message);
+    if (const HubPeer* master = FindMember(masterId);
+        master && now - master->lastCalled < settings.masterSilenceSeconds)
+        return "claimed to be master while the master still speaks";
+    MakeMaster(sender);
     return {};
+}
+
+Refusal HubRoom::Handle(HubPeer& sender, Wire::HandOver handOver) {
+    if (!IsMaster(sender)) return "only the master hands its place on";
+    // The player may have left meanwhile, and the hub has passed the place on already.
+    if (HubPeer* heir = FindMember(handOver.playerId); heir && heir != &sender) MakeMaster(*heir);
+    return {};
+}
+
+void HubRoom::MakeMaster(HubPeer& member) {
+    masterId = member.player.id;
+    const Bytes message = Wire::EncodeEvent(Wire::MasterChanged{masterId});
+    for (HubPeer* each : members) each->outbox.Add(message);
 }
 
 Refusal HubRoom::Handle(HubPeer& sender, Wire::RoomUpdate update) {
@@ -171,6 +187,15 @@ std::optional<int> HubRoom::OwnerOf(int viewId) const {
     const RoomHistory::Entry* entry = history.FindObject(viewId);
     if (CreatorOf(viewId) == NoPlayer) return entry ? std::nullopt : std::optional(NoPlayer);
     return entry ? std::optional(entry->ownerId) : std::nullopt;
+}
+
+std::optional<int> HubRoom::FreePlayerId() const {
+    if (lastPlayerId < Wire::MaxPlayerId) return lastPlayerId + 1;
+    // A block of view ids goes with each player id, so an id is free only when no object of its block remains.
+    for (int id = 1; id <= Wire::MaxPlayerId; ++id) {
+        if (!FindMember(id) && !history.HasObjectsOf(id)) return id;
+    }
+    return std::nullopt;
 }
 
 Room HubRoom::Snapshot() const {

@@ -17,18 +17,22 @@ public:
     const std::string& GameVersion() const { return gameVersion; }
     bool IsEmpty() const { return members.empty(); }
     bool IsListedIn(std::string_view version, std::string_view lobby) const;
-    bool Matches(const RoomFilter& filter, int maxPlayers) const;
+    /// Adds the filter's comparisons to `comparisons`.
+    bool Matches(const RoomFilter& filter, int maxPlayers, std::size_t& comparisons) const;
     RoomInfo Info() const;
     /// Nothing when a player can join.
     std::optional<JoinError> JoinObstacle() const;
 
-    void Add(HubPeer& peer);
+    /// Returns the bytes that the newcomer is sent to catch up.
+    std::size_t Add(HubPeer& peer);
     void Remove(HubPeer& peer);
     HubPeer* FindMember(int playerId) const;
     bool IsMaster(const HubPeer& peer) const { return peer.player.id == masterId; }
     void TellOthers(const HubPeer& sender, ByteSpan message, Delivery delivery = Delivery::Reliable);
 
-    Refusal Handle(HubPeer& sender, Wire::ClaimMaster claim);
+    /// Granted only when the master has fallen silent: a master that still speaks is not to be pushed aside.
+    Refusal Handle(HubPeer& sender, Wire::ClaimMaster claim, double now);
+    Refusal Handle(HubPeer& sender, Wire::HandOver handOver);
     Refusal Handle(HubPeer& sender, Wire::RoomUpdate update);
     Refusal Handle(HubPeer& sender, Wire::Call call);
     Refusal Handle(HubPeer& sender, Spawn spawn);
@@ -38,6 +42,9 @@ public:
 private:
     /// Nothing when the object does not exist. The hub does not know the scene, so any placed id exists until removed.
     std::optional<int> OwnerOf(int viewId) const;
+    /// Ids rise from 1; once the wire's last one is given, the lowest that neither a member nor an object holds.
+    std::optional<int> FreePlayerId() const;
+    void MakeMaster(HubPeer& member);
     Room Snapshot() const;
     void RefreshListedProperties();
 

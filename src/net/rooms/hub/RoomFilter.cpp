@@ -108,8 +108,16 @@ std::optional<RoomFilter> RoomFilter::Parse(std::string_view text) {
 }
 
 bool RoomFilter::Matches(const Properties& properties) const {
-    if (kind == Kind::Comparison) return Compare(properties[key]);
-    const auto holds = [&](const RoomFilter& term) { return term.Matches(properties); };
+    std::size_t comparisons = 0;
+    return Matches(properties, comparisons);
+}
+
+bool RoomFilter::Matches(const Properties& properties, std::size_t& comparisons) const {
+    if (kind == Kind::Comparison) {
+        ++comparisons;
+        return Compare(properties[key]);
+    }
+    const auto holds = [&](const RoomFilter& term) { return term.Matches(properties, comparisons); };
     return kind == Kind::All ? std::ranges::all_of(terms, holds) : std::ranges::any_of(terms, holds);
 }
 

@@ -19,6 +19,8 @@ public:
     static std::optional<RoomFilter> Parse(std::string_view text);
 
     bool Matches(const Properties& properties) const;
+    /// Adds to `comparisons` those that it made, which is what the answer cost.
+    bool Matches(const Properties& properties, std::size_t& comparisons) const;
 
 private:
     class Parser;

@@ -16,6 +16,10 @@ constexpr double RoomListSeconds = 5;
 constexpr double RequestCost = 16;
 constexpr double RefusalCost = 16 * 1024;
 constexpr double SearchCost = 16 * 1024;
+/// A search pays these on top, for each room that it looks at and each comparison of its filter with a room. So the
+/// longest search that a legitimate client makes, over a full hub, costs a few percent of its burst.
+constexpr double RoomVisitCost = 8;
+constexpr double ComparisonCost = 16;
 
 template <class Request>
 constexpr bool isSearch = std::is_same_v<Request, Wire::JoinLobby> || std::is_same_v<Request, Wire::CreateRoom> ||
@@ -64,7 +68,10 @@ void RoomHub::Admit(PeerId id) {
 }
 
 void RoomHub::Read(HubPeer& peer, ByteSpan packet) {
-    peer.allowance = std::min(settings.burstBytes, peer.allowance + (now - peer.lastHeard) * settings.bytesPerSecond);
+    const double refill = (now - peer.lastHeard) * settings.bytesPerSecond;
+    const double paid = std::min(peer.owed, refill);
+    peer.owed -= paid;
+    peer.allowance = std::min(settings.burstBytes, peer.allowance + refill - paid);
     peer.allowance -= static_cast<double>(packet.size());
     peer.lastHeard = now;
 
@@ -93,8 +100,12 @@ Refusal RoomHub::Handle(HubPeer& peer, Request request) {
 Refusal RoomHub::Dispatch(HubPeer& peer, Wire::Request request) {
     const auto handle = [&]<class Request>(Request& fields) -> Refusal {
         if (std::is_same_v<Request, Wire::Hello> != (peer.stage == Stage::Connected)) return "out of turn";
+        if (std::is_same_v<Request, Wire::Call>) peer.lastCalled = now;
         if (isSearch<Request> && peer.room) return "already in a room";
         if (isSearch<Request>) peer.allowance -= SearchCost;
+        constexpr bool isJoin =
+            std::is_same_v<Request, Wire::JoinRoom> || std::is_same_v<Request, Wire::JoinRandomRoom>;
+        if (isJoin && peer.owed > 0) return FailJoin(peer, JoinError::ServerFull);
         return Handle(peer, std::move(fields));
     };
     return std::visit(handle, request);
@@ -127,14 +138,14 @@ Refusal RoomHub::Handle(HubPeer& peer, Wire::CreateRoom request) {
     const Properties asked = std::exchange(options.properties, {});
     if (!Wire::IsPlainName(options.name) || !ApplyWithinLimits(options.properties, asked, settings))
         return FailJoin(peer, JoinError::BadOptions);
-    if (FindRoom(peer.gameVersion, options.name)) return FailJoin(peer, JoinError::NameTaken);
+    if (FindRoom(peer, options.name)) return FailJoin(peer, JoinError::NameTaken);
     if (rooms.size() >= settings.maxRooms) return FailJoin(peer, JoinError::ServerFull);
     Enter(peer, rooms.emplace_back(std::move(options), peer.gameVersion, now, settings));
     return {};
 }
 
 Refusal RoomHub::Handle(HubPeer& peer, Wire::JoinRoom request) {
-    HubRoom* room = FindRoom(peer.gameVersion, request.name);
+    HubRoom* room = FindRoom(peer, request.name);
     if (const std::optional<JoinError> obstacle = room ? room->JoinObstacle() : JoinError::NoSuchRoom)
         return FailJoin(peer, *obstacle);
     Enter(peer, *room);
@@ -144,10 +155,20 @@ Refusal RoomHub::Handle(HubPeer& peer, Wire::JoinRoom request) {
 Refusal RoomHub::Handle(HubPeer& peer, Wire::JoinRandomRoom request) {
     const std::optional<RoomFilter> filter = RoomFilter::Parse(request.filter);
     if (!filter) return FailJoin(peer, JoinError::BadFilter);
-    const auto match = std::ranges::find_if(rooms, [&](const HubRoom& room) {
-        return room.IsListedIn(peer.gameVersion, request.lobby) && room.Matches(*filter, request.maxPlayers);
-    });
-    if (match == rooms.end()) return FailJoin(peer, JoinError::NoMatch);
+    // The search stops where its cost would overdraw the allowance, and so is never dearer than what its sender
+    // may spend.
+    std::size_t visited = 0;
+    std::size_t comparisons = 0;
+    const auto cost = [&] { return visited * RoomVisitCost + comparisons * ComparisonCost; };
+    auto match = rooms.begin();
+    for (; match != rooms.end() && cost() <= peer.allowance; ++match) {
+        ++visited;
+        if (match->IsListedIn(peer.gameVersion, request.lobby) &&
+            match->Matches(*filter, request.maxPlayers, comparisons))
+            break;
+    }
+    peer.allowance -= cost();
+    if (match == rooms.end() || peer.allowance < 0) return FailJoin(peer, JoinError::NoMatch);
     Enter(peer, *match);
     return {};
 }
@@ -158,6 +179,10 @@ Refusal RoomHub::Handle(HubPeer& peer, Wire::LeaveRoom) {
     SetStage(peer, Stage::Greeted);
     peer.outbox.Add(Wire::EncodeEvent(Wire::Left{}));
     return {};
+}
+
+Refusal RoomHub::Handle(HubPeer& peer, Wire::ClaimMaster claim) {
+    return peer.room ? peer.room->Handle(peer, claim, now) : "not in a room";
 }
 
 Refusal RoomHub::Handle(HubPeer& peer, Wire::Kick kick) {
@@ -175,17 +200,24 @@ Refusal RoomHub::Handle(HubPeer& peer, Wire::PlayerUpdate update) {
     return {};
 }
 
-HubRoom* RoomHub::FindRoom(std::string_view version, std::string_view name) {
-    const auto found = std::ranges::find_if(
-        rooms, [&](const HubRoom& room) { return room.Name() == name && room.GameVersion() == version; });
+HubRoom* RoomHub::FindRoom(HubPeer& asker, std::string_view name) {
+    std::size_t visited = 0;
+    const auto found = std::ranges::find_if(rooms, [&](const HubRoom& room) {
+        ++visited;
+        return room.Name() == name && room.GameVersion() == asker.gameVersion;
+    });
+    asker.allowance -= visited * RoomVisitCost;
     return found == rooms.end() ? nullptr : &*found;
 }
 
-Bytes RoomHub::RoomListFor(const HubPeer& peer) const {
+Bytes RoomHub::RoomListFor(HubPeer& asker) const {
     Wire::RoomList list;
+    std::size_t visited = 0;
     for (auto room = rooms.rbegin(); room != rooms.rend() && list.rooms.size() < Wire::MaxListedRooms; ++room) {
-        if (room->IsListedIn(peer.gameVersion, peer.lobby)) list.rooms.push_back(room->Info());
+        ++visited;
+        if (room->IsListedIn(asker.gameVersion, asker.lobby)) list.rooms.push_back(room->Info());
     }
+    asker.allowance -= visited * RoomVisitCost;
     return Wire::EncodeEvent(std::move(list));
 }
 
@@ -201,7 +233,12 @@ void RoomHub::SendRoomLists() {
 }
 
 void RoomHub::Enter(HubPeer& peer, HubRoom& room) {
-    room.Add(peer);
+    // A joiner pays for what it is sent to catch up, so that joining and leaving a room over and over costs it what
+    // it makes the hub send. Beyond its allowance it runs into debt, which bars it from joining until it is paid.
+    const double replayed = static_cast<double>(room.Add(peer));
+    const double fromAllowance = std::clamp(peer.allowance, 0.0, replayed);
+    peer.allowance -= fromAllowance;
+    peer.owed += replayed - fromAllowance;
     SetStage(peer, Stage::InRoom);
     if (settings.logsEvents) Log::Info("Peer {} is player {} in room '{}'", peer.id, peer.player.id, room.Name());
 }

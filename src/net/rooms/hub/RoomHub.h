@@ -35,14 +35,17 @@ private:
     Refusal Handle(HubPeer& peer, Wire::JoinRoom request);
     Refusal Handle(HubPeer& peer, Wire::JoinRandomRoom request);
     Refusal Handle(HubPeer& peer, Wire::LeaveRoom request);
+    Refusal Handle(HubPeer& peer, Wire::ClaimMaster claim);
     Refusal Handle(HubPeer& peer, Wire::Kick kick);
     Refusal Handle(HubPeer& peer, Wire::PlayerUpdate update);
     /// Every other request is the business of the peer's room.
     template <class Request>
     Refusal Handle(HubPeer& peer, Request request);
 
-    HubRoom* FindRoom(std::string_view version, std::string_view name);
-    Bytes RoomListFor(const HubPeer& peer) const;
+    /// Charges the asker for the rooms that it looked at.
+    HubRoom* FindRoom(HubPeer& asker, std::string_view name);
+    /// Charges the asker for the rooms that it looked at.
+    Bytes RoomListFor(HubPeer& asker) const;
     void SendRoomLists();
     void Enter(HubPeer& peer, HubRoom& room);
     void Leave(HubPeer& peer);

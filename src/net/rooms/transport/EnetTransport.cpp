@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace Net {
@@ -21,6 +22,13 @@ constexpr int SlotBits = 12;
 constexpr enet_uint32 DatagramsPerService = 256;
 /// Bounds one `Receive`, so that a flood cannot keep its caller from everything else.
 constexpr int MaxServicesPerReceive = 64;
+/// A connection that has not finished its handshake by then is forgotten. The library would wait far longer, and
+/// holds a slot and one of the address's connections meanwhile.
+constexpr enet_uint32 HandshakeMs = 3000;
+/// How often unfinished handshakes are looked for: each look walks every slot.
+constexpr enet_uint32 HandshakeSweepMs = 50;
+/// An address may have this part of its connections unfinished; the rest are forgotten at once.
+constexpr int HalfOpenShare = 4;
 
 static_assert(ListenSettings::MostPeers <= ENET_PROTOCOL_MAXIMUM_PEER_ID && ListenSettings::MostPeers < 1 << SlotBits);
 
@@ -43,6 +51,9 @@ struct EnetTransport::Host {
     struct Slot {
         PeerId id = 0;            ///< 0 while the slot is free.
         std::size_t backlog = 0;  ///< Bytes that the peer has yet to take.
+        /// The unfinished handshake in the slot, and when it was first seen.
+        enet_uint32 handshake = 0;
+        enet_uint32 handshakeSince = 0;
     };
 
     Host(const ENetAddress* address, std::size_t maxPeers, std::chrono::milliseconds peerTimeout)
@@ -85,6 +96,28 @@ struct EnetTransport::Host {
         }
     }
 
+    /// Forgets handshakes that take too long, and those beyond an address's share. A forgotten client that is real
+    /// tries again, and gets in once the address has room.
+    void SweepHandshakes() {
+        const enet_uint32 now = enet_time_get();
+        if (halfOpenShare == 0 || now - lastSweep < HandshakeSweepMs) return;
+        lastSweep = now;
+        std::unordered_map<enet_uint32, int> halfOpen;
+        for (std::size_t index = 0; index < enet->peerCount; ++index) {
+            ENetPeer& peer = enet->peers[index];
+            if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT &&
+                peer.state != ENET_PEER_STATE_CONNECTION_SUCCEEDED)
+                continue;
+            Slot& slot = slots[index];
+            if (slot.handshake != peer.connectID) {
+                slot.handshake = peer.connectID;
+                slot.handshakeSince = now;
+            }
+            if (now - slot.handshakeSince > HandshakeMs || ++halfOpen[peer.address.host] > halfOpenShare)
+                enet_peer_reset(&peer);
+        }
+    }
+
     void Drop(ENetPeer& peer) {
         SlotOf(peer).id = 0;
         enet_peer_disconnect_now(&peer, 0);
@@ -93,6 +126,8 @@ struct EnetTransport::Host {
     std::vector<Slot> slots;  // Declared before the host, whose packets report to their slots as it is destroyed.
     std::unique_ptr<ENetHost, decltype([](ENetHost* open) { enet_host_destroy(open); })> enet;
     enet_uint32 timeout;
+    int halfOpenShare = 0;  ///< 0 for a client, which has no handshakes to answer.
+    enet_uint32 lastSweep = 0;
     PeerId admitted = 0;
     std::vector<TransportEvent> events;
 };
@@ -102,6 +137,7 @@ EnetTransport::EnetTransport(const ListenSettings& settings) {
     const int maxPeers = std::clamp(settings.maxPeers, 1, ListenSettings::MostPeers);
     host = std::make_unique<Host>(&address, maxPeers, settings.timeout);
     host->enet->duplicatePeers = settings.maxPeersPerAddress;
+    host->halfOpenShare = std::max(1, settings.maxPeersPerAddress / HalfOpenShare);
     enet_socket_set_option(host->enet->socket, ENET_SOCKOPT_RCVBUF, ServerSocketBytes);
     enet_socket_set_option(host->enet->socket, ENET_SOCKOPT_SNDBUF, ServerSocketBytes);
 }
@@ -141,6 +177,7 @@ std::vector<TransportEvent> EnetTransport::Receive() {
         if (result < 0) result = enet_host_check_events(enet, &event);
         for (; result > 0; result = enet_host_check_events(enet, &event)) host->Translate(event);
     }
+    host->SweepHandshakes();
     return std::exchange(host->events, {});
 }
 

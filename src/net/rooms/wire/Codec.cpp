@@ -1,5 +1,7 @@
 #include "net/rooms/wire/Codec.h"
 
+#include "engine/core/ShownText.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -109,6 +111,11 @@ void Reader::Text(std::string& text, std::size_t maxLength) {
     text.assign(bytes.begin(), bytes.end());
 }
 
+void Reader::Name(std::string& name, std::size_t maxLength) {
+    Text(name, maxLength);
+    if (!Engine::ShownText::IsFitName(name)) Fail();
+}
+
 template <class T>
 void Reader::Finite(T& number) {
     number = 0;
@@ -167,7 +174,7 @@ void Reader::Field(Properties& properties) {
     for (std::size_t left = Count(MaxPropertyCount); left > 0 && !failed; --left) {
         std::string key;
         Value value;
-        Text(key, MaxPropertyKey);
+        Name(key, MaxPropertyKey);
         Field(value);
         properties.Set(key, std::move(value));
     }

@@ -26,6 +26,7 @@ public:
         Count(static_cast<std::size_t>(member));
     }
     void Text(std::string_view text, std::size_t maxLength);
+    void Name(std::string_view name, std::size_t maxLength) { Text(name, maxLength); }
     template <class T, class Each>
     void List(const std::vector<T>& items, std::size_t, Each each) {
         Count(items.size());
@@ -71,6 +72,8 @@ public:
         member = static_cast<Enum>(Count(static_cast<std::size_t>(last)));
     }
     void Text(std::string& text, std::size_t maxLength);
+    /// Text that people will be shown as a name, such as a nickname or a property's key.
+    void Name(std::string& name, std::size_t maxLength);
     template <class T, class Each>
     void List(std::vector<T>& items, std::size_t maxCount, Each each) {
         // Every item takes a byte at least, so a made-up count cannot reserve more than the sender paid for.

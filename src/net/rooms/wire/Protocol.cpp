@@ -19,6 +19,9 @@ concept Is = std::same_as<std::remove_const_t<Given>, T>;
 void Name(auto& io, auto& name) {
     io.Text(name, MaxNameLength);
 }
+void NickName(auto& io, auto& name) {
+    io.Name(name, MaxNameLength);
+}
 void PlayerId(auto& io, auto& id) {
     io.Number(id, NoPlayer, MaxPlayerId);
 }
@@ -31,7 +34,7 @@ void Seats(auto& io, auto& count) {
 
 void Describe(auto& io, Is<Player> auto& m) {
     PlayerId(io, m.id);
-    Name(io, m.nickName);
+    NickName(io, m.nickName);
     io.Field(m.properties);
 }
 
@@ -55,7 +58,7 @@ void Describe(auto& io, Is<CreateRoom> auto& m) {
     io.Field(m.options.isOpen);
     io.Field(m.options.isVisible);
     io.Field(m.options.properties);
-    io.List(m.options.lobbyKeys, MaxPropertyCount, [&](auto& key) { io.Text(key, MaxPropertyKey); });
+    io.List(m.options.lobbyKeys, MaxPropertyCount, [&](auto& key) { io.Name(key, MaxPropertyKey); });
 }
 
 void Describe(auto& io, Is<JoinRoom> auto& m) {
@@ -78,9 +81,13 @@ void Describe(auto& io, Is<Kick> auto& m) {
     PlayerId(io, m.playerId);
 }
 
+void Describe(auto& io, Is<HandOver> auto& m) {
+    PlayerId(io, m.playerId);
+}
+
 void Describe(auto& io, Is<PlayerUpdate> auto& m) {
     PlayerId(io, m.playerId);
-    Name(io, m.nickName);
+    NickName(io, m.nickName);
     io.Field(m.changes);
 }
 

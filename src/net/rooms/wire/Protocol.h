@@ -10,7 +10,7 @@
 namespace Net::Wire {
 
 /// Raise this with every change to the messages.
-inline constexpr int ProtocolVersion = 1;
+inline constexpr int ProtocolVersion = 2;
 
 inline constexpr int MaxRoomPlayers = 24;
 inline constexpr int MaxPlayerId = 20'000;  ///< Keeps every block of view ids within an int.
@@ -46,6 +46,10 @@ struct ClaimMaster {
     int replacedId = NoPlayer;  ///< Of two players who replace the same master, only the first succeeds.
 };
 struct Kick {
+    int playerId = NoPlayer;
+};
+/// The master gives its place to another player.
+struct HandOver {
     int playerId = NoPlayer;
 };
 
@@ -113,7 +117,7 @@ struct MasterChanged {
 
 /// A message's type on the wire is its place in these lists.
 using Request = std::variant<Hello, Ping, JoinLobby, CreateRoom, JoinRoom, JoinRandomRoom, LeaveRoom, ClaimMaster, Kick,
-                             PlayerUpdate, RoomUpdate, Call, Spawn, Despawn, State>;
+                             PlayerUpdate, RoomUpdate, Call, Spawn, Despawn, State, HandOver>;
 using Event = std::variant<Welcome, Pong, RoomList, Joined, JoinFailed, Left, PlayerEntered, PlayerLeft, MasterChanged,
                            PlayerUpdate, RoomUpdate, Call, Spawn, Despawn, State>;
 

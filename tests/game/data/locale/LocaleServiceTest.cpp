@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/canvas/Text.h"
+#include "engine/core/ShownText.h"
 #include "engine/scene/Resources.h"
 #include "game/data/locale/ILocaleService.h"
 #include "game/data/locale/LocalizedItem.h"
@@ -86,6 +87,16 @@ TEST_F(Locale, EveryLanguageHasEveryKeyWithTheSamePlaceholders) {
         EXPECT_EQ(other.size(), english.size()) << language.name;
         for (const auto& [key, placeholders] : english)
             EXPECT_TRUE(other.contains(key) && other.at(key) == placeholders) << key << " in " << language.name;
+    }
+}
+
+TEST_F(Locale, EveryWordOfEveryLanguageWouldPassAsAPlayersName) {
+    const std::regex word(R"([^ \n\t]+)");
+    for (const Language& language : locale().AvailableLanguages()) {
+        for (const Json& entry : Resources::ReadJson("localization/text_" + language.code, ".asset.json")->Items()) {
+            for (const std::string& each : Matches(entry["text"].String(), word))
+                EXPECT_TRUE(Engine::ShownText::IsFitName(each)) << each << " in " << entry.Place();
+        }
     }
 }
 

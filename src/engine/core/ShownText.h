@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Text that comes from someone else and is shown to people: names, and lines of the log.
+namespace Engine::ShownText {
+
+/// Whether a name that a player chose may be shown to others: well-formed UTF-8 of assigned characters that can be
+/// seen, with spaces and combining marks among them. Nothing that breaks a line, turns text around, is invisible
+/// or is private, so that one name can neither pass for another nor spoil what is shown around it.
+bool IsFitName(std::string_view text);
+
+/// The text with each byte and character that a name may not hold written as an escape, such as \n, \x85 or
+/// \u{202E}, so that it stays on one line and shows what it was made of.
+std::string Escaped(std::string_view text);
+
+}  // namespace Engine::ShownText
