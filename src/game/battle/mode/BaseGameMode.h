@@ -47,6 +47,9 @@ public:
     /// A tank calls these with its root object, on every client, as it starts and as it is removed.
     virtual void RegisterDamageHandler(Object& tankObject);
     virtual void UnRegisterDamageHandler(Object& tankObject);
+    /// A tank that died on this client while another client owned it, and that this client has come to own before
+    /// its owner of the time dealt with the death.
+    virtual void InheritDeath(Object& /*tankObject*/) {}
 
     // The records. A lookup that fails gives null.
 

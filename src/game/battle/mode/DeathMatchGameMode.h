@@ -29,6 +29,7 @@ public:
     void Describe(Fields& fields) override;
     void RegisterDamageHandler(Object& tankObject) override;
     void UnRegisterDamageHandler(Object& tankObject) override;
+    void InheritDeath(Object& tankObject) override;
     void ReSendReady() override;
 
     /// For a player, a bot or someone who left gives way when no slot is free.
@@ -104,6 +105,7 @@ private:
     bool CountDeath(const PlayerGameInfoPtr& info);
     Routine ReInitPlayer();
     Routine ReInitBot(PlayerGameInfoPtr info);
+    Routine ReInitBotOnceGone(PlayerGameInfoPtr info);
     Routine CheckEndGameByKillsWithDelay();
     bool IsWaitingForBots() const;
     Routine EndGameWithDelay(int winnerTeam);

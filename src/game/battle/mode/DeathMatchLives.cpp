@@ -61,6 +61,18 @@ void DeathMatchGameMode::UnRegisterDamageHandler(Object& tankObject) {
     if (!swap) Run(CheckEndGameByKillsWithDelay());
 }
 
+/// A bot's death is the master's to count, and the one who saw it may become master only after it has gone.
+void DeathMatchGameMode::InheritDeath(Object& tankObject) {
+    const IBattleTank* tank = tankObject.Get<IBattleTank>();
+    const auto info = tank && tank->IsBot() ? GetGameInfoById(tank->PlayerGameInfoId()) : nullptr;
+    if (info && IsRunning()) Run(ReInitBotOnceGone(info));
+}
+
+Routine DeathMatchGameMode::ReInitBotOnceGone(PlayerGameInfoPtr info) {
+    co_await Until([&] { return !info->CurrentTank(); });
+    co_await ReInitBot(info);
+}
+
 void DeathMatchGameMode::SaveTankParamsForReinit(const IBattleTank& tank, int idTankUpgradeForReinit) {
     const PlayerGameInfoPtr info = GetGameInfoById(tank.PlayerGameInfoId());
     if (!info) return;

@@ -23,6 +23,8 @@ const Registered<ObstacleDamageHandler> registered;
 /// The least time between two blows that one object deals to obstacles.
 constexpr float ObstacleDamagePause = 0.5f;
 constexpr float GroundSearchLength = 100;
+/// How long a new master takes the copies' reports of their hit points.
+constexpr float SettlingTime = 5;
 
 bool IsLocalPlayersTank(const Object* object) {
     const auto* handler = object ? object->Get<PlayerTankDamageHandler>() : nullptr;
@@ -55,6 +57,7 @@ void BaseDamageHandler::DescribeRpcs(RpcTable& rpcs) {
     rpcs.Add("HealToMasterClientRPC", &BaseDamageHandler::HealToMasterClientRPC, RpcRule::ToMaster);
     rpcs.Add("ApplyHelathRPC", &BaseDamageHandler::ApplyHelathRPC, RpcRule::FromControllerOrMaster);
     rpcs.Add("RequestHitPointsRPC", &BaseDamageHandler::RequestHitPointsRPC);
+    rpcs.Add("SettleHitPointsRPC", &BaseDamageHandler::SettleHitPointsRPC, RpcRule::ToMaster);
     rpcs.Add("SetArmorModRPC", &BaseDamageHandler::SetArmorModRPC, RpcRule::FromControllerOrMaster);
     rpcs.Add("SetInvulnerabiltyRPC", &BaseDamageHandler::SetInvulnerabiltyRPC, RpcRule::FromControllerOrMaster);
     rpcs.Add("SyncSimplyRemoveRPC", &BaseDamageHandler::SyncSimplyRemoveRPC, RpcRule::FromController);
@@ -98,9 +101,33 @@ void BaseDamageHandler::SendHealthTo(Recipient asker) {
     Rpc(&BaseDamageHandler::ApplyHelathRPC, asker, hitPoints, originalSourceNetViewId, hitPoints);
 }
 
-/// A master who left may have taken the question with them; the object is then nobody's to answer for.
 void BaseDamageHandler::OnMasterChanged(const Net::Player&) {
-    if (initialised && !dead && hitPoints == 0) RequestHitPoints();
+    if (Use<Network>().IsMaster()) settlingUntil = Clock::Time() + SettlingTime;
+    // A master who left may have taken the question with them; the object is then nobody's to answer for.
+    if (initialised && !dead && hitPoints == 0) return RequestHitPoints();
+    SettleWithNewMaster();
+    if (dead && IsMine() && !std::exchange(deathReachedOwner, true)) OnDeathInherited();
+}
+
+/// The hits that reached a master in its last moments went with it, though their shooters applied them. So each copy
+/// that is lower than new tells the new master, which takes the lowest and passes it on, as it would have at the time.
+void BaseDamageHandler::SettleWithNewMaster() {
+    const bool isHurt = dead || (hitPoints > 0 && hitPoints < startHitPoints);
+    if (!initialised || !isHurt) return;
+    if (Use<Network>().IsMaster()) {
+        Rpc(&BaseDamageHandler::ApplyHelathRPC, Target::Others, hitPoints, originalSourceNetViewId,
+            hitPoints - startHitPoints);
+    } else {
+        Rpc(&BaseDamageHandler::SettleHitPointsRPC, Target::Master, hitPoints, originalSourceNetViewId);
+    }
+}
+
+void BaseDamageHandler::SettleHitPointsRPC(int reportedHitPoints, int source) {
+    // The reports answer a takeover; at any other time they are no copy's business.
+    if (Clock::Time() > settlingUntil) return Log::Warning("Dropped a late health report for view {}", ViewId());
+    if (reportedHitPoints >= hitPoints || !Accepts(hitPoints, reportedHitPoints, -1)) return;
+    originalSourceNetViewId = source;
+    SetHitPoints(reportedHitPoints);
 }
 
 void BaseDamageHandler::CheckDamageZone() {
@@ -153,6 +180,7 @@ void BaseDamageHandler::SetHitPoints(int value) {
     const int delta = value - hitPoints;
     if (value <= 0 && hitPoints > 0) {
         dead = true;
+        deathReachedOwner = IsMine();
         Die();
     }
     hitPoints = std::min(value, startHitPoints);
@@ -171,9 +199,12 @@ bool BaseDamageHandler::Accepts(int current, int reported, int delta) const {
 }
 
 void BaseDamageHandler::ApplyHelathRPC(int newHitPoints, int source, int deltaHitPoints) {
-    if (!Accepts(hitPoints, newHitPoints, deltaHitPoints)) return;
-    originalSourceNetViewId = source;
-    SetHitPoints(newHitPoints);
+    if (Accepts(hitPoints, newHitPoints, deltaHitPoints)) {
+        originalSourceNetViewId = source;
+        SetHitPoints(newHitPoints);
+    }
+    // Only the master or the owner reports; either way the owner has had the death.
+    if (dead && newHitPoints <= 0) deathReachedOwner = true;
 }
 
 void BaseDamageHandler::OnHealthChange(int deltaHitPoints) {

@@ -82,6 +82,9 @@ protected:
     /// The owner's answer to a copy that has just been made.
     virtual void SendHealthTo(Recipient asker);
     virtual void Die();
+    /// Once, on a client that comes to own the object after it died elsewhere, when its owner of the time never
+    /// confirmed the death: the credit that owner would have given is now this client's to give.
+    virtual void OnDeathInherited() {}
     /// Once: at the end of the removal, or when the object is destroyed before that.
     virtual void OnCustomDestroy();
 
@@ -102,6 +105,8 @@ private:
     void HealToMasterClientRPC(Net::Array values);
     void ApplyHelathRPC(int newHitPoints, int source, int deltaHitPoints);
     void RequestHitPointsRPC(const Net::Player& sender);
+    /// A copy's value, for a master that has just taken over.
+    void SettleHitPointsRPC(int reportedHitPoints, int source);
     void SetArmorModRPC(float value);
     void SetInvulnerabiltyRPC(float startTime, float endTime);
     void SyncSimplyRemoveRPC(bool value) { _simplyRemove = value; }
@@ -113,6 +118,7 @@ private:
 
     Routine InitWhenBattleExists();
     void RequestHitPoints();
+    void SettleWithNewMaster();
     void CheckDamageZone();
     void ApplyHit(const DamageParams& packet);
     Routine SelfDestruction();
@@ -129,6 +135,10 @@ private:
     bool initialised = false;
     bool dead = false;
     bool hasLeft = false;
+    /// The owner has seen this copy's death, and dealt with what only an owner does.
+    bool deathReachedOwner = false;
+    /// In game time: the end of the reports after this client took over as master.
+    float settlingUntil = -1;
     bool _simplyRemove = false;
     float armorMod = 1;
     /// The players who asked for the hit points before there were any.

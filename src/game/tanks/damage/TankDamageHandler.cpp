@@ -176,11 +176,19 @@ void TankDamageHandler::Die() {
     Self().Require<Brask_TankGunController>().canControl = false;
     Self().Require<NetTankSync>().SetEnabled(false);
     if (Match::Phase() != GamePhase::Playing || SimplyRemove()) return;
-    if (IsMine()) {
-        Credit(originalSourceNetViewId, &PlayerGameInfo::killCount);
-        AddAssistCount();
-    }
+    if (IsMine()) GiveCredit();
     SendKillMessage();
+}
+
+void TankDamageHandler::OnDeathInherited() {
+    if (Match::Phase() != GamePhase::Playing || SimplyRemove()) return;
+    GiveCredit();
+    if (const Ref<BaseGameMode> mode = _gameService->GetGameMode()) mode->InheritDeath(Self());
+}
+
+void TankDamageHandler::GiveCredit() {
+    Credit(originalSourceNetViewId, &PlayerGameInfo::killCount);
+    AddAssistCount();
 }
 
 PathTankController* TankDamageHandler::TankOf(int viewId) {

@@ -55,6 +55,7 @@ protected:
     void DescribeRpcs(RpcTable& rpcs) override;
     virtual int FullHitPoints(const TankSpawnData& data) const;
     void Die() override;
+    void OnDeathInherited() override;
 
 private:
     void Init() override;
@@ -67,6 +68,8 @@ private:
     void AddWheelZones();
     Routine SufferOutside(Ref<BattleZone> battleZone);
 
+    /// The kill and the assists, which the owner gives.
+    void GiveCredit();
     /// Counts one for the player whose tank has that view. Nobody earns anything by their own death.
     void Credit(int viewId, int PlayerGameInfo::*counter);
     void AddAssistCount();
