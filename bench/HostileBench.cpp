@@ -371,8 +371,9 @@ std::vector<Wire::Request> BufferedCalls(int count, bool fat) {
 volatile std::sig_atomic_t reportWanted = 0;
 
 /// Sits in a room of its own and pings the hub every 10 ms, and comes back at once when it is dropped, as a player
-/// would. On SIGUSR1 it tells the longest time that it waited for an answer since it last told, whether it has stayed
-/// in its room all that time, and how many names it heard that nobody should send.
+/// would. As the room's master it also sends its room a call every second, as a game that still runs does. On SIGUSR1
+/// it tells the longest time that it waited for an answer since it last told, whether it has stayed in its room all
+/// that time, and how many names it heard that nobody should send.
 void Bystand(int port) {
     std::signal(SIGUSR1, [](int) { reportWanted = 1; });
     int badNames = 0;
@@ -393,6 +394,7 @@ void Bystand(int port) {
         }
     };
     std::unique_ptr<Crowd> crowd;
+    auto nextCall = Clock::now();
     for (auto nextPing = Clock::now();; std::this_thread::sleep_for(1ms)) {
         if (!crowd || crowd->At(0).gone || !crowd->At(0).joined) {
             if (crowd) stayed = false;
@@ -406,6 +408,10 @@ void Bystand(int port) {
         if (Clock::now() >= nextPing) {
             nextPing += 10ms;
             if (crowd->At(0).welcomed) crowd->Send(0, Wire::Ping{}, false);
+        }
+        if (Clock::now() >= nextCall) {
+            nextCall += 1s;
+            if (crowd->At(0).joined) crowd->Send(0, Wire::Call{.viewId = 1, .name = "a"});
         }
         if (!reportWanted) continue;
         reportWanted = 0;
@@ -648,11 +654,12 @@ public:
             for (int i = 0; i < crowd->Size(); ++i) joins += crowd->At(i).joins;
         }
         fmt::print(stderr, "ids: the room was joined {} times\n", joins);
+        // Once they have all gone, its seats are free again.
+        LeaveTogether(passers);
         Crowd newcomer(90, 1);
         newcomer.Connect(server.port);
         found.Expect(newcomer.JoinAll([](int) { return Wire::JoinRoom{"ids"}; }),
                      "a room with free seats stays open after many have passed through");
-        LeaveTogether(passers);
         newcomer.LeaveAll();
         holder.LeaveAll();
     }
