@@ -634,6 +634,15 @@ public:
         Crowd holder(71, 1);
         holder.Connect(server.port);
         holder.JoinAll([](int) { return Wire::CreateRoom{{.name = "ids", .maxPlayers = Wire::MaxRoomPlayers}}; });
+        // The holder answers all along, as a player would: one that acknowledged nothing would be dropped, and its
+        // room would rightly close with it.
+        std::atomic<bool> holding = true;
+        std::jthread keeper([&] {
+            while (holding) {
+                holder.Service();
+                std::this_thread::sleep_for(1ms);
+            }
+        });
         constexpr int ComingsEach = 62;
         std::vector<std::unique_ptr<Crowd>> passers;
         for (int address = 0; address * PeersPerAddress * ComingsEach <= Wire::MaxPlayerId; ++address) {
@@ -661,6 +670,8 @@ public:
         found.Expect(newcomer.JoinAll([](int) { return Wire::JoinRoom{"ids"}; }),
                      "a room with free seats stays open after many have passed through");
         newcomer.LeaveAll();
+        holding = false;
+        keeper.join();
         holder.LeaveAll();
     }
 
