@@ -75,7 +75,7 @@ void PointIndicatorWidget::UpdateRing() {
 }
 
 void PointIndicatorWidget::Place(const Camera& camera) {
-    const ScreenMark mark = MarkOnScreen(_worldPosition, camera);
+    const ScreenMark mark = PinOnScreen(_worldPosition, camera);
     Self().SetLocalScale(Vec3{_fixOnScreen && _tutorialService->IsTutorialRun ? 1.5f : 1});
     PlaceOnScreen(Self(), _fixOnScreen  ? Vec2{_fixPosition->Position()}
                           : mark.atEdge ? StepAside(mark.point, camera)
@@ -100,7 +100,7 @@ Vec2 PointIndicatorWidget::StepAside(Vec2 point, const Camera& camera) const {
         if (sibling == &Self()) break;
         const auto* other = sibling->Get<PointIndicatorWidget>();
         if (!other || other->_fixOnScreen || !sibling->IsActive()) continue;
-        if (!MarkOnScreen(other->_worldPosition, camera).atEdge) continue;
+        if (!PinOnScreen(other->_worldPosition, camera).atEdge) continue;
         const Vec2 placed{sibling->Position()};
         if (std::abs(placed[1 - along] - point[1 - along]) >= spacing) continue;
         const float beyond = placed[along] + towardsMiddle * spacing;

@@ -27,7 +27,13 @@ struct ScreenMark {
     bool atEdge;
 };
 
+/// Something beside or behind the camera is mirrored in front of it to half its depth, and the point that it projects
+/// to is kept within the margins. Only what is in front of the camera is in view.
 ScreenMark MarkOnScreen(Vec3 position, const Camera& camera);
+
+/// As `MarkOnScreen`, except that something behind the camera is pinned to the margins on both axes: to the corner on
+/// the sides of the screen that it projects to.
+ScreenMark PinOnScreen(Vec3 position, const Camera& camera);
 
 /// The rotation of an arrow that is drawn pointing up, to have it point along a heading as the camera sees it.
 Vec3 ArrowRotation(float heading, const Camera& camera);
