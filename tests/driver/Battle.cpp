@@ -18,6 +18,7 @@
 #include "game/tanks/chassis/PathTankController.h"
 #include "game/tanks/damage/TankDamageHandler.h"
 #include "game/tanks/turret/PathTankGunController.h"
+#include "game/ui/battle/hud/GameScreen.h"
 #include "tests/driver/Script.h"
 
 namespace Quorval::Battle {
@@ -81,6 +82,12 @@ const ScriptCommand commands[] = {
          if (!kind || !rarity || !gear) throw std::runtime_error{"no such kind, rarity or gear"};
          const Vec3 spot = OurTank().TankObject().Position();
          App::Get<IGameService>().GetBasePickupSpawner()->SpawnObject(*kind, spot, spot, Quat{}, *rarity, false, *gear);
+     }},
+    {"mark TANK", "have the game screen point to a tank while it is out of view, which no match does by itself",
+     [](Driver&, Arguments& words) {
+         GameScreen* screen = Scenes::Find<GameScreen>();
+         if (!screen) throw std::runtime_error{"no game screen"};
+         screen->CreateEnemyMarkerWidget(TankNamed(words.Word()).TankObject());
      }},
     {"kill TANK", "destroy a tank, or with 'bots' all of those",
      [](Driver&, Arguments& words) {

@@ -1,5 +1,6 @@
 #include <cfloat>
 
+#include "engine/canvas/Inspection.h"
 #include "engine/core/Format.h"
 #include "engine/input/Screen.h"
 #include "engine/render/ModelRenderer.h"
@@ -10,11 +11,13 @@
 #include "game/data/gamedb/DBManager.h"
 #include "game/data/gamedb/TankTable.h"
 #include "game/data/gamedb/TankUpgradeTable.h"
+#include "game/data/locale/ILocaleService.h"
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserInventoryTable.h"
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/tanks/chassis/PathTankController.h"
+#include "game/ui/battle/capture/PointIndicatorWidget.h"
 #include "game/ui/battle/hud/controls/JoystickPositionController.h"
 #include "game/ui/battle/hud/health/EnemyHealthWidget.h"
 #include "game/ui/battle/hud/map/MiniMapIcon.h"
@@ -385,12 +388,14 @@ TEST_F(GameScreenTest, AMarkerPointsToATankOnlyWhileThatIsOutOfView) {
     EXPECT_EQ(pointer->alpha, 1);
     EXPECT_NEAR(pointer->Self().Position().x, Screen::Size().x * 0.95f, 0.1f);
 
-    // Straight behind, it is pinned to the edges, pointing down the screen.
+    // Behind, its mirror image in front of the camera lies below the screen: it is kept at the bottom margin, where
+    // that image is across, and not pinned to a corner as a capture point's marker would be. It points down the screen.
     PlaceNearUs(enemy, -20);
     game.Wait(1);
     EXPECT_EQ(pointer->alpha, 1);
     const Vec2 at = Vec2{pointer->Self().Position()} / Screen::Size();
-    for (const float share : {at.x, at.y}) EXPECT_NEAR(std::abs(share - 0.5f), 0.45f, 1e-3f) << at.x << " " << at.y;
+    EXPECT_NEAR(at.y, 0.05f, 1e-3f);
+    EXPECT_TRUE(at.x > 0.1f && at.x < 0.9f) << at.x;
     EXPECT_NEAR(std::abs(DeltaAngle(0, pointer->Self().LocalEuler().z)), 180, 15);
 
     PlaceNearUs(enemy, 20);
@@ -449,6 +454,143 @@ TEST_F(GameScreenTest, OutOfLivesThePlayerWatchesTheAlliesUntilTheResult) {
     EXPECT_EQ(Brask_MainCamera::Find()->TrackerMode(), Brask_MainCamera::TrackerModes::Spectator);
     game.WaitFor([&] { return nearestAlly() < 20; }, 1.8, "the camera to reach an ally");
     game.Until("ResultScreen");
+}
+
+/// How far the drawn parts of a marker reach from the point where it is placed, whichever way its arrow turns.
+struct Reach {
+    float left = 0, right = 0, down = 0, up = 0;
+
+    void Widen(Object& marker, Object& turning) {
+        const Vec2 at{marker.Position()};
+        const Vec3 turned = turning.LocalEuler();
+        for (int degrees = 0; degrees < 360; degrees += 5) {
+            turning.SetLocalEuler({0, 0, degrees});
+            ForEachDrawn(marker, [&](const Object& part) {
+                const Rect rect = Widget::Of(const_cast<Object&>(part)).ScreenRect();
+                left = std::max(left, at.x - rect.min.x);
+                right = std::max(right, rect.max.x - at.x);
+                down = std::max(down, at.y - rect.min.y);
+                up = std::max(up, rect.max.y - at.y);
+            });
+        }
+        turning.SetLocalEuler(turned);
+    }
+
+    static void ForEachDrawn(const Object& object, const std::function<void(const Object&)>& each) {
+        const Text* text = object.Get<Text>();
+        if (object.Get<Widget>() && (object.Get<Image>() || (text && !text->Shown().empty()))) each(object);
+        for (const Object* child : object.Children()) ForEachDrawn(*child, each);
+    }
+};
+
+/// Where a marker kept to the ring a twentieth inside the screen's edges may lie: four strips, one along each edge.
+std::vector<Rect> MarkerBand(const Reach& reach) {
+    const Vec2 size = Screen::Size();
+    const Vec2 low = size * 0.05f;
+    const Vec2 high = size * 0.95f;
+    const Vec2 below{reach.left, reach.down};
+    const Vec2 above{reach.right, reach.up};
+    return {
+        {Vec2{low.x, low.y} - below, Vec2{low.x, high.y} + above},
+        {Vec2{high.x, low.y} - below, Vec2{high.x, high.y} + above},
+        {Vec2{low.x, low.y} - below, Vec2{high.x, low.y} + above},
+        {Vec2{low.x, high.y} - below, Vec2{high.x, high.y} + above},
+    };
+}
+
+/// What the player reads or presses below the game screen: every drawn part that is showing, apart from the sights,
+/// the widgets that follow tanks and the markers themselves.
+void ForEachControlPart(const Object& object, const std::function<void(const Object&, Rect)>& each) {
+    for (const std::string_view skipped : {"Feedback", "DecoratorsLayer", "Indicators"}) {
+        if (object.Name() == skipped) return;
+    }
+    const Image* image = object.Get<Image>();
+    const Text* text = object.Get<Text>();
+    const bool drawn = (image && image->color.a > 0) || (text && !text->Shown().empty());
+    if (drawn && Inspection::IsShowing(object)) each(object, *Inspection::VisibleRect(object));
+    for (const Object* child : object.Children()) ForEachControlPart(*child, each);
+}
+
+/// A marker that is kept inside the screen's edges, or pinned to them when what it marks is behind, lies somewhere on
+/// a ring a twentieth inside them. No control of the battle screen may lie under it: each is inside that ring, clear
+/// of it by as far as a marker reaches, or outside it altogether. This lays out the real screen in the states that
+/// show the most, on screens of every shape that it is drawn on.
+TEST(BattleScreenLayout, NoControlLiesWhereAMarkerAtTheEdgesCanBe) {
+    for (const glm::ivec2& window :
+         {glm::ivec2{1280, 720}, glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}, glm::ivec2{2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Driver game{{.runtime = {.size = window, .seed = 1}, .returningPlayer = true}};
+        for (const Battle::Arena arena : {Battle::Arena::Canyon, Battle::Arena::Harbour}) {
+            SCOPED_TRACE(static_cast<int>(arena));
+            Battle::Enter(game, arena, Battle::Bots::Idle);
+            game.Wait(1);
+            GameScreen& hud = *Ref(Scenes::Find<GameScreen>());
+            IBattleTank& us = Battle::OurTank();
+            std::vector<IBattleTank*> bots = Battle::BotTanks();
+
+            Reach reach;
+            hud.CreateEnemyMarkerWidget(bots.front()->TankObject());
+            game.Step();
+            Object& marker = *Ref<Object>(hud.Self().Find("EnemyMarker"));
+            reach.Widen(marker, *marker.Find("Pointer"));
+            const bool hasPoints = arena == Battle::Arena::Harbour;
+            if (hasPoints) {
+                for (PointIndicatorWidget* indicator : Scenes::FindAll<PointIndicatorWidget>()) {
+                    Object& self = indicator->Self();
+                    // Its line of what goes on there, at the longer of the two.
+                    const ILocaleService& locale = App::Get<ILocaleService>();
+                    std::string action = locale.GetString("ids_contested");
+                    if (const std::string other = locale.GetString("ids_capturing"); other.size() > action.size()) {
+                        action = other;
+                    }
+                    self.Find("Action")->Require<Text>().Set(action);
+                    for (const char* arrow : {"Arrow", "ArrowDown"}) self.Find(arrow)->SetActive(true);
+                    Widget::Of(self).Arrange();
+                    reach.Widen(self, *self.Find("Arrow"));
+                }
+            }
+            EXPECT_GT(reach.up, 18) << "at least half the pointer";
+            SCOPED_TRACE(fmt::format("reach {} {} {} {}", reach.left, reach.right, reach.down, reach.up));
+
+            // A full kill feed and, where there are points, the middle one being taken.
+            for (int kill = 0; kill < 4; ++kill) {
+                bots.at(static_cast<std::size_t>(kill))
+                    ->DamageHandler()
+                    .Damage({.damage = 100'000, .sourceNetViewId = us.TankViewId()});
+            }
+            if (hasPoints) Battle::Place(us, {0, -7});
+            game.Wait(1);
+            EXPECT_EQ(game.Find("CurrentPoint") != nullptr, hasPoints);
+            const auto check = [&](std::string_view state) {
+                SCOPED_TRACE(state);
+                int parts = 0;
+                const std::vector<Rect> band = MarkerBand(reach);
+                ForEachControlPart(hud.Self(), [&](const Object& part, Rect rect) {
+                    ++parts;
+                    for (const Rect& strip : band) {
+                        const Rect both = strip.Intersection(rect);
+                        EXPECT_FALSE(both.max.x > both.min.x && both.max.y > both.min.y)
+                            << part.Name() << " [" << rect.min.x << " " << rect.min.y << " " << rect.max.x << " "
+                            << rect.max.y << "]";
+                    }
+                });
+                EXPECT_GT(parts, 30);
+            };
+            check("fighting");
+
+            const int offered = DBManager::tankUpgradeTable().GetCurrentTankUpgradeRecord(40)->idTank;
+            App::Notify(NotificationType::PickupTankInfoWidget, ShowPickupTankInfoNotificationParams{true, offered});
+            game.Wait(0.5);
+            check("offered a tank");
+            App::Notify(NotificationType::PickupTankInfoWidget, ShowPickupTankInfoNotificationParams{});
+
+            Battle::Kill(us);
+            game.Wait(1);
+            check("watching");
+            game.Tap("LeaveButton");
+            Battle::WaitForLobby(game);
+        }
+    }
 }
 
 }  // namespace
