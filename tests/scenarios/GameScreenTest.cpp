@@ -535,19 +535,24 @@ TEST(BattleScreenLayout, NoControlLiesWhereAMarkerAtTheEdgesCanBe) {
             reach.Widen(marker, *marker.Find("Pointer"));
             const bool hasPoints = arena == Battle::Arena::Harbour;
             if (hasPoints) {
-                for (PointIndicatorWidget* indicator : Scenes::FindAll<PointIndicatorWidget>()) {
-                    Object& self = indicator->Self();
-                    // Its line of what goes on there, at the longer of the two.
-                    const ILocaleService& locale = App::Get<ILocaleService>();
-                    std::string action = locale.GetString("ids_contested");
-                    if (const std::string other = locale.GetString("ids_capturing"); other.size() > action.size()) {
-                        action = other;
+                // With either arrow, and either line of what goes on at the point in every language.
+                ILocaleService& locale = App::Get<ILocaleService>();
+                const std::string spoken = locale.CurrentLanguage();
+                for (const Language& language : locale.AvailableLanguages()) {
+                    locale.SetLanguage(language.name);
+                    game.Step();
+                    for (const char* action : {"ids_contested", "ids_capturing"}) {
+                        for (PointIndicatorWidget* indicator : Scenes::FindAll<PointIndicatorWidget>()) {
+                            Object& self = indicator->Self();
+                            self.Find("Action")->Require<Text>().Set(locale.GetString(action));
+                            for (const char* arrow : {"Arrow", "ArrowDown"}) self.Find(arrow)->SetActive(true);
+                            Widget::Of(self).Arrange();
+                            reach.Widen(self, *self.Find("Arrow"));
+                        }
                     }
-                    self.Find("Action")->Require<Text>().Set(action);
-                    for (const char* arrow : {"Arrow", "ArrowDown"}) self.Find(arrow)->SetActive(true);
-                    Widget::Of(self).Arrange();
-                    reach.Widen(self, *self.Find("Arrow"));
                 }
+                locale.SetLanguage(spoken);
+                game.Step();
             }
             EXPECT_GT(reach.up, 18) << "at least half the pointer";
             SCOPED_TRACE(fmt::format("reach {} {} {} {}", reach.left, reach.right, reach.down, reach.up));
