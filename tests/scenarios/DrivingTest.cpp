@@ -501,13 +501,18 @@ TEST(BotDriving, TravelFetchPickupsAndKillEachOther) {
         }
     }
     EXPECT_GT(speedShares / samples, 0.45f) << "they neither hang on the town's walls nor turn on the spot for ever";
-    int kills = 0, gear = 0;
-    for (const PlayerGameInfoPtr& info : Mode().playerGameInfos) {
-        kills += info->killCount;
-        gear += static_cast<int>(std::ranges::count_if(info->gearBelt.values, [](float value) { return value > 0; }));
-    }
-    EXPECT_GE(kills, 1);
-    EXPECT_GE(gear, 3);
+    const auto count = [](auto what) {
+        int sum = 0;
+        for (const PlayerGameInfoPtr& info : Mode().playerGameInfos) sum += what(*info);
+        return sum;
+    };
+    const auto gear = [](const PlayerGameInfo& info) {
+        return static_cast<int>(std::ranges::count_if(info.gearBelt.values, [](float value) { return value > 0; }));
+    };
+    EXPECT_GE(count(gear), 3);
+    // A newcomer's bots hit softly, so that their first kill may take a while longer.
+    game.WaitFor([&] { return count([](const PlayerGameInfo& info) { return info.killCount; }) >= 1; }, 200,
+                 "a bot to kill another");
 }
 
 TEST_F(Driving, OnlyATankWithAPathChangesDirection) {
