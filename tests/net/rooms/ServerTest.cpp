@@ -162,6 +162,24 @@ TEST_F(Server, OneAddressGetsOnlyItsShareOfConnections) {
     EXPECT_THAT(extra.Heard(), ElementsAre("unreachable", "disconnected"));
 }
 
+TEST_F(Server, PlayersOfOneAddressWhoConnectTogetherAllGetIn) {
+    // As players behind one router, some way off, who all press the button at once: the server answers each of them
+    // and then waits a round trip for the answers, which must not be taken for handshakes left unfinished.
+    std::vector<TestPlayer*> together;
+    for (int i = 0; i < 4; ++i) {
+        TestPlayer& player = players.emplace_back(RoomClient::DiallerFor("127.0.0.1", server.Port()));
+        player.client.Connect("1");
+        together.push_back(&player);
+    }
+    for (TestPlayer* player : together) player->client.Send();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // The round trip.
+    const auto settled = [](TestPlayer* player) {
+        return player->client.IsReady() || player->client.State() == ClientState::Disconnected;
+    };
+    Until([&] { return std::ranges::all_of(together, settled); });
+    for (TestPlayer* player : together) EXPECT_THAT(player->Heard(), ElementsAre("connected", "ready"));
+}
+
 TEST_F(Server, HandshakesLeftUnfinishedDoNotLockTheAddressOut) {
     // Each sends its request to connect, and never answers the server's reply.
     std::vector<std::unique_ptr<EnetTransport>> halfOpen;

@@ -29,6 +29,9 @@ constexpr enet_uint32 HandshakeMs = 3000;
 constexpr enet_uint32 HandshakeSweepMs = 50;
 /// An address may have this part of its connections unfinished; the rest are forgotten at once.
 constexpr int HalfOpenShare = 4;
+/// A handshake counts as unfinished only once its answer is this late. The server answers a burst of handshakes at
+/// once, and each client takes a round trip to answer back; one forgotten meanwhile believes itself connected.
+constexpr enet_uint32 HandshakeAnswerMs = 300;
 
 static_assert(ListenSettings::MostPeers <= ENET_PROTOCOL_MAXIMUM_PEER_ID && ListenSettings::MostPeers < 1 << SlotBits);
 
@@ -96,8 +99,7 @@ struct EnetTransport::Host {
         }
     }
 
-    /// Forgets handshakes that take too long, and those beyond an address's share. A forgotten client that is real
-    /// tries again, and gets in once the address has room.
+    /// Forgets handshakes that take too long, and late ones beyond an address's share.
     void SweepHandshakes() {
         const enet_uint32 now = enet_time_get();
         if (halfOpenShare == 0 || now - lastSweep < HandshakeSweepMs) return;
@@ -113,7 +115,8 @@ struct EnetTransport::Host {
                 slot.handshake = peer.connectID;
                 slot.handshakeSince = now;
             }
-            if (now - slot.handshakeSince > HandshakeMs || ++halfOpen[peer.address.host] > halfOpenShare)
+            const enet_uint32 waited = now - slot.handshakeSince;
+            if (waited > HandshakeMs || (waited > HandshakeAnswerMs && ++halfOpen[peer.address.host] > halfOpenShare))
                 enet_peer_reset(&peer);
         }
     }
