@@ -55,6 +55,9 @@ constexpr std::size_t PacketBytes = 32 * 1024;
 /// About what the hub lets each player buffer.
 constexpr int CallsToBuffer = 1'000;
 constexpr std::size_t FatCallText = 80;
+/// Big calls, somewhat fewer than one player may keep of that size.
+constexpr std::size_t ReplayedCallText = 1000;
+constexpr int ReplayedCalls = 64;
 /// The addresses of the bystander and of the players of the match: 127.0.0.N.
 constexpr int BystanderAddress = 250;
 constexpr int PlayersAddress = 1;
@@ -192,6 +195,7 @@ public:
         int playerId = NoPlayer;
         int masterId = NoPlayer;
         int joins = 0;
+        int leaves = 0;
         std::size_t receivedBytes = 0;
     };
 
@@ -335,6 +339,7 @@ private:
             member.refused = true;
         } else if (std::holds_alternative<Wire::Left>(message)) {
             member.joined = false;
+            ++member.leaves;
         } else if (const auto* changed = std::get_if<Wire::MasterChanged>(&message)) {
             member.masterId = changed->masterId;
         } else if (const auto* left = std::get_if<Wire::PlayerLeft>(&message)) {
@@ -634,13 +639,15 @@ public:
         Crowd holder(71, 1);
         holder.Connect(server.port);
         holder.JoinAll([](int) { return Wire::CreateRoom{{.name = "ids", .maxPlayers = Wire::MaxRoomPlayers}}; });
-        // The holder answers all along, as a player would: one that acknowledged nothing would be dropped, and its
-        // room would rightly close with it.
+        // The holder answers and pings all along, as a player would: one that acknowledged nothing, or said nothing
+        // for a minute, would be dropped, and its room would rightly close with it. Only this thread touches it.
         std::atomic<bool> holding = true;
         std::jthread keeper([&] {
-            while (holding) {
+            for (auto nextPing = Clock::now(); holding; std::this_thread::sleep_for(1ms)) {
                 holder.Service();
-                std::this_thread::sleep_for(1ms);
+                if (Clock::now() < nextPing) continue;
+                nextPing += 1s;
+                holder.Send(0, Wire::Ping{}, false);
             }
         });
         constexpr int ComingsEach = 62;
@@ -655,14 +662,28 @@ public:
                 return comings;
             });
         }
+        // Each leave is answered, in or out of the room, so a passer is through once it has heard its last.
+        const auto through = [](const Crowd::Member& member) {
+            return member.gone || !member.welcomed || member.leaves == ComingsEach;
+        };
+        PollUntil(
+            [&] {
+                return std::ranges::all_of(passers, [&](auto& crowd) {
+                    return std::ranges::all_of(std::views::iota(0, crowd->Size()),
+                                               [&](int i) { return through(crowd->At(i)); });
+                });
+            },
+            30s,
+            [&] {
+                for (auto& crowd : passers) crowd->Service();
+                std::this_thread::sleep_for(1ms);
+            });
         int joins = 0;
-        for (int round = 0; round < 20; ++round) {
-            for (auto& crowd : passers) crowd->Pump(10ms);
-        }
         for (auto& crowd : passers) {
             for (int i = 0; i < crowd->Size(); ++i) joins += crowd->At(i).joins;
         }
-        fmt::print(stderr, "ids: the room was joined {} times\n", joins);
+        found.Expect(joins > Wire::MaxPlayerId,
+                     fmt::format("the room was passed through {} times, more than it has player ids", joins));
         // Once they have all gone, its seats are free again.
         LeaveTogether(passers);
         Crowd newcomer(90, 1);
@@ -699,7 +720,13 @@ public:
         Crowd holder(180, 1);
         holder.Connect(server.port);
         holder.JoinAll([](int) { return Wire::CreateRoom{{.name = "replay", .maxPlayers = 4}}; });
-        holder.SendAll([](int) { return BufferedCalls(CallsToBuffer, true); });
+        // Big calls, and no more than the holder may keep: one refused call after another would see it rightly
+        // dropped, and its room gone.
+        const Wire::Call big{.route = Wire::Route::OthersBuffered,
+                             .viewId = 1,
+                             .name = "a",
+                             .arguments = Pack(std::string(ReplayedCallText, 'x'))};
+        holder.SendAll([&](int) { return std::vector<Wire::Request>(ReplayedCalls, big); });
         holder.Pump(1s);
         Crowd looper(181, 1);
         looper.Connect(server.port);
@@ -714,7 +741,8 @@ public:
         }
         const double perJoin = static_cast<double>(us.receivedBytes) / std::max(joins, 1) / 1000;
         fmt::print(stderr, "replay: {} joins, {:.0f} kB sent for each\n", joins, perJoin);
-        found.Expect(joins < rounds, "a peer that joins and leaves a full room again and again is stopped");
+        found.Expect(joins > 0 && joins < rounds,
+                     fmt::format("a peer that joins and leaves a full room again and again, after {} joins", joins));
         looper.LeaveAll();
         holder.LeaveAll();
     }
