@@ -50,6 +50,7 @@ constexpr int PeersPerAddress = 32;
 constexpr double GamePatience = 300;
 constexpr auto KillsPatience = 30s;
 constexpr auto LoginPatience = 20s;
+constexpr enet_uint32 LeavePatienceMs = 2000;
 /// Sent as one packet; the hub takes up to 64 KB.
 constexpr std::size_t PacketBytes = 32 * 1024;
 /// About what the hub lets each player buffer.
@@ -293,9 +294,12 @@ public:
         PumpUntil([&] { return HasLeft(); }, patience);
     }
 
+    /// A member that the server has dropped, and whose notice of it was lost in the flood, gives up soon.
     void Disconnect() {
         for (Member& member : members) {
-            if (member.connected && !member.gone) enet_peer_disconnect(member.link, 0);
+            if (!member.connected || member.gone) continue;
+            enet_peer_timeout(member.link, 0, LeavePatienceMs, LeavePatienceMs);
+            enet_peer_disconnect(member.link, 0);
         }
     }
 
