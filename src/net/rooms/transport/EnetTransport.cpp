@@ -16,6 +16,10 @@ namespace {
 constexpr std::size_t ChannelCount = 2;  // One for each kind of delivery, so that states never wait for a lost call.
 constexpr std::size_t MaxWaitingBytes = 4 * MaxPacketBytes;
 constexpr std::size_t MaxBacklogBytes = 4 * 1024 * 1024;
+/// Reliable bytes that a peer may have in the library's hands, sent or not, about one window of its own: the rest
+/// wait with us. Each service call walks every command that the library has yet to send, to every peer, so what it
+/// holds for peers that take their data slowly must stay small.
+constexpr std::size_t MaxHandedBytes = 64 * 1024;
 constexpr int ServerSocketBytes = 4 * 1024 * 1024;
 constexpr int SlotBits = 12;
 /// The library reads this many datagrams in one service call at most.
@@ -53,7 +57,14 @@ struct EnetTransport::Host {
     /// What goes with one of the library's peer slots.
     struct Slot {
         PeerId id = 0;            ///< 0 while the slot is free.
-        std::size_t backlog = 0;  ///< Bytes that the peer has yet to take.
+        std::size_t backlog = 0;  ///< Bytes in the library's hands that the peer has yet to take.
+        /// Reliable packets held back, oldest first from `waitingFront` on, until the library has passed on most of
+        /// what it holds.
+        std::vector<Bytes> waiting;
+        std::size_t waitingFront = 0;
+        std::size_t waitingBytes = 0;
+
+        bool IsWaiting() const { return waitingFront < waiting.size(); }
         /// The unfinished handshake in the slot, and when it was first seen.
         enet_uint32 handshake = 0;
         enet_uint32 handshakeSince = 0;
@@ -76,6 +87,7 @@ struct EnetTransport::Host {
     }
 
     void Admit(ENetPeer& peer) {
+        Forget(SlotOf(peer));
         SlotOf(peer).id = ++admitted << SlotBits | peer.incomingPeerID;
         enet_peer_timeout(&peer, 0, timeout, timeout);
     }
@@ -96,7 +108,48 @@ struct EnetTransport::Host {
             enet_packet_destroy(event.packet);
         } else if (slot.id != 0) {
             events.push_back({TransportEvent::Kind::Disconnected, std::exchange(slot.id, 0)});
+            Forget(slot);
         }
+    }
+
+    void Hand(ENetPeer& peer, Slot& slot, ByteSpan bytes, Delivery delivery) {
+        const bool reliable = delivery == Delivery::Reliable;
+        ENetPacket* packet = enet_packet_create(
+            bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
+        if (!packet) return;
+        slot.backlog += bytes.size();
+        packet->userData = &slot;
+        packet->freeCallback = [](ENetPacket* done) {
+            static_cast<Slot*>(done->userData)->backlog -= done->dataLength;
+        };
+        if (enet_peer_send(&peer, reliable ? 0 : 1, packet) != 0) enet_packet_destroy(packet);
+    }
+
+    /// Hands the library what has waited, as far as each peer has taken what it held.
+    void Feed() {
+        std::erase_if(feeding, [&](std::size_t index) {
+            Slot& slot = slots[index];
+            for (; slot.id != 0 && slot.IsWaiting() && slot.backlog <= MaxHandedBytes; ++slot.waitingFront) {
+                Hand(enet->peers[index], slot, slot.waiting[slot.waitingFront], Delivery::Reliable);
+                slot.waitingBytes -= slot.waiting[slot.waitingFront].size();
+                Bytes().swap(slot.waiting[slot.waitingFront]);
+            }
+            if (slot.id == 0 || !slot.IsWaiting()) {
+                Forget(slot);
+                return true;
+            }
+            if (slot.waitingFront * 2 >= slot.waiting.size()) {
+                slot.waiting.erase(slot.waiting.begin(), slot.waiting.begin() + slot.waitingFront);
+                slot.waitingFront = 0;
+            }
+            return false;
+        });
+    }
+
+    static void Forget(Slot& slot) {
+        std::vector<Bytes>().swap(slot.waiting);
+        slot.waitingFront = 0;
+        slot.waitingBytes = 0;
     }
 
     /// Forgets handshakes that take too long, and late ones beyond an address's share.
@@ -123,6 +176,7 @@ struct EnetTransport::Host {
 
     void Drop(ENetPeer& peer) {
         SlotOf(peer).id = 0;
+        Forget(SlotOf(peer));
         enet_peer_disconnect_now(&peer, 0);
     }
 
@@ -133,6 +187,7 @@ struct EnetTransport::Host {
     enet_uint32 lastSweep = 0;
     PeerId admitted = 0;
     std::vector<TransportEvent> events;
+    std::vector<std::size_t> feeding;  ///< The slots of peers with packets waiting.
 };
 
 EnetTransport::EnetTransport(const ListenSettings& settings) {
@@ -180,6 +235,7 @@ std::vector<TransportEvent> EnetTransport::Receive() {
         if (result < 0) result = enet_host_check_events(enet, &event);
         for (; result > 0; result = enet_host_check_events(enet, &event)) host->Translate(event);
     }
+    host->Feed();
     host->SweepHandshakes();
     return std::exchange(host->events, {});
 }
@@ -188,26 +244,24 @@ void EnetTransport::Send(PeerId id, ByteSpan bytes, Delivery delivery) {
     ENetPeer* peer = host->Find(id);
     if (!peer) return;
     Host::Slot& slot = host->SlotOf(*peer);
-    if (slot.backlog > MaxBacklogBytes) {
+    if (slot.backlog + slot.waitingBytes > MaxBacklogBytes) {
         Engine::Log::Warning("Peer {} does not keep up with what it is sent", id);
         host->Drop(*peer);
         host->events.push_back({TransportEvent::Kind::Disconnected, id});
         return;
     }
-
-    const bool reliable = delivery == Delivery::Reliable;
-    ENetPacket* packet = enet_packet_create(
-        bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
-    if (!packet) return;
-    slot.backlog += bytes.size();
-    packet->userData = &slot;
-    packet->freeCallback = [](ENetPacket* done) {
-        static_cast<Host::Slot*>(done->userData)->backlog -= done->dataLength;
-    };
-    if (enet_peer_send(peer, reliable ? 0 : 1, packet) != 0) enet_packet_destroy(packet);
+    // States are never held back: one that waited would be stale, and they take a channel of their own.
+    if (delivery == Delivery::Reliable && (slot.IsWaiting() || slot.backlog > MaxHandedBytes)) {
+        if (!slot.IsWaiting()) host->feeding.push_back(peer->incomingPeerID);
+        slot.waiting.emplace_back(bytes.begin(), bytes.end());
+        slot.waitingBytes += bytes.size();
+        return;
+    }
+    host->Hand(*peer, slot, bytes, delivery);
 }
 
 void EnetTransport::Flush() {
+    host->Feed();
     enet_host_flush(host->enet.get());
 }
 
