@@ -53,8 +53,12 @@ constexpr auto LoginPatience = 20s;
 constexpr enet_uint32 LeavePatienceMs = 2000;
 /// Sent as one packet; the hub takes up to 64 KB.
 constexpr std::size_t PacketBytes = 32 * 1024;
-/// About what the hub lets each player buffer.
+/// Tiny calls, as many as the hub lets each player buffer, and more than the memory that it keeps for one holds.
 constexpr int CallsToBuffer = 1'000;
+/// Fat calls, a few more than the memory that the hub keeps for one player holds (about 380). Each refused one costs
+/// its sender 16 KB of its allowance, so this many fill the share and still leave the sender in, as an attacker who
+/// means to fill the server's memory would.
+constexpr int FatCallsToBuffer = 400;
 constexpr std::size_t FatCallText = 80;
 /// Big calls, somewhat fewer than one player may keep of that size.
 constexpr std::size_t ReplayedCallText = 1000;
@@ -710,7 +714,7 @@ public:
             for (int first = 0; first < crowd.Size(); first += 16)
                 JoinAsOneRoom(crowd, first, fmt::format("memory-{}-{}", address, first), 16);
         }
-        for (auto& crowd : crowds) crowd->SendAll([](int) { return BufferedCalls(CallsToBuffer, true); });
+        for (auto& crowd : crowds) crowd->SendAll([](int) { return BufferedCalls(FatCallsToBuffer, true); });
         for (int round = 0; round < 30; ++round) {
             for (auto& crowd : crowds) crowd->Pump(100ms / crowds.size() + 1ms);
             peakMb = std::max(peakMb, server.ResidentMegabytes());
