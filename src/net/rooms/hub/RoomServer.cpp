@@ -15,8 +15,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// The allocator keeps what a crowd of peers held after it has gone, and gives it back to the system only when asked.
-/// Asking walks the whole heap, so it is done only once many have gone since the last time, and at most this often.
-constexpr auto ReturnInterval = std::chrono::seconds(5);
+/// Asking walks the heap and takes time in proportion to what it gives back, so it is done once many have gone since
+/// the last time, at most this often, and so a little at a time while a crowd leaves.
+constexpr auto ReturnInterval = std::chrono::milliseconds(250);
 constexpr std::size_t LeaversToReturn = 16;
 
 /// Gives freed memory back to the system once many peers have gone.

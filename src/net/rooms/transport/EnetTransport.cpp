@@ -16,11 +16,17 @@ namespace {
 constexpr std::size_t ChannelCount = 2;  // One for each kind of delivery, so that states never wait for a lost call.
 constexpr std::size_t MaxWaitingBytes = 4 * MaxPacketBytes;
 constexpr std::size_t MaxBacklogBytes = 4 * 1024 * 1024;
-/// Reliable bytes that a peer may have in the library's hands, sent or not, about one window of its own: the rest
-/// wait with us. Each service call walks every command that the library has yet to send, to every peer, so what it
-/// holds for peers that take their data slowly must stay small.
-constexpr std::size_t MaxHandedBytes = 64 * 1024;
-constexpr int ServerSocketBytes = 4 * 1024 * 1024;
+/// What all peers together may have yet to take. Beyond it, a peer that is far behind is dropped rather than let the
+/// server grow: a crowd of peers that read slowly would otherwise hold every copy of what its rooms relay to it.
+constexpr std::size_t MaxAllBacklogBytes = 128 * 1024 * 1024;
+constexpr std::size_t FarBehindBytes = 256 * 1024;
+/// Reliable bytes that a peer may have in the library's hands, sent or not, about one of the hub's packets: the rest
+/// wait with us. Each service call walks every command that the library holds for every peer, so what it holds for
+/// peers that take their data slowly must stay small.
+constexpr std::size_t MaxHandedBytes = 16 * 1024;
+/// Datagrams wait in the socket in the order in which they came, so a ping waits behind whatever a crowd has sent: a
+/// larger buffer drops less of a flood, and makes everybody else wait longer.
+constexpr int ServerSocketBytes = 1024 * 1024;
 constexpr int SlotBits = 12;
 /// The library reads this many datagrams in one service call at most.
 constexpr enet_uint32 DatagramsPerService = 256;
@@ -63,8 +69,10 @@ struct EnetTransport::Host {
         std::vector<Bytes> waiting;
         std::size_t waitingFront = 0;
         std::size_t waitingBytes = 0;
+        std::size_t* allBehind = nullptr;  ///< The host's count of what all its peers have yet to take.
 
         bool IsWaiting() const { return waitingFront < waiting.size(); }
+        std::size_t Behind() const { return backlog + waitingBytes; }
         /// The unfinished handshake in the slot, and when it was first seen.
         enet_uint32 handshake = 0;
         enet_uint32 handshakeSince = 0;
@@ -72,6 +80,7 @@ struct EnetTransport::Host {
 
     Host(const ENetAddress* address, std::size_t maxPeers, std::chrono::milliseconds peerTimeout)
         : slots(maxPeers), timeout(static_cast<enet_uint32>(peerTimeout.count())) {
+        for (Slot& slot : slots) slot.allBehind = &allBehind;
         [[maybe_unused]] static const int started = enet_initialize();
         enet.reset(enet_host_create(address, maxPeers, ChannelCount, 0, 0));
         if (!enet) throw std::runtime_error(address ? "cannot listen on UDP " + Describe(*address) : "cannot open UDP");
@@ -118,9 +127,12 @@ struct EnetTransport::Host {
             bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
         if (!packet) return;
         slot.backlog += bytes.size();
+        allBehind += bytes.size();
         packet->userData = &slot;
         packet->freeCallback = [](ENetPacket* done) {
-            static_cast<Slot*>(done->userData)->backlog -= done->dataLength;
+            Slot& owner = *static_cast<Slot*>(done->userData);
+            owner.backlog -= done->dataLength;
+            *owner.allBehind -= done->dataLength;
         };
         if (enet_peer_send(&peer, reliable ? 0 : 1, packet) != 0) enet_packet_destroy(packet);
     }
@@ -132,6 +144,7 @@ struct EnetTransport::Host {
             for (; slot.id != 0 && slot.IsWaiting() && slot.backlog <= MaxHandedBytes; ++slot.waitingFront) {
                 Hand(enet->peers[index], slot, slot.waiting[slot.waitingFront], Delivery::Reliable);
                 slot.waitingBytes -= slot.waiting[slot.waitingFront].size();
+                allBehind -= slot.waiting[slot.waitingFront].size();
                 Bytes().swap(slot.waiting[slot.waitingFront]);
             }
             if (slot.id == 0 || !slot.IsWaiting()) {
@@ -149,7 +162,7 @@ struct EnetTransport::Host {
     static void Forget(Slot& slot) {
         std::vector<Bytes>().swap(slot.waiting);
         slot.waitingFront = 0;
-        slot.waitingBytes = 0;
+        *slot.allBehind -= std::exchange(slot.waitingBytes, 0);
     }
 
     /// Forgets handshakes that take too long, and late ones beyond an address's share.
@@ -180,6 +193,7 @@ struct EnetTransport::Host {
         enet_peer_disconnect_now(&peer, 0);
     }
 
+    std::size_t allBehind = 0;
     std::vector<Slot> slots;  // Declared before the host, whose packets report to their slots as it is destroyed.
     std::unique_ptr<ENetHost, decltype([](ENetHost* open) { enet_host_destroy(open); })> enet;
     enet_uint32 timeout;
@@ -244,7 +258,8 @@ void EnetTransport::Send(PeerId id, ByteSpan bytes, Delivery delivery) {
     ENetPeer* peer = host->Find(id);
     if (!peer) return;
     Host::Slot& slot = host->SlotOf(*peer);
-    if (slot.backlog + slot.waitingBytes > MaxBacklogBytes) {
+    const bool farBehind = host->allBehind > MaxAllBacklogBytes && slot.Behind() > FarBehindBytes;
+    if (slot.Behind() > MaxBacklogBytes || farBehind) {
         Engine::Log::Warning("Peer {} does not keep up with what it is sent", id);
         host->Drop(*peer);
         host->events.push_back({TransportEvent::Kind::Disconnected, id});
@@ -255,6 +270,7 @@ void EnetTransport::Send(PeerId id, ByteSpan bytes, Delivery delivery) {
         if (!slot.IsWaiting()) host->feeding.push_back(peer->incomingPeerID);
         slot.waiting.emplace_back(bytes.begin(), bytes.end());
         slot.waitingBytes += bytes.size();
+        host->allBehind += bytes.size();
         return;
     }
     host->Hand(*peer, slot, bytes, delivery);
