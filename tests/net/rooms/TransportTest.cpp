@@ -54,5 +54,48 @@ TEST(EnetTransport, ABacklogOfReliablePacketsArrivesWholeAndInOrder) {
     EXPECT_GT(states, 0);
 }
 
+// Each slow reader stays within what one peer may have waiting, but together they would hold far more than the server
+// keeps for all: those furthest behind go, and a peer that keeps up stays.
+TEST(EnetTransport, SlowReadersAreDroppedOnceAllTogetherHaveTooMuchToTake) {
+    constexpr int SlowReaders = 42;
+    constexpr int PacketsEach = 56;
+    const Bytes packet(60'000, 7);
+    EnetTransport server(ListenSettings{.address = "127.0.0.1", .maxPeersPerAddress = 64});
+    std::vector<std::unique_ptr<EnetTransport>> clients;
+    std::vector<PeerId> peers;
+    for (int i = 0; i <= SlowReaders; ++i)
+        clients.push_back(std::make_unique<EnetTransport>("127.0.0.1", server.Port()));
+    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+         std::ssize(peers) < std::ssize(clients) && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(1ms)) {
+        for (auto& client : clients) client->Receive();
+        for (const TransportEvent& event : server.Receive()) peers.push_back(event.peer);
+    }
+    ASSERT_EQ(peers.size(), clients.size());
+    const PeerId reader = peers.back();
+    peers.pop_back();
+
+    // From here on only the reader reads.
+    for (int round = 0; round <= PacketsEach; ++round) {
+        for (const PeerId peer : peers) server.Send(peer, packet, Delivery::Reliable);
+    }
+    server.Send(reader, Bytes{1, 2, 3}, Delivery::Reliable);
+    int dropped = 0;
+    bool readerHeard = false;
+    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+         !readerHeard && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(1ms)) {
+        for (const TransportEvent& event : server.Receive()) {
+            dropped += event.kind == TransportEvent::Kind::Disconnected && event.peer != reader;
+            EXPECT_FALSE(event.kind == TransportEvent::Kind::Disconnected && event.peer == reader);
+        }
+        server.Flush();
+        for (const TransportEvent& event : clients.back()->Receive())
+            readerHeard |= event.kind == TransportEvent::Kind::Packet && event.packet == Bytes{1, 2, 3};
+    }
+    EXPECT_TRUE(readerHeard);
+    // What is left once they have gone is within what the server keeps for all.
+    EXPECT_GE(dropped, SlowReaders - 128 * 1024 * 1024 / (PacketsEach * static_cast<int>(packet.size())));
+}
+
 }  // namespace
 }  // namespace Net
