@@ -30,8 +30,11 @@ constexpr int ServerSocketBytes = 1024 * 1024;
 constexpr int SlotBits = 12;
 /// The library reads this many datagrams in one service call at most.
 constexpr enet_uint32 DatagramsPerService = 256;
-/// Bounds one `Receive`, so that a flood cannot keep its caller from everything else.
+/// Bound one `Receive`, so that a flood cannot keep its caller from everything else. What comes in is handled only
+/// once `Receive` has returned, and nothing that it answers leaves before the next, so a crowd's calls that its rooms
+/// relay to many would otherwise hold up a ping that came with them for as long as all that relaying takes.
 constexpr int MaxServicesPerReceive = 64;
+constexpr std::size_t MaxBytesPerReceive = 256 * 1024;
 /// A connection that has not finished its handshake by then is forgotten. The library would wait far longer, and
 /// holds a slot and one of the address's connections meanwhile.
 constexpr enet_uint32 HandshakeMs = 3000;
@@ -202,6 +205,7 @@ struct EnetTransport::Host {
     PeerId admitted = 0;
     std::vector<TransportEvent> events;
     std::vector<std::size_t> feeding;  ///< The slots of peers with packets waiting.
+    bool mayHoldMore = false;          ///< Whether the last `Receive` stopped before the socket was empty.
 };
 
 EnetTransport::EnetTransport(const ListenSettings& settings) {
@@ -240,18 +244,26 @@ std::vector<TransportEvent> EnetTransport::Receive() {
     // A service call walks every peer slot, so it is repeated only while the socket may hold more.
     ENetHost* enet = host->enet.get();
     bool mayHoldMore = true;
-    for (int services = 0; mayHoldMore && services < MaxServicesPerReceive; ++services) {
+    std::size_t bytes = 0;
+    for (int services = 0; mayHoldMore && services < MaxServicesPerReceive && bytes < MaxBytesPerReceive; ++services) {
         const enet_uint32 before = enet->totalReceivedPackets;
+        const std::size_t first = host->events.size();
         ENetEvent event;
         int result = enet_host_service(enet, &event, 0);
         const bool stoppedEarly = result > 0 && event.type != ENET_EVENT_TYPE_RECEIVE;
         mayHoldMore = stoppedEarly || enet->totalReceivedPackets - before >= DatagramsPerService;
         if (result < 0) result = enet_host_check_events(enet, &event);
         for (; result > 0; result = enet_host_check_events(enet, &event)) host->Translate(event);
+        for (std::size_t i = first; i < host->events.size(); ++i) bytes += host->events[i].packet.size();
     }
+    host->mayHoldMore = mayHoldMore;
     host->Feed();
     host->SweepHandshakes();
     return std::exchange(host->events, {});
+}
+
+bool EnetTransport::MayHoldMore() const {
+    return host->mayHoldMore;
 }
 
 void EnetTransport::Send(PeerId id, ByteSpan bytes, Delivery delivery) {

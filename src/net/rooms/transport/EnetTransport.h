@@ -34,6 +34,8 @@ public:
     void Wait(std::chrono::milliseconds longest);
 
     std::vector<TransportEvent> Receive() override;
+    /// Whether the last `Receive` stopped at its bound before the socket was empty.
+    bool MayHoldMore() const;
     void Send(PeerId peer, ByteSpan packet, Delivery delivery) override;
     void Flush() override;
     void Close(PeerId peer) override;
