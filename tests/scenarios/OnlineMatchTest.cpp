@@ -205,6 +205,39 @@ TEST_F(OnlineMatch, BotsAndZoneGoOnWhenTheMasterFreezes) {
     Play(Arena::Canyon, hostPart, guestPart);
 }
 
+/// On a slow link the master's word of a death may come after the end check that the removal of the tank started, and
+/// must still decide the match. Here the word of the bots' deaths is held back for long enough.
+TEST_F(OnlineMatch, TheLastOneStandingWinsThoughTheDeathsBeforeItAreToldLate) {
+    const auto hostPart = [](Player& player) {
+        player.WarmUp();
+        player.BeginBattle();
+        // Dead already in the master's copies alone, the bots are neither counted nor told of as they fall.
+        std::vector<PlayerGameInfoPtr> bots;
+        std::ranges::copy_if(Mode().playerGameInfos, std::back_inserter(bots), &PlayerGameInfo::isBot);
+        for (const PlayerGameInfoPtr& info : bots) info->deathCount = info->lifeCount;
+        for (IBattleTank* bot : BotTanks()) Kill(*bot);
+        player.Hear("bots gone");
+        Kill(OurTank());
+        player.Await([] { return !Mode().OurGameInfo()->HasLivesLeft(); }, "our death to count");
+        // Past the guest's check after our tank, and before our own match ends and hands the bots on.
+        player.Wait(1.5);
+        for (const PlayerGameInfoPtr& info : bots) Mode().SyncGameInfo(info);
+        player.Hear("won");
+    };
+    const auto guestPart = [](Player& player) {
+        player.WarmUp();
+        player.BeginBattle();
+        const auto areGone = [] { return std::ranges::none_of(Mode().Tanks(), &IBattleTank::IsBot); };
+        player.Await(areGone, "the bots' tanks to go");
+        player.Say("bots gone");
+        WaitForPhase(player, GamePhase::GameEnd, Patience);
+        EXPECT_TRUE(Mode().winnerState);
+        player.Say("won");
+        player.Until("ResultScreen", Patience);
+    };
+    Play(Arena::Canyon, hostPart, guestPart);
+}
+
 /// Each drives a curve and swings the turret, and then checks its copy of the other against what that one says.
 void DriveAndCompare(Player& player, bool isHost) {
     player.WarmUp();

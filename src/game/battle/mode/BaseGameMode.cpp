@@ -14,6 +14,8 @@
 #include "game/tutorial/ITutorialService.h"
 #include "game/tutorial/TutorialSettings.h"
 
+#include <optional>
+
 namespace Quorval {
 namespace {
 
@@ -200,6 +202,7 @@ void BaseGameMode::SyncGameInfoRPC(Net::Array values, const Net::Player& sender)
     if (!isRead || (!fromMaster && (!info || received.newId != 0))) {
         return Log::Warning("A match record from player {} is dropped", sender.id);
     }
+    const std::optional<int> deathsBefore = info ? std::optional(info->deathCount) : std::nullopt;
     if (!info) {
         info = playerGameInfos.emplace_back(std::make_shared<PlayerGameInfo>(std::move(received)));
     } else if (fromMaster || sender.id == info->id) {
@@ -210,6 +213,7 @@ void BaseGameMode::SyncGameInfoRPC(Net::Array values, const Net::Player& sender)
         info->RaiseCountsTo(received);
     }
     AnnounceChange(info);
+    if (deathsBefore && info->deathCount > *deathsBefore) OnDeathReported();
 }
 
 void BaseGameMode::AnnounceChange(const PlayerGameInfoPtr& info) {

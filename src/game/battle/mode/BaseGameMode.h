@@ -106,6 +106,8 @@ protected:
 
     virtual void Init();
     virtual void OnPlayerReady(int /*ownerId*/) {}
+    /// Another client's copy of a record that this client knew has brought it a death.
+    virtual void OnDeathReported() {}
     bool IsPlayerReady(int ownerId) const;
     /// Those of the record's tanks that this client runs.
     static void DestroyOwnTanks(const PlayerGameInfo& info);

@@ -59,6 +59,7 @@ private:
     void Init() override;
     void DescribeRpcs(RpcTable& rpcs) override;
     void OnPlayerReady(int ownerId) override;
+    void OnDeathReported() override;
     void OnMasterChanged(const Net::Player& newMaster) override;
     void OnPlayerLeft(const Net::Player& player) override;
 

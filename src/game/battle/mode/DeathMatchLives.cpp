@@ -171,6 +171,12 @@ Routine DeathMatchGameMode::EndGameWithDelay(int winnerTeam) {
     _gameService->GetGameController()->SetGamePhase(GamePhase::GameEnd, winnerTeam, GameEndTypes::Kills, true);
 }
 
+/// The check after a tank's removal leaves the records a second to come, which on a slow link may not be enough: a
+/// death that comes later must still end the match.
+void DeathMatchGameMode::OnDeathReported() {
+    if (IsPlaying()) CheckEndGameByKills();
+}
+
 void DeathMatchGameMode::OnPlayerLeft(const Net::Player&) {
     if (IsPlaying()) CheckEndGameByKills();
 }
