@@ -116,11 +116,6 @@ struct ThreeClients : testing::TestWithParam<bool> {
 };
 
 TEST_P(ThreeClients, PlayAMatchToItsEndAndAgreeOnItThoughTheMasterIsKilled) {
-#if defined(__SANITIZE_ADDRESS__)
-    if (GetParam())
-        GTEST_SKIP() << "under the sanitizers, on the slow and lossy link, about one match in three does not reach its "
-                        "end, for a reason not yet found";
-#endif
     const auto master = StartMaster();
     const auto fightOn = [](Client& client) {
         if (Use<Network>().IsMaster()) {
@@ -162,8 +157,6 @@ int ShootBots(int first) {
 /// What players shoot while nobody is master must count once there is one again, though only the shooter saw it,
 /// whether the shooter is the next master or not.
 TEST_P(ThreeClients, HitsMadeWhileTheMasterIsDeadCountOnceThereIsANewOne) {
-    if (GetParam())
-        GTEST_SKIP() << "under delay and loss this fails about one run in three, for a reason not yet found";
     constexpr int Graze = 100;
     const std::filesystem::path killed = data.Path() / "master-killed";
     const auto master = StartMaster();
@@ -208,11 +201,14 @@ TEST_P(ThreeClients, HitsMadeWhileTheMasterIsDeadCountOnceThereIsANewOne) {
     client.Await([] { return BotTanks().empty(); }, "the bots to fall");
     client.Meet("bots gone", 1);
     client.Await([&] { return Mode().OurGameInfo()->killCount == shot; }, "the kills");
-    for (const PlayerGameInfoPtr& info : Mode().playerGameInfos) {
-        if (info->isBot) {
-            EXPECT_GE(info->deathCount, 1) << info->name;
-        }
-    }
+    // A kill is credited as the tank dies, and its death counted once the tank is gone, some frames later.
+    client.Await(
+        [] {
+            return std::ranges::all_of(Mode().playerGameInfos, [](const PlayerGameInfoPtr& info) {
+                return !info->isBot || info->deathCount >= 1;
+            });
+        },
+        "the deaths of the bots");
     SeeTheEnd(client, true);
     client.Wait(3);
     EXPECT_EQ(loser->ReadAfter("Its part "), "passed");
