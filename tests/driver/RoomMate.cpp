@@ -1,5 +1,6 @@
 #include "tests/driver/RoomMate.h"
 
+#include "engine/core/Clock.h"
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/settings/GameSettings.h"
@@ -14,8 +15,21 @@ RoomMate::RoomMate(const std::string& address, const std::filesystem::path& data
       patience(patience) {
     WaitForLobby(*this);
     UserDBManager::user().Current().playerLevel = GameSettings::Instance().playingOnlyWithBotOnPlayerRank + 1;
+    // A connection that is slow to come up is made anew, which ends the search and closes its screen, as it would for
+    // a player, who then presses the button again.
+    constexpr double Pause = 5;
+    double searched = Clock::RealTime();
     Battle::Start(*this, Arena::Canyon);
-    Await([] { return Use<Network>().InRoom(); }, "a room");
+    Await(
+        [&] {
+            if (Use<Network>().InRoom()) return true;
+            if (!Find("LookingForOpponentScreen") && Clock::RealTime() - searched > Pause) {
+                Battle::Start(*this, Arena::Canyon);
+                searched = Clock::RealTime();
+            }
+            return false;
+        },
+        "a room");
 }
 
 std::vector<std::string> RoomMate::HearAll(std::string_view cue, std::size_t others) {
