@@ -44,7 +44,12 @@ void RoomHub::Receive(double time) {
         else if (known != peers.end() && event.kind == TransportEvent::Kind::Packet)
             Read(known->second, event.packet);
         else if (known != peers.end())
-            Drop(known->second, "disconnected");
+            gone.push_back(event.peer);
+    }
+    for (std::size_t count = 0; count < GonePerReceive && !gone.empty(); ++count) {
+        const auto known = peers.find(gone.front());
+        gone.pop_front();
+        if (known != peers.end()) Drop(known->second, "disconnected");
     }
 }
 

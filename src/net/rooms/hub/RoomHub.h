@@ -2,6 +2,7 @@
 
 #include "net/rooms/hub/HubRoom.h"
 
+#include <deque>
 #include <list>
 #include <unordered_map>
 
@@ -15,12 +16,14 @@ public:
     RoomHub(const RoomHub&) = delete;
     RoomHub& operator=(const RoomHub&) = delete;
 
-    /// Handles whatever has arrived.
+    /// Handles whatever has arrived, and lets go of some of the peers that have gone.
     void Receive(double time);
     /// Drops overdue peers and sends each of the others what has gathered for it.
     void Tick(double time);
 
     std::size_t PeerCount() const { return peers.size(); }
+    /// Whether peers that have gone are still to be let go of.
+    bool HasGone() const { return !gone.empty(); }
     std::size_t RoomCount() const { return rooms.size(); }
 
 private:
@@ -53,9 +56,14 @@ private:
     std::optional<std::string_view> MissedDeadline(const HubPeer& peer) const;
     void Drop(HubPeer& peer, std::string_view reason);
 
+    /// Letting go of a peer frees all that it kept in its room, which takes time in proportion to its share: a crowd
+    /// that leaves together is let go of a few at a time, so that those who stay are answered meanwhile.
+    static constexpr std::size_t GonePerReceive = 32;
+
     Transport& transport;
     const HubSettings settings;
     std::unordered_map<PeerId, HubPeer> peers;
+    std::deque<PeerId> gone;   ///< Peers that the transport has lost, oldest first, who are still in their rooms.
     std::list<HubRoom> rooms;  ///< Oldest first, which is the order in which they are filled.
     double now = 0;
     double nextRoomLists = 0;
