@@ -25,8 +25,9 @@ constexpr std::size_t FarBehindBytes = 256 * 1024;
 /// peers that take their data slowly must stay small.
 constexpr std::size_t MaxHandedBytes = 16 * 1024;
 /// Datagrams wait in the socket in the order in which they came, so a ping waits behind whatever a crowd has sent: a
-/// larger buffer drops less of a flood, and makes everybody else wait longer.
-constexpr int ServerSocketBytes = 1024 * 1024;
+/// larger buffer drops less of a flood, and makes everybody else wait longer. Calls that rooms relay to many take the
+/// hub some 40 ms a megabyte, so the buffer holds about a turn's worth.
+constexpr int ServerSocketBytes = 512 * 1024;
 constexpr int SlotBits = 12;
 /// The library reads this many datagrams in one service call at most.
 constexpr enet_uint32 DatagramsPerService = 256;
