@@ -248,14 +248,18 @@ std::vector<TransportEvent> EnetTransport::Receive() {
     std::size_t bytes = 0;
     for (int services = 0; mayHoldMore && services < MaxServicesPerReceive && bytes < MaxBytesPerReceive; ++services) {
         const enet_uint32 before = enet->totalReceivedPackets;
-        const std::size_t first = host->events.size();
         ENetEvent event;
         int result = enet_host_service(enet, &event, 0);
         const bool stoppedEarly = result > 0 && event.type != ENET_EVENT_TYPE_RECEIVE;
         mayHoldMore = stoppedEarly || enet->totalReceivedPackets - before >= DatagramsPerService;
         if (result < 0) result = enet_host_check_events(enet, &event);
-        for (; result > 0; result = enet_host_check_events(enet, &event)) host->Translate(event);
-        for (std::size_t i = first; i < host->events.size(); ++i) bytes += host->events[i].packet.size();
+        // What one service has put together may be far more than it read, when the last pieces of many large packets
+        // come in together: the rest waits with the library, and comes first next time.
+        for (; result > 0; result = bytes < MaxBytesPerReceive ? enet_host_check_events(enet, &event) : 0) {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) bytes += event.packet->dataLength;
+            host->Translate(event);
+        }
+        mayHoldMore = mayHoldMore || bytes >= MaxBytesPerReceive;
     }
     host->mayHoldMore = mayHoldMore;
     host->Feed();
