@@ -658,37 +658,46 @@ public:
                 holder.Send(0, Wire::Ping{}, false);
             }
         });
+        // Passers who are read in turns with others may be caught in the room while it is full, and refused: more
+        // come, a crowd from a new address at a time, until the room has been passed through often enough.
         constexpr int ComingsEach = 62;
+        constexpr int MostPasserAddresses = 18;
         std::vector<std::unique_ptr<Crowd>> passers;
-        for (int address = 0; address * PeersPerAddress * ComingsEach <= Wire::MaxPlayerId; ++address) {
-            Crowd& crowd = *passers.emplace_back(std::make_unique<Crowd>(72 + address, PeersPerAddress));
-            crowd.Connect(server.port);
-            crowd.SendAll([](int) {
-                std::vector<Wire::Request> comings;
-                for (int coming = 0; coming < ComingsEach; ++coming)
-                    comings.insert(comings.end(), {Wire::JoinRoom{"ids"}, Wire::LeaveRoom{}});
-                return comings;
-            });
-        }
-        // Each leave is answered, in or out of the room, so a passer is through once it has heard its last.
+        int joins = 0;
         const auto through = [](const Crowd::Member& member) {
             return member.gone || !member.welcomed || member.leaves == ComingsEach;
         };
-        PollUntil(
-            [&] {
-                return std::ranges::all_of(passers, [&](auto& crowd) {
-                    return std::ranges::all_of(std::views::iota(0, crowd->Size()),
-                                               [&](int i) { return through(crowd->At(i)); });
+        while (joins <= Wire::MaxPlayerId && std::ssize(passers) < MostPasserAddresses) {
+            const int wave = std::min<int>(MostPasserAddresses - std::ssize(passers),
+                                           (Wire::MaxPlayerId - joins) / (PeersPerAddress * ComingsEach) + 1);
+            for (int i = 0; i < wave; ++i) {
+                Crowd& crowd = *passers.emplace_back(
+                    std::make_unique<Crowd>(72 + static_cast<int>(passers.size()), PeersPerAddress));
+                crowd.Connect(server.port);
+                crowd.SendAll([](int) {
+                    std::vector<Wire::Request> comings;
+                    for (int coming = 0; coming < ComingsEach; ++coming)
+                        comings.insert(comings.end(), {Wire::JoinRoom{"ids"}, Wire::LeaveRoom{}});
+                    return comings;
                 });
-            },
-            30s,
-            [&] {
-                for (auto& crowd : passers) crowd->Service();
-                std::this_thread::sleep_for(1ms);
-            });
-        int joins = 0;
-        for (auto& crowd : passers) {
-            for (int i = 0; i < crowd->Size(); ++i) joins += crowd->At(i).joins;
+            }
+            // Each leave is answered, in or out of the room, so a passer is through once it has heard its last.
+            PollUntil(
+                [&] {
+                    return std::ranges::all_of(passers, [&](auto& crowd) {
+                        return std::ranges::all_of(std::views::iota(0, crowd->Size()),
+                                                   [&](int i) { return through(crowd->At(i)); });
+                    });
+                },
+                30s,
+                [&] {
+                    for (auto& crowd : passers) crowd->Service();
+                    std::this_thread::sleep_for(1ms);
+                });
+            joins = 0;
+            for (auto& crowd : passers) {
+                for (int i = 0; i < crowd->Size(); ++i) joins += crowd->At(i).joins;
+            }
         }
         found.Expect(joins > Wire::MaxPlayerId,
                      fmt::format("the room was passed through {} times, more than it has player ids", joins));

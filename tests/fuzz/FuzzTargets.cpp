@@ -15,7 +15,8 @@ void Require(bool holds, const char* what) {
 }
 
 template <class Message>
-void CheckRoundTrips(ByteSpan packet, void (*decode)(ByteSpan, const std::function<bool(std::optional<Message>)>&),
+void CheckRoundTrips(ByteSpan packet,
+                     std::size_t (*decode)(ByteSpan, const std::function<bool(std::optional<Message>)>&),
                      Bytes (*encode)(const Message&)) {
     decode(packet, [&](std::optional<Message> message) {
         if (!message) return true;

@@ -92,6 +92,8 @@ protected:
             for (int batch = 0; batch < 50; ++batch) rogue.Send(next(sent++));
             Run(0.05);
         }
+        // Those refused cost their sender so much that what came with them waits for later turns.
+        Run();
         return sent - static_cast<int>(Engine::Log::Captured().size());
     }
 
@@ -456,6 +458,51 @@ TEST_F(Rooms, ASearchIsChargedForTheComparisonsThatItCauses) {
     Run();
     EXPECT_THAT(player.Heard(), testing::Each("search: no room matches"));
     EXPECT_TRUE(player.client.IsConnected());
+}
+
+// What a peer asks beyond its share of a turn waits for the turns that follow: one who asks little is answered at once
+// however much another has asked in the same moment, and the other is answered in full in the end.
+TEST_F(Rooms, APeerWhoAsksMuchHoldsUpNoneWhoAsksLittle) {
+    std::vector<Rogue> hosts;
+    for (int i = 0; i < 100; ++i) {
+        Rogue& host = hosts.emplace_back(hub.Dial());
+        host.Send(Wire::Hello{.gameVersion = "1"});
+        host.Send(Wire::CreateRoom{{fmt::format("room {}", i), "lobby", 2, true, true, {{"C1", 0}}, {"C1"}}});
+    }
+    Rogue searcher{hub.Dial()};
+    Rogue pinger{hub.Dial()};
+    for (Rogue* rogue : {&searcher, &pinger}) rogue->Send(Wire::Hello{.gameVersion = "1"});
+    Run(0.1);
+    const auto heard = [](Rogue& rogue, auto isWanted) {
+        int count = 0;
+        for (const TransportEvent& event : rogue.transport->Receive()) {
+            Wire::DecodeEvents(event.packet, [&](std::optional<Wire::Event> message) {
+                count += message && std::visit(isWanted, *message);
+                return true;
+            });
+        }
+        return count;
+    };
+    const auto failedSearches = [](const auto& message) {
+        return std::is_same_v<std::decay_t<decltype(message)>, Wire::JoinFailed>;
+    };
+    const auto pongs = [](const auto& message) { return std::is_same_v<std::decay_t<decltype(message)>, Wire::Pong>; };
+    heard(searcher, failedSearches);
+    heard(pinger, pongs);
+
+    // Each search looks at every room and finds none, and together they cost about half of the searcher's burst.
+    constexpr int Searches = 30;
+    for (int i = 0; i < Searches; ++i) searcher.Send(Wire::JoinRandomRoom{"lobby", "C1 = 1", 20});
+    pinger.Send(Wire::Ping{.clientTime = 7});
+    hub.Update(now += 0.01);
+    EXPECT_EQ(heard(pinger, pongs), 1);
+    const int answeredAtOnce = heard(searcher, failedSearches);
+    EXPECT_GT(answeredAtOnce, 0);
+    EXPECT_LT(answeredAtOnce, Searches / 4);
+
+    Run();
+    EXPECT_EQ(answeredAtOnce + heard(searcher, failedSearches), Searches);
+    EXPECT_EQ(hub.Hub().PeerCount(), hosts.size() + 2);
 }
 
 TEST_F(Rooms, AJoinerPaysForWhatItIsSentToCatchUp) {

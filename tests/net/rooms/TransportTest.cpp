@@ -1,6 +1,9 @@
+#include <arpa/inet.h>
+#include <enet/enet.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -95,6 +98,59 @@ TEST(EnetTransport, SlowReadersAreDroppedOnceAllTogetherHaveTooMuchToTake) {
     EXPECT_TRUE(readerHeard);
     // What is left once they have gone is within what the server keeps for all.
     EXPECT_GE(dropped, SlowReaders - 128 * 1024 * 1024 / (PacketsEach * static_cast<int>(packet.size())));
+}
+
+// A flood from one address is more than one Receive hands on: a peer at another address that sends little is heard in
+// that same Receive all the same, and what the flood sent beyond the bound is dropped rather than left waiting.
+TEST(EnetTransport, APeerThatSendsLittleIsHeardThroughAFloodFromAnotherAddress) {
+    constexpr int Datagrams = 600;
+    constexpr std::size_t DatagramBytes = 1000;
+    std::size_t mostBuffered = 0;
+    std::ifstream("/proc/sys/net/core/rmem_max") >> mostBuffered;
+    if (mostBuffered < 1024 * 1024) GTEST_SKIP() << "this system's sockets cannot hold the whole flood";
+
+    EnetTransport server(ListenSettings{.address = "127.0.0.1"});
+    EnetTransport light("127.0.0.1", server.Port());
+    const ENetAddress floodAddress{htonl(0x7f000002), 0};
+    const std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> flood(enet_host_create(&floodAddress, 1, 2, 0, 0),
+                                                                        &enet_host_destroy);
+    ASSERT_TRUE(flood);
+    const ENetAddress serverAddress{htonl(0x7f000001), server.Port()};
+    ENetPeer* floodPeer = enet_host_connect(flood.get(), &serverAddress, 2, 0);
+    PeerId lightPeer = 0;
+    int connected = 0;
+    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+         (connected < 2 || lightPeer == 0 || floodPeer->state != ENET_PEER_STATE_CONNECTED) &&
+         std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(1ms)) {
+        for (const TransportEvent& event : light.Receive()) lightPeer = event.peer;
+        ENetEvent event;
+        while (enet_host_service(flood.get(), &event, 0) > 0) {
+        }
+        for (const TransportEvent& event : server.Receive()) connected += event.kind == TransportEvent::Kind::Connected;
+    }
+    ASSERT_EQ(connected, 2);
+
+    const Bytes filler(DatagramBytes, 1);
+    for (int i = 0; i < Datagrams; ++i)
+        enet_peer_send(floodPeer, 1, enet_packet_create(filler.data(), filler.size(), 0));
+    enet_host_flush(flood.get());
+    light.Send(lightPeer, Bytes{9, 9, 9}, Delivery::Sequenced);
+    light.Flush();
+
+    bool heard = false;
+    std::size_t flooded = 0;
+    for (const TransportEvent& event : server.Receive()) {
+        heard |= event.packet == Bytes{9, 9, 9};
+        if (event.packet.size() == DatagramBytes) flooded += DatagramBytes;
+    }
+    EXPECT_TRUE(heard);
+    EXPECT_LE(flooded, 256 * 1024u);
+    EXPECT_GT(flooded, 0u);
+    // Nothing of the flood was kept for later.
+    std::size_t later = 0;
+    for (const TransportEvent& event : server.Receive()) later += event.packet.size();
+    EXPECT_EQ(later, 0u);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ HubSettings TrustingSettings() {
             .helloSeconds = never,
             .settleSeconds = never,
             .silenceSeconds = never,
-            .burstBytes = never};
+            .burstBytes = never,
+            .turnShareBytes = never};
 }
 
 }  // namespace

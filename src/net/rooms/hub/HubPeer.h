@@ -3,6 +3,8 @@
 #include "net/rooms/Room.h"
 #include "net/rooms/transport/Outbox.h"
 
+#include <deque>
+
 namespace Net {
 
 class HubRoom;
@@ -25,6 +27,14 @@ struct HubPeer {
     Player player;
     HubRoom* room = nullptr;
     Outbox outbox;
+    /// What it asked beyond its share of a turn, to be read in the turns that follow: the rest of one packet from
+    /// `unreadFrom` on, then whole ones.
+    std::deque<Bytes> unread;
+    std::size_t unreadFrom = 0;
+    std::size_t unreadBytes = 0;
+    /// What its requests have cost it in the turn `turn`.
+    double spentInTurn = 0;
+    std::uint64_t turn = 0;
 };
 
 /// Why a request was turned down; nothing when it was carried out, or merely came too late to matter.

@@ -21,6 +21,10 @@ struct HubSettings {
     /// A peer's allowance refills at this rate up to the burst; one that overdraws it is dropped.
     double bytesPerSecond = 128 * 1024;
     double burstBytes = 1024 * 1024;
+    /// What a peer's requests may cost its allowance in one turn; what it asks beyond that waits for the next turn,
+    /// in which each peer with requests waiting has its share once. So a few who ask much, such as searches or joins
+    /// that replay a large room, hold up those who ask little by a share each, and not by all that they have asked.
+    double turnShareBytes = 64 * 1024;
 
     std::size_t maxRooms = 2000;
     std::size_t maxPropertyBytes = 2048;  ///< Of one room or one player.

@@ -4,6 +4,7 @@
 #include "net/rooms/hub/RoomFilter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Net {
 namespace {
@@ -37,14 +38,21 @@ RoomHub::RoomHub(Transport& peerTransport, HubSettings hubSettings)
 
 void RoomHub::Receive(double time) {
     now = time;
+    ++turn;
     for (const TransportEvent& event : transport.Receive()) {
         const auto known = peers.find(event.peer);
         if (event.kind == TransportEvent::Kind::Connected)
             Admit(event.peer);
         else if (known != peers.end() && event.kind == TransportEvent::Kind::Packet)
-            Read(known->second, event.packet);
+            Arrive(known->second, event.packet);
         else if (known != peers.end())
             gone.push_back(event.peer);
+    }
+    for (std::size_t count = waiting.size(); count > 0; --count) {
+        const auto known = peers.find(waiting.front());
+        waiting.pop_front();
+        if (known != peers.end() && ReadOn(known->second) && !known->second.unread.empty())
+            waiting.push_back(known->first);
     }
     for (std::size_t count = 0; count < GonePerReceive && !gone.empty(); ++count) {
         const auto known = peers.find(gone.front());
@@ -72,27 +80,71 @@ void RoomHub::Admit(PeerId id) {
     SetStage(peer, Stage::Connected);
 }
 
-void RoomHub::Read(HubPeer& peer, ByteSpan packet) {
+void RoomHub::Arrive(HubPeer& peer, ByteSpan packet) {
     const double refill = (now - peer.lastHeard) * settings.bytesPerSecond;
     const double paid = std::min(peer.owed, refill);
     peer.owed -= paid;
     peer.allowance = std::min(settings.burstBytes, peer.allowance + refill - paid);
     peer.allowance -= static_cast<double>(packet.size());
     peer.lastHeard = now;
+    if (peer.allowance < 0) return Drop(peer, "sent too much");
 
-    Wire::DecodeRequests(packet, [&](std::optional<Wire::Request> request) {
+    if (!peer.unread.empty()) {
+        if (peer.unreadBytes + packet.size() > MaxUnreadBytes) return Drop(peer, "asked faster than it is answered");
+        peer.unread.emplace_back(packet.begin(), packet.end());
+        peer.unreadBytes += packet.size();
+        return;
+    }
+    const std::optional<std::size_t> read = Read(peer, packet);
+    if (!read || *read == packet.size()) return;
+    peer.unread.emplace_back(packet.begin() + static_cast<std::ptrdiff_t>(*read), packet.end());
+    peer.unreadBytes = peer.unread.back().size();
+    waiting.push_back(peer.id);
+}
+
+std::optional<std::size_t> RoomHub::Read(HubPeer& peer, ByteSpan packet) {
+    if (peer.turn != turn) {
+        peer.turn = turn;
+        peer.spentInTurn = 0;
+    }
+    if (peer.spentInTurn >= settings.turnShareBytes) return 0;
+    const std::size_t read = Wire::DecodeRequests(packet, [&](std::optional<Wire::Request> request) {
+        const double before = peer.allowance;
         peer.allowance -= RequestCost;
         if (const Refusal refusal = request ? Dispatch(peer, std::move(*request)) : "malformed message") {
             Log::Warning("Peer {} refused: {}", peer.id, *refusal);
             peer.allowance -= RefusalCost;
         }
-        return peer.allowance >= 0 && peer.stage != Stage::Connected;
+        // A hub that trusts its peers gives them an endless allowance, which no charge changes.
+        if (std::isfinite(peer.allowance)) peer.spentInTurn += before - peer.allowance;
+        return peer.allowance >= 0 && peer.stage != Stage::Connected && peer.spentInTurn < settings.turnShareBytes;
     });
 
-    if (peer.stage == Stage::Connected)
+    if (peer.stage == Stage::Connected) {
         Drop(peer, "is no client of this protocol");
-    else if (peer.allowance < 0)
+        return std::nullopt;
+    }
+    if (peer.allowance < 0) {
         Drop(peer, "sent too much");
+        return std::nullopt;
+    }
+    return read;
+}
+
+bool RoomHub::ReadOn(HubPeer& peer) {
+    while (!peer.unread.empty()) {
+        const ByteSpan rest = ByteSpan(peer.unread.front()).subspan(peer.unreadFrom);
+        const std::optional<std::size_t> read = Read(peer, rest);
+        if (!read) return false;
+        peer.unreadBytes -= *read;
+        if (*read < rest.size()) {
+            peer.unreadFrom += *read;
+            break;
+        }
+        peer.unread.pop_front();
+        peer.unreadFrom = 0;
+    }
+    return true;
 }
 
 template <class Request>

@@ -22,13 +22,20 @@ public:
     void Tick(double time);
 
     std::size_t PeerCount() const { return peers.size(); }
-    /// Whether peers that have gone are still to be let go of.
-    bool HasGone() const { return !gone.empty(); }
+    /// Whether requests are left to be read, or peers that have gone to be let go of, in the turns that follow.
+    bool HasMoreToDo() const { return !gone.empty() || !waiting.empty(); }
     std::size_t RoomCount() const { return rooms.size(); }
 
 private:
     void Admit(PeerId id);
-    void Read(HubPeer& peer, ByteSpan packet);
+    /// Charges the peer for the packet, and reads it now, or after what it asked before once that has been read.
+    void Arrive(HubPeer& peer, ByteSpan packet);
+    /// Reads requests until they have cost the peer its share of the turn. Returns the bytes read; nothing when the
+    /// peer has been dropped.
+    std::optional<std::size_t> Read(HubPeer& peer, ByteSpan packet);
+    /// Reads on in what the peer asked in earlier turns, as far as its share of this one goes. False when the peer
+    /// has been dropped.
+    bool ReadOn(HubPeer& peer);
     Refusal Dispatch(HubPeer& peer, Wire::Request request);
 
     Refusal Handle(HubPeer& peer, Wire::Hello hello);
@@ -59,11 +66,15 @@ private:
     /// Letting go of a peer frees all that it kept in its room, which takes time in proportion to its share: a crowd
     /// that leaves together is let go of a few at a time, so that those who stay are answered meanwhile.
     static constexpr std::size_t GonePerReceive = 32;
+    /// A peer that has this much waiting to be read asks faster than it can be answered.
+    static constexpr std::size_t MaxUnreadBytes = 256 * 1024;
 
     Transport& transport;
     const HubSettings settings;
     std::unordered_map<PeerId, HubPeer> peers;
-    std::deque<PeerId> gone;   ///< Peers that the transport has lost, oldest first, who are still in their rooms.
+    std::deque<PeerId> gone;     ///< Peers that the transport has lost, oldest first, who are still in their rooms.
+    std::deque<PeerId> waiting;  ///< Peers with requests left to read, in the order in which they are read on.
+    std::uint64_t turn = 0;
     std::list<HubRoom> rooms;  ///< Oldest first, which is the order in which they are filled.
     double now = 0;
     double nextRoomLists = 0;

@@ -60,7 +60,7 @@ void RoomServer::Run(const std::function<bool()>& shouldStop) {
             returner.After(hub.PeerCount());
             continue;
         }
-        if (transport.MayHoldMore() || hub.HasGone()) continue;
+        if (transport.MayHoldMore() || hub.HasMoreToDo()) continue;
         std::this_thread::sleep_until(std::min(Clock::now() + GatherInterval, nextTick));
         if (const auto left = std::chrono::ceil<std::chrono::milliseconds>(nextTick - Clock::now()); left.count() > 0)
             transport.Wait(left);

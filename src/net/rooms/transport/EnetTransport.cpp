@@ -5,6 +5,7 @@
 #include <enet/enet.h>
 
 #include <algorithm>
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -24,18 +25,24 @@ constexpr std::size_t FarBehindBytes = 256 * 1024;
 /// wait with us. Each service call walks every command that the library holds for every peer, so what it holds for
 /// peers that take their data slowly must stay small.
 constexpr std::size_t MaxHandedBytes = 16 * 1024;
-/// Datagrams wait in the socket in the order in which they came, so a ping waits behind whatever a crowd has sent: a
-/// larger buffer drops less of a flood, and makes everybody else wait longer. Calls that rooms relay to many take the
-/// hub some 40 ms a megabyte, so the buffer holds about a turn's worth.
-constexpr int ServerSocketBytes = 512 * 1024;
+/// Datagrams wait in the socket in the order in which they came, and what the socket cannot hold is lost, whoever sent
+/// it. Each `Receive` reads all that waits and screens it (below), which is quick, so the buffer holds what a flood
+/// sends while the hub handles one turn, and a ping that comes meanwhile is kept.
+constexpr int ServerSocketBytes = 2 * 1024 * 1024;
 constexpr int SlotBits = 12;
 /// The library reads this many datagrams in one service call at most.
 constexpr enet_uint32 DatagramsPerService = 256;
 /// Bound one `Receive`, so that a flood cannot keep its caller from everything else. What comes in is handled only
 /// once `Receive` has returned, and nothing that it answers leaves before the next, so a crowd's calls that its rooms
-/// relay to many would otherwise hold up a ping that came with them for as long as all that relaying takes.
+/// relay to many would otherwise hold up a ping that came with them for as long as all that relaying takes. What has
+/// come in beyond `MaxBytesPerReceive` waits, in order, for the next `Receive`.
 constexpr int MaxServicesPerReceive = 64;
 constexpr std::size_t MaxBytesPerReceive = 256 * 1024;
+/// The screen: one `Receive` lets in datagrams until they and what waits from before come to `MaxBytesPerReceive`, and
+/// beyond that only from addresses that have sent it less than this. The rest are dropped unread, as a congested link
+/// would drop them, and sent again by their senders if they matter. So the socket is emptied at every `Receive`, and
+/// a player who sends little is heard at once however much others send.
+constexpr std::size_t LightSenderBytes = 4 * 1024;
 /// A connection that has not finished its handshake by then is forgotten. The library would wait far longer, and
 /// holds a slot and one of the address's connections meanwhile.
 constexpr enet_uint32 HandshakeMs = 3000;
@@ -82,6 +89,17 @@ struct EnetTransport::Host {
         enet_uint32 handshakeSince = 0;
     };
 
+    /// Decides, for each datagram that the library reads during a `Receive`, whether it is let in: 1 drops it.
+    static int Screen(ENetHost* enet, ENetEvent*) {
+        Host* self = receiving;
+        if (!self) return 0;
+        std::size_t& fromAddress = self->takenFrom[enet->receivedAddress.host];
+        if (fromAddress >= LightSenderBytes && self->taken + self->heldBytes >= MaxBytesPerReceive) return 1;
+        fromAddress += enet->receivedDataLength;
+        self->taken += enet->receivedDataLength;
+        return 0;
+    }
+
     Host(const ENetAddress* address, std::size_t maxPeers, std::chrono::milliseconds peerTimeout)
         : slots(maxPeers), timeout(static_cast<enet_uint32>(peerTimeout.count())) {
         for (Slot& slot : slots) slot.allBehind = &allBehind;
@@ -112,15 +130,17 @@ struct EnetTransport::Host {
             // Left alone, the throttle answers a jittery round trip by dropping states, which only adds stutter.
             enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
                                          ENET_PEER_PACKET_THROTTLE_SCALE, 0);
-            events.push_back({TransportEvent::Kind::Connected, slot.id});
+            held.push_back({TransportEvent::Kind::Connected, slot.id});
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const ENetPacket& packet = *event.packet;
-            if (slot.id != 0)
-                events.push_back(
+            if (slot.id != 0) {
+                held.push_back(
                     {TransportEvent::Kind::Packet, slot.id, Bytes(packet.data, packet.data + packet.dataLength)});
+                heldBytes += packet.dataLength;
+            }
             enet_packet_destroy(event.packet);
         } else if (slot.id != 0) {
-            events.push_back({TransportEvent::Kind::Disconnected, std::exchange(slot.id, 0)});
+            held.push_back({TransportEvent::Kind::Disconnected, std::exchange(slot.id, 0)});
             Forget(slot);
         }
     }
@@ -197,6 +217,9 @@ struct EnetTransport::Host {
         enet_peer_disconnect_now(&peer, 0);
     }
 
+    static thread_local Host* receiving;                     ///< The host whose `Receive` runs on this thread.
+    std::unordered_map<enet_uint32, std::size_t> takenFrom;  ///< Bytes let in from each address in this `Receive`.
+    std::size_t taken = 0;                                   ///< Bytes let in from all in this `Receive`.
     std::size_t allBehind = 0;
     std::vector<Slot> slots;  // Declared before the host, whose packets report to their slots as it is destroyed.
     std::unique_ptr<ENetHost, decltype([](ENetHost* open) { enet_host_destroy(open); })> enet;
@@ -204,10 +227,14 @@ struct EnetTransport::Host {
     int halfOpenShare = 0;  ///< 0 for a client, which has no handshakes to answer.
     enet_uint32 lastSweep = 0;
     PeerId admitted = 0;
-    std::vector<TransportEvent> events;
+    std::vector<TransportEvent> events;  ///< Peers dropped as they were sent to.
+    std::deque<TransportEvent> held;     ///< What has come in, and is yet to be handed on.
+    std::size_t heldBytes = 0;
     std::vector<std::size_t> feeding;  ///< The slots of peers with packets waiting.
-    bool mayHoldMore = false;          ///< Whether the last `Receive` stopped before the socket was empty.
+    bool mayHoldMore = false;          ///< Whether the last `Receive` left anything in the socket or in `held`.
 };
+
+thread_local EnetTransport::Host* EnetTransport::Host::receiving = nullptr;
 
 EnetTransport::EnetTransport(const ListenSettings& settings) {
     const ENetAddress address = Resolve(settings.address, settings.port);
@@ -215,6 +242,7 @@ EnetTransport::EnetTransport(const ListenSettings& settings) {
     host = std::make_unique<Host>(&address, maxPeers, settings.timeout);
     host->enet->duplicatePeers = settings.maxPeersPerAddress;
     host->halfOpenShare = std::max(1, settings.maxPeersPerAddress / HalfOpenShare);
+    host->enet->intercept = &Host::Screen;
     enet_socket_set_option(host->enet->socket, ENET_SOCKOPT_RCVBUF, ServerSocketBytes);
     enet_socket_set_option(host->enet->socket, ENET_SOCKOPT_SNDBUF, ServerSocketBytes);
 }
@@ -244,27 +272,33 @@ void EnetTransport::Wait(std::chrono::milliseconds longest) {
 std::vector<TransportEvent> EnetTransport::Receive() {
     // A service call walks every peer slot, so it is repeated only while the socket may hold more.
     ENetHost* enet = host->enet.get();
+    Host::receiving = host.get();
+    host->takenFrom.clear();
+    host->taken = 0;
     bool mayHoldMore = true;
-    std::size_t bytes = 0;
-    for (int services = 0; mayHoldMore && services < MaxServicesPerReceive && bytes < MaxBytesPerReceive; ++services) {
+    for (int services = 0; mayHoldMore && services < MaxServicesPerReceive; ++services) {
         const enet_uint32 before = enet->totalReceivedPackets;
         ENetEvent event;
         int result = enet_host_service(enet, &event, 0);
         const bool stoppedEarly = result > 0 && event.type != ENET_EVENT_TYPE_RECEIVE;
         mayHoldMore = stoppedEarly || enet->totalReceivedPackets - before >= DatagramsPerService;
         if (result < 0) result = enet_host_check_events(enet, &event);
-        // What one service has put together may be far more than it read, when the last pieces of many large packets
-        // come in together: the rest waits with the library, and comes first next time.
-        for (; result > 0; result = bytes < MaxBytesPerReceive ? enet_host_check_events(enet, &event) : 0) {
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) bytes += event.packet->dataLength;
-            host->Translate(event);
-        }
-        mayHoldMore = mayHoldMore || bytes >= MaxBytesPerReceive;
+        for (; result > 0; result = enet_host_check_events(enet, &event)) host->Translate(event);
     }
-    host->mayHoldMore = mayHoldMore;
+    Host::receiving = nullptr;
+    // What has come in is handed on in order, a turn's worth at a time.
+    std::vector<TransportEvent> events = std::exchange(host->events, {});
+    for (std::size_t bytes = 0; !host->held.empty() && bytes < MaxBytesPerReceive; host->held.pop_front()) {
+        TransportEvent& next = host->held.front();
+        bytes += next.packet.size();
+        host->heldBytes -= next.packet.size();
+        // A peer that has been let go of meanwhile has nothing more to say.
+        if (next.kind != TransportEvent::Kind::Packet || host->Find(next.peer)) events.push_back(std::move(next));
+    }
+    host->mayHoldMore = mayHoldMore || !host->held.empty();
     host->Feed();
     host->SweepHandshakes();
-    return std::exchange(host->events, {});
+    return events;
 }
 
 bool EnetTransport::MayHoldMore() const {

@@ -34,7 +34,8 @@ public:
     void Wait(std::chrono::milliseconds longest);
 
     std::vector<TransportEvent> Receive() override;
-    /// Whether the last `Receive` stopped at its bound before the socket was empty.
+    /// Whether the last `Receive` stopped at its bound before the socket was empty, or before it had handed on all that
+    /// had come in.
     bool MayHoldMore() const;
     void Send(PeerId peer, ByteSpan packet, Delivery delivery) override;
     void Flush() override;

@@ -63,6 +63,7 @@ public:
 
     bool Failed() const { return failed; }
     bool AtEnd() const { return in.empty(); }
+    std::size_t Left() const { return in.size(); }
 
     std::size_t Count(std::size_t max);
     ByteSpan Take(std::size_t size);

@@ -201,12 +201,14 @@ std::optional<Message> DecodeBody(ByteSpan body, std::index_sequence<Index...>) 
 }
 
 template <class Message>
-void Decode(ByteSpan packet, std::size_t maxBytes, const std::function<bool(std::optional<Message>)>& handle) {
+std::size_t Decode(ByteSpan packet, std::size_t maxBytes, const std::function<bool(std::optional<Message>)>& handle) {
     constexpr auto types = std::make_index_sequence<std::variant_size_v<Message>>();
-    for (Reader frames(packet); !frames.AtEnd();) {
+    Reader frames(packet);
+    while (!frames.AtEnd()) {
         const ByteSpan body = frames.Take(frames.Count(MaxPacketBytes));
-        if (!handle(body.size() <= maxBytes ? DecodeBody<Message>(body, types) : std::nullopt)) return;
+        if (!handle(body.size() <= maxBytes ? DecodeBody<Message>(body, types) : std::nullopt)) break;
     }
+    return packet.size() - frames.Left();
 }
 
 }  // namespace
@@ -219,12 +221,12 @@ Bytes EncodeEvent(const Event& event) {
     return Encode(event);
 }
 
-void DecodeRequests(ByteSpan packet, const std::function<bool(std::optional<Request>)>& handle) {
-    Decode(packet, MaxRequestBytes, handle);
+std::size_t DecodeRequests(ByteSpan packet, const std::function<bool(std::optional<Request>)>& handle) {
+    return Decode(packet, MaxRequestBytes, handle);
 }
 
-void DecodeEvents(ByteSpan packet, const std::function<bool(std::optional<Event>)>& handle) {
-    Decode(packet, MaxPacketBytes, handle);
+std::size_t DecodeEvents(ByteSpan packet, const std::function<bool(std::optional<Event>)>& handle) {
+    return Decode(packet, MaxPacketBytes, handle);
 }
 
 bool IsPlainName(std::string_view name) {

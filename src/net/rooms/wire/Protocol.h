@@ -125,9 +125,10 @@ using Event = std::variant<Welcome, Pong, RoomList, Joined, JoinFailed, Left, Pl
 Bytes EncodeRequest(const Request& request);
 Bytes EncodeEvent(const Event& event);
 
-/// Hands over each message of a packet, or nothing in place of a malformed one, until `handle` answers false.
-void DecodeRequests(ByteSpan packet, const std::function<bool(std::optional<Request>)>& handle);
-void DecodeEvents(ByteSpan packet, const std::function<bool(std::optional<Event>)>& handle);
+/// Hands over each message of a packet, or nothing in place of a malformed one, until `handle` answers false. Returns
+/// the bytes read, up to and with the last message handed over, so that the rest can be read later.
+std::size_t DecodeRequests(ByteSpan packet, const std::function<bool(std::optional<Request>)>& handle);
+std::size_t DecodeEvents(ByteSpan packet, const std::function<bool(std::optional<Event>)>& handle);
 
 /// Names of rooms, calls and the like end up in logs, so they are printable ASCII.
 bool IsPlainName(std::string_view name);
