@@ -83,6 +83,17 @@ protected:
         return rogue;
     }
 
+    /// Peers that each hold a room of two in "lobby", listing C1 = 0.
+    std::vector<Rogue> HostsInLobby(int count) {
+        std::vector<Rogue> hosts;
+        for (int i = 0; i < count; ++i) {
+            Rogue& host = hosts.emplace_back(hub.Dial());
+            host.Send(Wire::Hello{.gameVersion = "1"});
+            host.Send(Wire::CreateRoom{{fmt::format("room {}", i), "lobby", 2, true, true, {{"C1", 0}}, {"C1"}}});
+        }
+        return hosts;
+    }
+
     /// Sends what `next` makes until the hub refuses one, which shows that the sender's share is full. Returns how
     /// many were kept.
     int FillShare(Rogue& rogue, const std::function<Wire::Request(int)>& next) {
@@ -433,12 +444,7 @@ TEST_F(Rooms, AFullRoomOfHoardersLeavesAtOnce) {
 }
 
 TEST_F(Rooms, ASearchIsChargedForTheComparisonsThatItCauses) {
-    std::vector<Rogue> hosts;
-    for (int i = 0; i < 500; ++i) {
-        Rogue& host = hosts.emplace_back(hub.Dial());
-        host.Send(Wire::Hello{.gameVersion = "1"});
-        host.Send(Wire::CreateRoom{{fmt::format("room {}", i), "lobby", 2, true, true, {{"C1", 0}}, {"C1"}}});
-    }
+    const std::vector<Rogue> hosts = HostsInLobby(500);
     Run(0.1);
     ASSERT_EQ(hub.Hub().RoomCount(), hosts.size());
 
@@ -463,12 +469,7 @@ TEST_F(Rooms, ASearchIsChargedForTheComparisonsThatItCauses) {
 // What a peer asks beyond its share of a turn waits for the turns that follow: one who asks little is answered at once
 // however much another has asked in the same moment, and the other is answered in full in the end.
 TEST_F(Rooms, APeerWhoAsksMuchHoldsUpNoneWhoAsksLittle) {
-    std::vector<Rogue> hosts;
-    for (int i = 0; i < 100; ++i) {
-        Rogue& host = hosts.emplace_back(hub.Dial());
-        host.Send(Wire::Hello{.gameVersion = "1"});
-        host.Send(Wire::CreateRoom{{fmt::format("room {}", i), "lobby", 2, true, true, {{"C1", 0}}, {"C1"}}});
-    }
+    const std::vector<Rogue> hosts = HostsInLobby(100);
     Rogue searcher{hub.Dial()};
     Rogue pinger{hub.Dial()};
     for (Rogue* rogue : {&searcher, &pinger}) rogue->Send(Wire::Hello{.gameVersion = "1"});
