@@ -658,10 +658,11 @@ public:
                 holder.Send(0, Wire::Ping{}, false);
             }
         });
-        // Passers who are read in turns with others may be caught in the room while it is full, and refused: more
-        // come, a crowd from a new address at a time, until the room has been passed through often enough.
+        // A passer's requests are read a share a turn, so many are caught in the room between a join and its leave,
+        // and fill it; the others' joins are then refused. More come, from new addresses, until the room has been
+        // passed through often enough: about nine in ten get in on a quiet machine, half under the sanitizers.
         constexpr int ComingsEach = 62;
-        constexpr int MostPasserAddresses = 18;
+        constexpr int MostPasserAddresses = 27;
         std::vector<std::unique_ptr<Crowd>> passers;
         int joins = 0;
         const auto through = [](const Crowd::Member& member) {
@@ -703,7 +704,7 @@ public:
                      fmt::format("the room was passed through {} times, more than it has player ids", joins));
         // Once they have all gone, its seats are free again.
         LeaveTogether(passers);
-        Crowd newcomer(90, 1);
+        Crowd newcomer(72 + MostPasserAddresses, 1);
         newcomer.Connect(server.port);
         found.Expect(newcomer.JoinAll([](int) { return Wire::JoinRoom{"ids"}; }),
                      "a room with free seats stays open after many have passed through");
