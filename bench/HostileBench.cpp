@@ -215,7 +215,7 @@ public:
         const ENetAddress server{Loopback(PlayersAddress), static_cast<enet_uint16>(port)};
         for (std::size_t i = 0; i < members.size(); ++i) {
             members[i].link = enet_host_connect(host.get(), &server, 2, 0);
-            members[i].link->data = reinterpret_cast<void*>(i);
+            members[i].link->data = &members[i];
         }
         const bool allIn =
             PumpUntil([&] { return Count(&Member::welcomed) + Count(&Member::gone) == Size(); }, patience);
@@ -317,8 +317,8 @@ public:
 
 private:
     void Handle(const ENetEvent& event) {
-        const auto index = static_cast<int>(reinterpret_cast<std::size_t>(event.peer->data));
-        Member& member = At(index);
+        Member& member = *static_cast<Member*>(event.peer->data);
+        const auto index = static_cast<int>(&member - members.data());
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             member.connected = true;
             Send(index, Wire::Hello{.gameVersion = "hostile"});
@@ -833,8 +833,11 @@ private:
                                .sin_port = htons(static_cast<std::uint16_t>(server.port)),
                                .sin_addr = {Loopback(PlayersAddress)},
                                .sin_zero = {}};
-                bind(sockets[i].fd, reinterpret_cast<sockaddr*>(&from), sizeof from);
-                connect(sockets[i].fd, reinterpret_cast<sockaddr*>(&to), sizeof to);
+                if (bind(sockets[i].fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+                    connect(sockets[i].fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+                    close(std::exchange(sockets[i].fd, -1));  // Tried again in the next round.
+                    continue;
+                }
                 const std::string& start = starts[i % 3];
                 if (!start.empty()) (void)!write(sockets[i].fd, start.data(), start.size());
             }
