@@ -52,7 +52,8 @@ struct ThreeClients : testing::TestWithParam<bool> {
                     part(client);
                     return !testing::Test::HasFailure();
                 } catch (const std::exception& fault) {
-                    std::cerr << "Failed: " << fault.what() << std::endl;
+                    // Said where the test's own output goes, since the one who waits for this part may give up first.
+                    ADD_FAILURE() << name << ": " << fault.what();
                     return false;
                 }
             }();
@@ -170,11 +171,14 @@ TEST_P(ThreeClients, HitsMadeWhileTheMasterIsDeadCountOnceThereIsANewOne) {
         // It learns of the graze only from the one who made it.
         EXPECT_TRUE(Use<Network>().IsMaster());
         const int expected = std::stoi(client.HearAll("grazed", 1).at(0));
-        client.Await([expected] { return OurHitPoints() == expected; }, "the graze to be settled");
+        // A bot that is still alive may hit it as well, before or after; the lower copy stands, as in any settling.
+        client.Await([expected] { return OurHitPoints() <= expected; }, "the graze to be settled");
         client.Await([] { return BotTanks().empty(); }, "the bots to fall");
         client.Meet("bots gone", 1);
         client.Await([&] { return Mode().OurGameInfo()->killCount == shot; }, "the kills");
         SeeTheEnd(client, false);
+        // Its record must reach the winner before it leaves the room.
+        client.Wait(1);
     });
 
     Client client{address, data.Path() / "winner"};
