@@ -38,6 +38,7 @@ void AlertDialog::SetButtonListeners() {
 
 AlertDialog& AlertDialog::SetType(AlertDialogType type) {
     _type = type;
+    // A number from outside the enum, cast by a caller, leaves the buttons as they were.
     if (EnumName(type).empty()) {
         Log::Error("Not implemented alert dialog type: {0}", static_cast<int>(type));
         return *this;

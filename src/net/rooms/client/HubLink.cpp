@@ -15,8 +15,7 @@ HubSettings TrustingSettings() {
             .helloSeconds = never,
             .settleSeconds = never,
             .silenceSeconds = never,
-            .burstBytes = never,
-            .turnShareBytes = never};
+            .burstBytes = never};
 }
 
 }  // namespace

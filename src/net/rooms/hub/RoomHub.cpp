@@ -115,7 +115,8 @@ std::optional<std::size_t> RoomHub::Read(HubPeer& peer, ByteSpan packet) {
             Log::Warning("Peer {} refused: {}", peer.id, *refusal);
             peer.allowance -= RefusalCost;
         }
-        // A hub that trusts its peers gives them an endless allowance, which no charge changes.
+        // A hub that trusts its peers gives them an endless allowance, which no charge changes, so their share of a
+        // turn never fills.
         if (std::isfinite(peer.allowance)) peer.spentInTurn += before - peer.allowance;
         return peer.allowance >= 0 && peer.stage != Stage::Connected && peer.spentInTurn < settings.turnShareBytes;
     });
