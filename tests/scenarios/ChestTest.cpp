@@ -142,6 +142,19 @@ TEST_F(Chest, AnUnlockInItsLastSecondIsNotOfferedAgainAndOpensAtTheFirstTapOnceO
     game.Tap("Slot0");
     EXPECT_EQ(User().GetChestInSlot(0), 0) << "the first tap opens it";
     SitThroughChest();
+
+    // Another slot's wait holds this one back only while a whole second of it is left.
+    User().SetChestToSlot(0, 11);
+    User().SetChestToSlot(1, 11);
+    User().StartOpenChestInSlot(1);
+    App::Notify(NotificationType::UpdateCaseSlots);
+    game.Skip(User().GetChestTimerInSlot(1) - 1.4);
+    Open("Slot0", "CasePreviewScreen");
+    EXPECT_FALSE(game.Find("StartUnlock"));
+    Close("CasePreviewScreen");
+    game.Skip(User().GetChestTimerInSlot(1) - 0.4);
+    Open("Slot0", "CasePreviewScreen");
+    EXPECT_TRUE(game.Find("StartUnlock"));
 }
 
 TEST_F(Chest, EnterStartsTheUnlockAndTurnsEveryRewardBackToTheLobby) {

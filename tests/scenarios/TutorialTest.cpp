@@ -64,7 +64,10 @@ TEST(Tutorial, OnlyTheLessonsControlReacts) {
     const Object* title = overlays[0]->Self().Find("Content/Title");
     ASSERT_TRUE(title);
     EXPECT_EQ(title->Require<Text>().Get(), "ids_tutorial_welcome_title") << "the title as the settings give it";
-    EXPECT_TRUE(game.TextOf("Description").starts_with("Welcome, commander!\n")) << "and its translation in the box";
+    const Object* box = overlays[0]->Self().Find("Description");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->Require<Text>().Get().starts_with("Welcome, commander!\n"))
+        << "the translated title, a line and the description, as they are: " << box->Require<Text>().Get();
     const Vec3 start = Battle::OurTank().TankObject().Position();
     for (const Key key : {Key::W, Key::S, Key::D, Key::Z}) game.PressKey(key, 0.4);
     EXPECT_LT(glm::distance(Flat(start), Flat(Battle::OurTank().TankObject().Position())), 0.3f);

@@ -107,11 +107,8 @@ void MainMenuTutorialDialog::SetTutorialInfo(const Object* clickItem) {
     _title->Set(info->title);
     _descHolder->Self().SetActive(!info->description.empty());
     if (!info->description.empty()) {
-        const std::string title = info->title.empty()
-                                      ? ""
-                                      : fmt::format("<b><size=26><color=#FFB020>{}</color></size></b>\n",
-                                                    _localeService->GetString(info->title));
-        _desc->Set(title + _localeService->GetString(info->description));
+        const std::string description = _localeService->GetString(info->description);
+        _desc->Set(info->title.empty() ? description : _localeService->GetString(info->title) + "\n" + description);
         Run(SetDescHolderSizeCo(info));
     }
     hands.handCursor->SetActive(false);

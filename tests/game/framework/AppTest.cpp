@@ -102,14 +102,20 @@ TEST_F(Application, BehavioursAreInjectedAndTheirSubscriptionsEndWithThem) {
     EXPECT_EQ(TakeDiary(), "!");
 }
 
-TEST_F(Application, AFieldThatCannotBeResolvedIsReported) {
+TEST_F(Application, AFieldThatCannotBeResolvedEndsTheFillingQuietly) {
     struct Widget : Injectable {
+        Inject<IDiary> before{this};
         Inject<Diary> notByItsAlias{this};
+        Inject<IDiary> after{this};
     } widget;
     Step(8);
+    const size_t logged = Log::Captured().size();
     App::inject(widget);
-    EXPECT_EQ(Log::Captured().back().text, "Injection Error: Can't inject 'Diary' into 'Widget'");
-    EXPECT_THROW(widget.notByItsAlias->text.clear(), InjectionException);
+    EXPECT_EQ(Log::Captured().size(), logged);
+    EXPECT_TRUE(widget.before);
+    EXPECT_FALSE(widget.notByItsAlias);
+    EXPECT_FALSE(widget.after);
+    EXPECT_THROW(widget.after->text.clear(), InjectionException);
 }
 
 }  // namespace

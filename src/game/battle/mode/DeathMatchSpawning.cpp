@@ -64,9 +64,8 @@ void DeathMatchGameMode::ChooseYourTankRPC() {
 
 Routine DeathMatchGameMode::ChooseTank() {
     co_await NextFrame();
-    co_await Until([this] {
-        return OurGameInfo() && OurProperties().Get<bool>(PlayerKey::Ready) && OurTeam() >= 0 && MayHaveTanks();
-    });
+    co_await Until([this] { return GetPlayerIndexInGameInfo(Use<Network>().LocalPlayer().id) >= 0; });
+    co_await Until([this] { return OurProperties().Get<bool>(PlayerKey::Ready) && OurTeam() >= 0 && MayHaveTanks(); });
     co_await NextFrame();
     const int idTankUpgrade = UserDBManager::user().Current().idTankUpgradeStorageSlot00;
     Use<Network>().SetPlayerProperties({{PlayerKey::CurrentTank, idTankUpgrade}});

@@ -71,7 +71,8 @@ void AudioManager::OnUpdate() {
         _checkDelay -= Clock::Delta();
         return;
     }
-    if (Clock::Frame() % 2 == 0) return;
+    // Between scenes there is no active one, and nothing to choose music for.
+    if (Quorval::ZandorSceneManager::GetActiveSceneIndex() < 0 || Clock::Frame() % 2 == 0) return;
 
     const MusicType type = CurrentMusicType();
     if (std::exchange(_lastLoadedMusicType, type) != type) {

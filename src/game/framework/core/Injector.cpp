@@ -1,17 +1,14 @@
 #include "game/framework/core/Injector.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/TypeName.h"
-
 namespace QuorvalDI {
 
 void Injector::injectFields(Injectable& instance) const {
     for (InjectionPoint* field : instance._injectionPoints) {
-        field->_target = _resolver(field->_key);
-        if (field->_target) continue;
-        Log::Error("Injection Error: Can't inject '{0}' into '{1}'", InjectionKeyName(field->_key),
-                   TypeName(typeid(instance)));
-        return;
+        // An object injected before the map is built, or a field declared with a class instead of its alias, finds
+        // nothing here: the filling ends quietly, and this field and those after it keep what they held.
+        void* target = _resolver(field->_key);
+        if (!target) return;
+        field->_target = target;
     }
 }
 

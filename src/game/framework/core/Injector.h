@@ -14,8 +14,8 @@ class Injector {
 public:
     explicit Injector(MappingResolverDelegate resolver) : _resolver(std::move(resolver)) {}
 
-    /// Fills the fields in declaration order. The first that cannot be resolved is logged as an error and ends the
-    /// work.
+    /// Fills the fields in declaration order. The first that cannot be resolved ends the work, without an error:
+    /// it and the fields after it are left as they were.
     void injectFields(Injectable& instance) const;
 
 private:

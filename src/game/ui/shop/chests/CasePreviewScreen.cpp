@@ -56,7 +56,8 @@ void CasePreviewScreen::InitWithData(const Payload& data) {
 
 bool CasePreviewScreen::IsAnotherSlotUnlocking() const {
     for (int slot = 0; slot < UserTable::ChestSlotCount; ++slot) {
-        if (slot != _index && IsUnlocking(slot)) return true;
+        // A wait in its last part-second is as good as over and holds nothing back.
+        if (slot != _index && static_cast<int>(UserDBManager::user().GetChestTimerInSlot(slot)) > 0) return true;
     }
     return false;
 }
