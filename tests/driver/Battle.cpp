@@ -42,8 +42,10 @@ std::string Describe(const PlayerGameInfo& info) {
 
 std::string DescribeMatch() {
     const IGameService& game = App::Get<IGameService>();
-    std::string text =
-        fmt::format("{}, zone {:.0f} m", EnumName(GameController::CurrentPhase()), game.GetBattleZone()->Radius());
+    const BattleZone& zone = *game.GetBattleZone();
+    const Vec3 centre = zone.PivotPosition();
+    std::string text = fmt::format("{}, zone {:.0f} m about {:.0f} {:.0f}", EnumName(GameController::CurrentPhase()),
+                                   zone.Radius(), centre.x, centre.z);
     if (const auto points = game.GetCapturePointController())
         text += fmt::format(", score {}:{}", points->PlayerScores()[0], points->PlayerScores()[1]);
     text += '\n';

@@ -314,6 +314,22 @@ TEST_F(GameScreenTest, TheZonesWallShowsOnlyInsideTheFenceAndAWarningWhileTheTan
     game.Step();
     EXPECT_EQ(drawn(), 72);
     const Vec3 centre = zone.PivotPosition();
+
+    // Its tint is seen from inside only: from outside, the zone behind the wall must look clear.
+    const ModelRenderer& piece = *zone.ZoneContainer->GetAllBelow<ModelRenderer>().front();
+    int tinted = 0;
+    for (const Surface& surface : piece.model->Surfaces(0)) {
+        if (surface.material.twoSided) continue;
+        const Mesh& mesh = *surface.mesh;
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3, ++tinted) {
+            const auto at = [&](std::size_t k) {
+                return piece.Self().PointToWorld(mesh.vertices[mesh.indices[i + k]].position);
+            };
+            const Vec3 front = glm::cross(at(1) - at(0), at(2) - at(0));
+            EXPECT_GT(glm::dot(Flat(front), Flat(centre - at(0))), 0) << "a tinted face turned away from the centre";
+        }
+    }
+    EXPECT_GT(tinted, 0);
     const Vec3 away = glm::length(Flat(centre)) > 1 ? -Normalized(Flat(centre)) : Axis::Forward;
     const Vec3 outside = centre + away * (zone.Radius() + 10);
     Battle::Place(Battle::OurTank(), {outside.x, outside.z});
@@ -563,9 +579,18 @@ TEST(BattleScreenLayout, NoControlLiesWhereAMarkerAtTheEdgesCanBe) {
                     ->DamageHandler()
                     .Damage({.damage = 100'000, .sourceNetViewId = us.TankViewId()});
             }
-            if (hasPoints) Battle::Place(us, {0, -7});
+            if (hasPoints) {
+                Battle::Place(us, {0, -7});
+            } else {
+                // Outside a zone closed in, under its warning.
+                BattleZone& zone = *App::Get<IGameService>().GetBattleZone();
+                zone.Pivot->SetLocalScale(Vec3{0.5f});
+                const Vec3 outside = zone.PivotPosition() + Axis::Right * (zone.Radius() + 10);
+                Battle::Place(us, {outside.x, outside.z});
+            }
             game.Wait(1);
             EXPECT_EQ(game.Find("CurrentPoint") != nullptr, hasPoints);
+            EXPECT_EQ(game.Find("OutsideZone") != nullptr, !hasPoints);
             const auto check = [&](std::string_view state) {
                 SCOPED_TRACE(state);
                 int parts = 0;
