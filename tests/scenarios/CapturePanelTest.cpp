@@ -118,20 +118,25 @@ TEST_F(CapturePanelTest, ThePointsIconOnTheMapPulsesAtEveryTurnOfItsFill) {
     EXPECT_EQ(starts.size(), 3u) << fmt::format("{}", fmt::join(starts, " "));
 }
 
-TEST_F(CapturePanelTest, MarkersOfPointsOutOfViewKeepInsideTheEdgesApartAndBehindArePinnedToThem) {
+TEST_F(CapturePanelTest, MarkersOfPointsOutOfViewKeepInsideTheEdgesAndBehindArePinnedToTheCorners) {
     // Facing north from C, both of the others lie off to the right.
     PlaceOn(Battle::OurTank(), "C");
     game.Wait(1);
     const Vec2 size = Screen::Size();
     const auto mark = [](std::string_view label) { return Vec2{Indicator(label).Self().Position()}; };
-    for (const Vec2& at : {mark("A"), mark("B")}) {
-        EXPECT_NEAR(at.x, size.x * 0.95f, 1);
-        EXPECT_GE(at.y, size.y * 0.05f - 1);
-        EXPECT_LE(at.y, size.y * 0.95f + 1);
+    const auto showsArrow = [](std::string_view label) {
+        const Object& self = Indicator(label).Self();
+        return self.Find("Arrow")->IsActive() && !self.Find("ArrowDown")->IsActive();
+    };
+    for (const std::string_view label : {"A", "B"}) {
+        const Vec2 at = mark(label);
+        EXPECT_NEAR(at.x, size.x * 0.95f, 1) << label;
+        EXPECT_GE(at.y, size.y * 0.05f - 1) << label;
+        EXPECT_LE(at.y, size.y * 0.95f + 1) << label;
+        EXPECT_TRUE(showsArrow(label)) << label;
     }
-    EXPECT_GT(std::abs(mark("A").y - mark("B").y), size.y * 0.05f) << "neither hides the other";
 
-    // Looking west, they are behind: one goes to a corner, the other steps aside along the edge.
+    // Looking west, they are behind: each stands in the corner on the sides that it projects to.
     const auto yaw = [] { return Camera::Main()->Self().Euler().y; };
     for (int step = 0; step < 200 && std::abs(DeltaAngle(yaw(), 270)) > 3; ++step) game.Look({-10, 0}, 0.05);
     ASSERT_NEAR(DeltaAngle(yaw(), 270), 0, 3);
@@ -139,16 +144,11 @@ TEST_F(CapturePanelTest, MarkersOfPointsOutOfViewKeepInsideTheEdgesApartAndBehin
     const auto pinned = [&](float at, float side) {
         return std::abs(at - side * 0.05f) < 1 || std::abs(at - side * 0.95f) < 1;
     };
-    int inCorners = 0;
     for (const std::string_view label : {"A", "B"}) {
         const Vec2 at = mark(label);
-        EXPECT_TRUE(pinned(at.x, size.x) || pinned(at.y, size.y)) << label << " " << at.x << " " << at.y;
-        inCorners += pinned(at.x, size.x) && pinned(at.y, size.y);
-        EXPECT_TRUE(Indicator(label).Self().Find("Arrow")->IsActive()) << label;
-        EXPECT_FALSE(Indicator(label).Self().Find("ArrowDown")->IsActive()) << label;
+        EXPECT_TRUE(pinned(at.x, size.x) && pinned(at.y, size.y)) << label << " " << at.x << " " << at.y;
+        EXPECT_TRUE(showsArrow(label)) << label;
     }
-    EXPECT_EQ(inCorners, 1);
-    EXPECT_GT(glm::distance(mark("A"), mark("B")), size.y * 0.05f) << "neither hides the other";
 }
 
 TEST_F(CapturePanelTest, ABlinkCutShortByAnOwnerChangeGivesBackItsColourAndNoneStartsDuringTheChange) {

@@ -1,7 +1,6 @@
 #include "game/ui/battle/capture/PointIndicatorWidget.h"
 
 #include "engine/core/Clock.h"
-#include "engine/input/Screen.h"
 #include "engine/scene/Fields.h"
 #include "game/battle/Sides.h"
 #include "game/battle/capture/CapturePoint.h"
@@ -14,9 +13,6 @@ namespace Quorval {
 
 namespace {
 const Registered<PointIndicatorWidget> registered;
-
-/// The share of the screen's height between two markers at the edge that would otherwise cover each other.
-constexpr float StackSpacing = 0.075f;
 }  // namespace
 
 void PointIndicatorWidget::Describe(Fields& fields) {
@@ -77,38 +73,10 @@ void PointIndicatorWidget::UpdateRing() {
 void PointIndicatorWidget::Place(const Camera& camera) {
     const ScreenMark mark = PinOnScreen(_worldPosition, camera);
     Self().SetLocalScale(Vec3{_fixOnScreen && _tutorialService->IsTutorialRun ? 1.5f : 1});
-    PlaceOnScreen(Self(), _fixOnScreen  ? Vec2{_fixPosition->Position()}
-                          : mark.atEdge ? StepAside(mark.point, camera)
-                                        : mark.point);
+    PlaceOnScreen(Self(), _fixOnScreen ? Vec2{_fixPosition->Position()} : mark.point);
     arrowDown->SetActive(!_fixOnScreen && !mark.atEdge);
     arrowTransform->SetActive(!_fixOnScreen && mark.atEdge);
     arrowTransform->SetLocalEuler(ArrowRotation(_worldPosition, camera) + Vec3{0, 0, 180});
-}
-
-/// Points that lie the same way would share a place at the edge, so each marker keeps a step beyond every earlier one
-/// that is there, along the edge and towards its middle: along the top or bottom from a corner, where the controls
-/// stand at the sides.
-Vec2 PointIndicatorWidget::StepAside(Vec2 point, const Camera& camera) const {
-    const Object* layer = Self().Parent();
-    if (!layer) return point;
-    const Vec2 size = Screen::Size();
-    const float spacing = StackSpacing * size.y;
-    const bool atTopOrBottom = std::min(point.y, size.y - point.y) <= MarkerEdgeShare * size.y + 1;
-    const int along = atTopOrBottom ? 0 : 1;
-    const float towardsMiddle = point[along] > size[along] / 2 ? -1.f : 1.f;
-    for (const Object* sibling : layer->Children()) {
-        if (sibling == &Self()) break;
-        const auto* other = sibling->Get<PointIndicatorWidget>();
-        if (!other || other->_fixOnScreen || !sibling->IsActive()) continue;
-        if (!PinOnScreen(other->_worldPosition, camera).atEdge) continue;
-        const Vec2 placed{sibling->Position()};
-        if (std::abs(placed[1 - along] - point[1 - along]) >= spacing) continue;
-        const float beyond = placed[along] + towardsMiddle * spacing;
-        if ((point[along] - beyond) * towardsMiddle < 0 && std::abs(placed[along] - point[along]) < spacing) {
-            point[along] = beyond;
-        }
-    }
-    return point;
 }
 
 }  // namespace Quorval

@@ -34,7 +34,6 @@ private:
     void ReadPoint();
     void UpdateRing();
     void Place(const Camera& camera);
-    Vec2 StepAside(Vec2 point, const Camera& camera) const;
     Color ColorOf(Holder holder) const { return colors[static_cast<std::size_t>(holder)]; }
 
     Inject<ILocaleService> _localeService{this};

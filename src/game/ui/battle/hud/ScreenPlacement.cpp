@@ -1,6 +1,7 @@
 #include "game/ui/battle/hud/ScreenPlacement.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/input/Screen.h"
 #include "game/framework/utility/MathExt.h"
@@ -11,14 +12,6 @@ namespace {
 /// Within the margins.
 float KeepInside(float seen) {
     return std::clamp(seen, MarkerEdgeShare, 1 - MarkerEdgeShare);
-}
-
-/// Within the margins, and right at them for something behind the camera, on the side of the screen that it
-/// projects to.
-float PinInside(float seen, bool behind) {
-    if (seen < MarkerEdgeShare || (behind && seen <= 0.5f)) return MarkerEdgeShare;
-    if (seen > 1 - MarkerEdgeShare || behind) return 1 - MarkerEdgeShare;
-    return seen;
 }
 
 /// A point beside or behind the camera is mirrored to half its depth in front, where it projects to the side that it
@@ -52,10 +45,22 @@ ScreenMark MarkOnScreen(Vec3 position, const Camera& camera) {
     return {kept * Screen::Size(), seen.inView, kept != seen.point};
 }
 
+Pinned PinToMargins(Vec2 seen, bool behind) {
+    constexpr float low = MarkerEdgeShare, high = 1 - MarkerEdgeShare;
+    const auto pin = [&](float at, bool pastHigh) -> std::optional<float> {
+        if (at < low || (behind && at <= 0.5f)) return low;
+        if (pastHigh || behind) return high;
+        return std::nullopt;
+    };
+    const std::optional<float> x = pin(seen.x, seen.x >= high);
+    const std::optional<float> y = pin(seen.y, seen.y > high);
+    return {{x.value_or(seen.x), y.value_or(seen.y)}, x || y};
+}
+
 ScreenMark PinOnScreen(Vec3 position, const Camera& camera) {
     const Seen seen = See(position, camera);
-    const Vec2 kept{PinInside(seen.point.x, seen.behind), PinInside(seen.point.y, seen.behind)};
-    return {kept * Screen::Size(), seen.inView, kept != seen.point};
+    const Pinned pinned = PinToMargins(seen.point, seen.behind);
+    return {pinned.point * Screen::Size(), seen.inView, pinned.atEdge};
 }
 
 Vec3 ArrowRotation(float heading, const Camera& camera) {

@@ -27,6 +27,18 @@ struct ScreenMark {
     bool atEdge;
 };
 
+/// Where a marker pinned to the margins goes, in shares of the screen's width and height.
+struct Pinned {
+    Vec2 point;
+    /// It was put at a margin rather than where it is seen.
+    bool atEdge;
+};
+
+/// Keeps a point seen at `seen` (shares of the screen) within the margins, and puts one behind the camera right at
+/// them, on the sides of the screen that it projects to. Across, a point right at the far margin is taken to the edge
+/// as well; up the screen, only one beyond it.
+Pinned PinToMargins(Vec2 seen, bool behind);
+
 /// Something beside or behind the camera is mirrored in front of it to half its depth, and the point that it projects
 /// to is kept within the margins. Only what is in front of the camera is in view.
 ScreenMark MarkOnScreen(Vec3 position, const Camera& camera);
