@@ -3,6 +3,7 @@
 #include "engine/render/Outline.h"
 #include "game/tanks/damage/BaseDamageZone.h"
 #include "game/tanks/visuals/BaseTankAnimation.h"
+#include "game/tanks/weapons/BaseWeaponController.h"
 #include "tests/scenarios/FiringRange.h"
 
 namespace Quorval {
@@ -130,7 +131,9 @@ TEST_F(Abilities, StunAndFireLastOnTheTargetAndSmokeHidesIt) {
 TEST_F(Abilities, TheTurretFightsInItsOwnersNameUntilItGoes) {
     target->DamageHandler().SetHitPoints(100);
     Start(AbilityTypes::AutoTurret);
-    game.Until("AutoTurret");
+    const Object& turret = game.Until("AutoTurret");
+    EXPECT_EQ(turret.Require<BaseWeaponController>().tankUpgradeId,
+              OurTank().TankObject().Require<BaseWeaponController>().tankUpgradeId);
     game.UntilGone("AutoTurret");
     EXPECT_FALSE(target);
     EXPECT_EQ(Mode().OurGameInfo()->killCount, 1);

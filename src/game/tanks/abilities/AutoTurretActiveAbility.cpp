@@ -15,7 +15,10 @@ void AutoTurretActiveAbility::OnAbilityActivate() {
     const std::string path = fmt::format("Modules/{0}/{0}", settings.turretPrefab);
     const Vec3 position = Self().Position() + Axis::Up * TurretHeight;
     turret = Use<Network>().Instantiate(path, position, Quat{}, Tank().Require<NetView>().SpawnData());
-    if (turret) turret->Require<BaseWeaponController>().tank = Tank().Require<PathTankController>();
+    if (!turret) return;
+    auto& weapons = turret->Require<BaseWeaponController>();
+    weapons.tankUpgradeId = Tank().Require<BaseWeaponController>().tankUpgradeId;
+    weapons.tank = Tank().Require<PathTankController>();
 }
 
 void AutoTurretActiveAbility::OnAbilityDeactivate() {
