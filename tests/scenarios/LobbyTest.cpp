@@ -1,5 +1,6 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/Format.h"
 #include "engine/device/Desktop.h"
@@ -293,7 +294,17 @@ TEST_F(Lobby, OptionsActAtOnceAndPersist) {
         EXPECT_TRUE(Profile().disableMagnetAim);
     };
     Open("OptionsButton", "GameOptionsDialog");
-    EXPECT_FALSE(game.Until("SocialButton").Require<Button>().interactable);
+    // This build has neither service: each button is greyed, and a press says so.
+    for (const auto& [button, told] :
+         {std::pair{"SocialButton", "This version of the game has no social sign-in."},
+          std::pair{"GamesServiceButton", "This version of the game has no games service."}}) {
+        EXPECT_TRUE(game.Until(button).Require<Group>().grey) << button;
+        game.Tap(button);
+        game.Until("Alert");
+        EXPECT_EQ(game.TextOf("Alert/Message"), told);
+        game.Tap("Alert/OkButton");
+        game.UntilGone("Alert");
+    }
     game.Tap("MusicOn");
     game.Tap("SoundSlider");
     game.Tap("AimOn");

@@ -14,6 +14,9 @@ void ApplicationSettings::Describe(Fields& fields) {
     fields.Optional("Production", Production);
     fields.Optional("androidLeaderBoardRaitingName", androidLeaderBoardRaitingName);
     fields.Optional("storePageUrl", storePageUrl);
+    fields.Optional("supportEmailAddress", supportEmailAddress);
+    fields.Optional("supportEmailSubject", supportEmailSubject);
+    fields.Optional("supportEmailBody", supportEmailBody);
     fields.Optional("androidBoudle", androidBoudle);
 }
 

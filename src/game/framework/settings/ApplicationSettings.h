@@ -26,6 +26,10 @@ struct ApplicationSettings : ISettings {
     std::string androidLeaderBoardRaitingName;
     /// Where a newer version is to be had, and where the game is rated.
     std::string storePageUrl;
+    /// Where the options dialog has the player write to, and the mail's subject and first words.
+    std::string supportEmailAddress;
+    std::string supportEmailSubject;
+    std::string supportEmailBody;
     /// The package id by which outside services know the application.
     std::string androidBoudle;
 };

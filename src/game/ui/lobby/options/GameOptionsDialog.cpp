@@ -1,5 +1,6 @@
 #include "game/ui/lobby/options/GameOptionsDialog.h"
 
+#include "engine/canvas/Group.h"
 #include "engine/core/HttpClient.h"
 #include "engine/core/Log.h"
 #include "engine/device/SignIn.h"
@@ -12,6 +13,7 @@
 #include "game/framework/settings/ApplicationSettings.h"
 #include "game/online/backend/IBackendService.h"
 #include "game/ui/shared/Links.h"
+#include "game/ui/shared/Wording.h"
 
 namespace Quorval {
 
@@ -37,9 +39,6 @@ void GameOptionsDialog::Switch::ShowVolume(float volume) const {
 
 void GameOptionsDialog::Describe(Fields& fields) {
     BaseDialogController::Describe(fields);
-    fields.Required("emailAddress", EmailAddres);
-    fields.Required("emailBody", EmailBody);
-    fields.Required("emailSubject", EmailSubject);
     fields.Required("musicSlider", _musicSlider);
     fields.Required("soundSlider", _soundSlider);
     fields.Required("sensitivitySlider", _sensetivitySlider);
@@ -57,6 +56,10 @@ void GameOptionsDialog::Describe(Fields& fields) {
 
 void GameOptionsDialog::onAppInitialized() {
     BaseDialogController::onAppInitialized();
+    const ApplicationSettings& application = ApplicationSettings::Instance();
+    EmailAddres = application.supportEmailAddress;
+    EmailSubject = application.supportEmailSubject;
+    EmailBody = application.supportEmailBody;
     IGameOptionsService& options = *_gameOptionsService;
     SetUpVolume(*_musicSlider, _music, options.MusicVolume(), &IGameOptionsService::SetMusicVolume);
     SetUpVolume(*_soundSlider, _sound, options.SoundVolume(), &IGameOptionsService::SetSoundVolume);
@@ -121,12 +124,27 @@ void GameOptionsDialog::SetUpLanguages() {
 
 void GameOptionsDialog::SetUpSignIn() {
     const SignIn& providers = Use<SignIn>();
-    _socialButton->interactable = providers.Social().IsAvailable() && !_backendService->IsLoggedInSocial();
-    _gamesServiceButton->interactable =
-        providers.GamesService().IsAvailable() && !_backendService->IsLoggedInGamesService();
-    OnTap(_socialButton,
-          [this] { _backendService->SocialLogin(*this, [this] { _socialButton->interactable = false; }); });
-    OnTap(_gamesServiceButton, &GameOptionsDialog::OnGamesServiceButtonClick);
+    if (!providers.Social().IsAvailable()) {
+        ExplainMissing(_socialButton, "ids_sign_in_social", "ids_sign_in_social_missing");
+    } else {
+        _socialButton->interactable = !_backendService->IsLoggedInSocial();
+        OnTap(_socialButton,
+              [this] { _backendService->SocialLogin(*this, [this] { _socialButton->interactable = false; }); });
+    }
+    if (!providers.GamesService().IsAvailable()) {
+        ExplainMissing(_gamesServiceButton, "ids_sign_in_games", "ids_sign_in_games_missing");
+    } else {
+        _gamesServiceButton->interactable = !_backendService->IsLoggedInGamesService();
+        OnTap(_gamesServiceButton, &GameOptionsDialog::OnGamesServiceButtonClick);
+    }
+}
+
+void GameOptionsDialog::ExplainMissing(const Ref<Button>& button, std::string_view title, std::string_view body) {
+    // It looks as out of use as it is, but a press says why rather than nothing at all.
+    button->Self().Add<Group>().grey = true;
+    OnTap(button, [title, body] {
+        Dialogs::Alert({.Title = Worded(title), .Body = Worded(body), .PositiveButtonText = Worded("ids_ok")});
+    });
 }
 
 void GameOptionsDialog::OnGamesServiceButtonClick() {

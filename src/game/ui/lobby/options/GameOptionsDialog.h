@@ -33,6 +33,8 @@ private:
     void SetUpAimAssist();
     void SetUpLanguages();
     void SetUpSignIn();
+    /// For a service that this build has none of.
+    void ExplainMissing(const Ref<Button>& button, std::string_view title, std::string_view body);
     void OnGamesServiceButtonClick();
     void RateUs();
     void ContactUs();
