@@ -53,10 +53,27 @@ protected:
         return Settled(player);
     }
 
-    TestPlayer& Guest() {
+    TestPlayer& Guest(std::string room = "room") {
         TestPlayer& player = Connect();
-        player.client.JoinRoom("room");
+        player.client.JoinRoom(std::move(room));
         return Settled(player);
+    }
+
+    /// Runs for `seconds` while the claimant claims the master's place every `interval`, and each of `players` calls
+    /// every three seconds, as a game's watchdog does. Returns the seconds after which the claimant was master.
+    std::optional<double> ClaimsFor(double seconds, TestPlayer& claimant, double interval,
+                                    const std::vector<TestPlayer*>& players = {}) {
+        double nextCall = 0;
+        for (double elapsed = 0; elapsed < seconds; elapsed += interval) {
+            if (elapsed >= nextCall) {
+                for (TestPlayer* player : players) player->client.Call(Target::All, PlacedView, "Ping", {});
+                nextCall += 3;
+            }
+            claimant.client.ClaimMaster();
+            Run(interval);
+            if (claimant.client.IsMaster()) return elapsed + interval;
+        }
+        return std::nullopt;
     }
 
     TestPlayer& Settled(TestPlayer& player) {
@@ -285,39 +302,107 @@ TEST_F(Rooms, TheRoomsObjectsPassToTheNextMasterAndTheLeaversOwnGo) {
     EXPECT_THAT(third.states[bot], testing::Not(IsEmpty()));
 }
 
-TEST_F(Rooms, AMasterThatStillAnswersKeepsItsPlace) {
-    TestPlayer& master = Host();
-    TestPlayer& claimant = Guest();
-    master.streamedViewId = master.SpawnOwn("Tank");
-    Run();
-    claimant.Heard();
-    Engine::Log::ClearCaptured();
-    for (const double silence : {0.0, HubSettings().masterSilenceSeconds - 1}) {
-        master.client.Call(Target::Others, PlacedView, "Answer", {});
-        Run(0.1);
-        master.frozen = true;
-        Run(silence);
-        master.frozen = false;
-        EXPECT_TRUE(claimant.client.ClaimMaster());
+TEST_F(Rooms, AMasterWhoseGamePlaysKeepsItsPlaceAgainstANewcomersClaimsWithOrWithoutRoomMates) {
+    // A master alone streams nothing; with a stranger in the room it streams its tank, or answers calls.
+    struct Case {
+        std::string room;
+        double aloneFor;
+        bool streams;
+        bool calls;
+        bool keepsPlace;
+    };
+    const double silence = HubSettings().masterSilenceSeconds;
+    const Case cases[] = {
+        {"joined at once, streams", 1.2, true, false, true},
+        {"joined late, streams", 20, true, false, true},
+        {"joined late, calls", 20, false, true, true},
+        {"joined late, only pings", 20, false, false, false},
+    };
+    for (const Case& each : cases) {
+        TestPlayer& master = Host({.name = each.room, .maxPlayers = 20});
+        if (each.streams) master.streamedViewId = master.SpawnOwn("Tank");
+        Run(each.aloneFor);
+        TestPlayer& stranger = Guest(each.room);
+        Engine::Log::ClearCaptured();
+        const std::optional<double> tookOver =
+            ClaimsFor(2 * silence, stranger, 0.2, each.calls ? std::vector{&master} : std::vector<TestPlayer*>{});
+        EXPECT_EQ(master.client.IsMaster(), each.keepsPlace) << each.room;
+        if (each.keepsPlace) {
+            EXPECT_THAT(Engine::Log::Captured().at(0).text,
+                        testing::HasSubstr("claimed to be master while the master still plays"));
+        } else {
+            // Its silence counts from the stranger's coming, not from when it was last heard alone.
+            EXPECT_GE(tookOver.value_or(0), silence) << each.room;
+        }
+        master.client.Disconnect();
+        stranger.client.Disconnect();
         Run();
     }
-    EXPECT_TRUE(master.client.IsMaster());
-    EXPECT_THAT(claimant.Heard(), ElementsAre("Answer from 1", "Answer from 1"));
-    ASSERT_EQ(Engine::Log::Captured().size(), 2u);
-    EXPECT_THAT(Engine::Log::Captured()[0].text,
-                testing::HasSubstr("claimed to be master while the master still speaks"));
+}
 
-    // One that only streams and pings the hub's clock answers nobody.
-    Run(HubSettings().masterSilenceSeconds);
-    claimant.client.ClaimMaster();
+TEST_F(Rooms, ALostMastersPlaceGoesToAPlayerOfItsMatchBeforeANewcomerThatClaimsFaster) {
+    for (const bool playerPlays : {true, false}) {
+        const std::string room = playerPlays ? "player plays" : "player is gone too";
+        TestPlayer& master = Host({.name = room, .maxPlayers = 20});
+        TestPlayer& player = Guest(room);
+        TestPlayer& stranger = Guest(room);
+        master.frozen = true;
+        player.frozen = !playerPlays;
+        const std::optional<double> strangerTookOver =
+            ClaimsFor(2 * HubSettings().masterSilenceSeconds, stranger, 0.2, {&player});
+        EXPECT_EQ(strangerTookOver.has_value(), !playerPlays) << room;
+        if (playerPlays) {
+            // The player claims at its watchdog's time, and sends the master that it replaced away.
+            player.client.ClaimMaster();
+            Run();
+            EXPECT_TRUE(player.client.IsMaster()) << room;
+            EXPECT_TRUE(player.client.CloseConnection(1));
+            Run();
+            EXPECT_EQ(player.client.CurrentRoom().PlayerCount(), 2) << room;
+        }
+        for (TestPlayer* each : {&master, &player, &stranger}) {
+            each->frozen = false;
+            each->client.Disconnect();
+        }
+        Run();
+    }
+}
+
+TEST_F(Rooms, AMasterSendsAwayOnlyThoseWhoCameAfterItAndTheMasterWhosePlaceItClaimed) {
+    TestPlayer& first = Host({.name = "room", .maxPlayers = 4, .properties = {{"phase", 1}}});
+    TestPlayer& second = Guest();
+    TestPlayer& third = Guest();
+    Guest();
+
+    // A master handed its place cannot send away those who came before it.
+    EXPECT_TRUE(first.client.HandOverMaster(3));
     Run();
-    EXPECT_TRUE(claimant.client.IsMaster());
+    Engine::Log::ClearCaptured();
+    for (const int earlier : {1, 2}) EXPECT_TRUE(third.client.CloseConnection(earlier));
+    Run();
+    EXPECT_EQ(third.client.CurrentRoom().PlayerCount(), 4);
+    ASSERT_EQ(Engine::Log::Captured().size(), 2u);
+    EXPECT_THAT(Engine::Log::Captured()[0].text, testing::HasSubstr("sent away a player who came before it"));
+
+    // One that claims the place of a master gone silent may send that one away, but nobody else who came before it.
+    first.frozen = second.frozen = true;
+    EXPECT_TRUE(third.client.HandOverMaster(1));
+    Run();
+    EXPECT_EQ(ClaimsFor(HubSettings().masterSilenceSeconds + 1, third, 0.5).has_value(), true);
+    EXPECT_THAT(third.Heard(), Contains("master 3"));
+    EXPECT_TRUE(third.client.CloseConnection(2));
+    EXPECT_TRUE(third.client.CloseConnection(4));
+    EXPECT_TRUE(third.client.CloseConnection(1));
+    Run();
+    std::vector<int> left;
+    for (const Player& player : third.client.CurrentRoom().players) left.push_back(player.id);
+    EXPECT_THAT(left, ElementsAre(2, 3));
 
     // A master may give its place away at any time.
-    EXPECT_TRUE(claimant.client.HandOverMaster(1));
+    second.frozen = false;
+    EXPECT_TRUE(third.client.HandOverMaster(2));
     Run();
-    EXPECT_TRUE(master.client.IsMaster());
-    EXPECT_THAT(claimant.Heard(), Contains("master 1"));
+    EXPECT_TRUE(second.client.IsMaster());
 }
 
 TEST_F(Rooms, OneOfTwoClaimantsReplacesASilentMasterAndCanSendItAway) {

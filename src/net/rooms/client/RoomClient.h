@@ -93,12 +93,12 @@ public:
     bool SetRoomProperties(const Properties& changes);
     /// Master only.
     bool SetRoomAccess(bool isOpen, bool isVisible);
-    /// Asks to replace the master, which the hub grants only once the master has stopped answering;
-    /// `OnMasterChanged` tells who did.
+    /// Asks to replace the master, which the hub grants only once the master's game has stopped playing, and to the
+    /// player who came first of those whose games still play; `OnMasterChanged` tells who did.
     bool ClaimMaster();
     /// Master only: gives its place to that player.
     bool HandOverMaster(int playerId);
-    /// Master only.
+    /// Master only, and the hub obeys only for a player who came after it or the master whose place it claimed.
     bool CloseConnection(int playerId);
 
     // Networked objects

@@ -17,8 +17,9 @@ struct HubPeer {
     Stage stage = Stage::Connected;
     double stageSince = 0;
     double lastHeard = 0;
-    /// Of its last remote call. A client whose game has stopped answering may still ping the clock and stream.
-    double lastCalled = 0;
+    /// When its game last showed that it plays: a call, a state, a change or an object of the room's. A client pings
+    /// the hub's clock even when its game has stopped answering, so a ping shows only that the connection lives.
+    double lastPlayed = 0;
     double allowance = 0;
     /// What it was sent to catch up with a room beyond its allowance, to be paid before it may join another.
     double owed = 0;
@@ -26,6 +27,11 @@ struct HubPeer {
     std::string lobby;
     Player player;
     HubRoom* room = nullptr;
+    /// Its place in the order in which the members of its room came, from 1; and when it came.
+    std::uint64_t entry = 0;
+    double enteredAt = 0;
+    /// The entry of the master whose place it claimed, and which it may therefore send away; 0 for none.
+    std::uint64_t replacedEntry = 0;
     Outbox outbox;
     /// What it asked beyond its share of a turn, to be read in the turns that follow: the rest of one packet from
     /// `unreadFrom` on, then whole ones.

@@ -49,9 +49,13 @@ std::optional<JoinError> HubRoom::JoinObstacle() const {
     return std::nullopt;
 }
 
-std::size_t HubRoom::Add(HubPeer& peer) {
+std::size_t HubRoom::Add(HubPeer& peer, double now) {
     peer.room = this;
     peer.player.id = *FreePlayerId();
+    peer.entry = ++entries;
+    peer.enteredAt = now;
+    peer.lastPlayed = now;
+    peer.replacedEntry = 0;
     lastPlayerId = std::max(lastPlayerId, peer.player.id);
     if (members.empty()) masterId = peer.player.id;
     members.insert(
@@ -70,6 +74,7 @@ void HubRoom::Remove(HubPeer& peer) {
     TellOthers(peer, Wire::EncodeEvent(Wire::PlayerLeft{peer.player.id, masterId}));
     peer.room = nullptr;
     peer.player.id = NoPlayer;
+    peer.entry = 0;
 }
 
 HubPeer* HubRoom::FindMember(int playerId) const {
@@ -85,11 +90,26 @@ void HubRoom::TellOthers(const HubPeer& sender, ByteSpan message, Delivery deliv
 
 Refusal HubRoom::Handle(HubPeer& sender, Wire::ClaimMaster claim, double now) {
     if (claim.replacedId != masterId || IsMaster(sender)) return {};
-    if (const HubPeer* master = FindMember(masterId);
-        master && now - master->lastCalled < settings.masterSilenceSeconds)
-        return "claimed to be master while the master still speaks";
+    // A master alone streams nothing, since nobody would take it, so its silence counts only from when the claimant
+    // came to hear it.
+    const HubPeer* master = FindMember(masterId);
+    if (master && now - std::max(master->lastPlayed, sender.enteredAt) < settings.masterSilenceSeconds)
+        return "claimed to be master while the master still plays";
+    for (const HubPeer* member : members) {
+        if (member != master && member->entry < sender.entry && !HasFallenSilent(*member, now))
+            return "claimed to be master ahead of a player who came before it";
+    }
+    sender.replacedEntry = master ? master->entry : 0;
     MakeMaster(sender);
     return {};
+}
+
+bool HubRoom::MaySendAway(const HubPeer& master, const HubPeer& member) const {
+    return IsMaster(master) && (member.entry > master.entry || member.entry == master.replacedEntry);
+}
+
+bool HubRoom::HasFallenSilent(const HubPeer& member, double now) const {
+    return now - member.lastPlayed >= settings.masterSilenceSeconds;
 }
 
 Refusal HubRoom::Handle(HubPeer& sender, Wire::HandOver handOver) {

@@ -24,14 +24,19 @@ public:
     std::optional<JoinError> JoinObstacle() const;
 
     /// Returns the bytes that the newcomer is sent to catch up.
-    std::size_t Add(HubPeer& peer);
+    std::size_t Add(HubPeer& peer, double now);
     void Remove(HubPeer& peer);
     HubPeer* FindMember(int playerId) const;
     bool IsMaster(const HubPeer& peer) const { return peer.player.id == masterId; }
     void TellOthers(const HubPeer& sender, ByteSpan message, Delivery delivery = Delivery::Reliable);
 
-    /// Granted only when the master has fallen silent: a master that still speaks is not to be pushed aside.
+    /// Granted only when the master's game has shown no sign of playing for a while, with the claimant there to see
+    /// it, and to the first to have come of those whose games still play: a live master is not to be pushed aside,
+    /// and a lost one is replaced by a player of its match before any newcomer.
     Refusal Handle(HubPeer& sender, Wire::ClaimMaster claim, double now);
+    /// A master may close the connection of a member who came after it, and of the master whose place it claimed;
+    /// nobody else, so that no newcomer sends away those who were there before it.
+    bool MaySendAway(const HubPeer& master, const HubPeer& member) const;
     Refusal Handle(HubPeer& sender, Wire::HandOver handOver);
     Refusal Handle(HubPeer& sender, Wire::RoomUpdate update);
     Refusal Handle(HubPeer& sender, Wire::Call call);
@@ -45,6 +50,7 @@ private:
     /// Ids rise from 1; once the wire's last one is given, the lowest that neither a member nor an object holds.
     std::optional<int> FreePlayerId() const;
     void MakeMaster(HubPeer& member);
+    bool HasFallenSilent(const HubPeer& member, double now) const;
     Room Snapshot() const;
     void RefreshListedProperties();
 
@@ -55,6 +61,7 @@ private:
     Properties listedProperties;
     std::vector<HubPeer*> members;  ///< By rising player id.
     int lastPlayerId = NoPlayer;
+    std::uint64_t entries = 0;
     int masterId = NoPlayer;
     RoomHistory history;
 };

@@ -13,10 +13,11 @@ struct HubSettings {
     double helloSeconds = 5;     ///< From connecting to stating a version.
     double settleSeconds = 30;   ///< From then, or from leaving a room, to entering a lobby or a room.
     double silenceSeconds = 60;  ///< Without any message: the connection lives, but the game behind it hangs.
-    /// A claim to replace the master is granted only once the master has made no remote call for this long. A client
-    /// claims after three of its pings, three seconds apart, have gone without the call that answers them, and so
-    /// never sooner than this after the master's last answer.
-    double masterSilenceSeconds = 9;
+    /// A claim to replace the master is granted only once the master's game has shown no sign of playing for this
+    /// long, and no member who came before the claimant has fallen silent for less. A client claims at the fourth of
+    /// its checks, three seconds apart, since the master last answered; the master may have streamed until just
+    /// before the first of them reached it, so it has been silent for nine seconds less what the line delays.
+    double masterSilenceSeconds = 8;
 
     /// A peer's allowance refills at this rate up to the burst; one that overdraws it is dropped.
     double bytesPerSecond = 128 * 1024;

@@ -22,6 +22,13 @@ constexpr double SearchCost = 16 * 1024;
 constexpr double RoomVisitCost = 8;
 constexpr double ComparisonCost = 16;
 
+/// What only a game that plays sends, unasked. Pings of the clock come from the connection alone.
+template <class Request>
+constexpr bool showsPlay = std::is_same_v<Request, Wire::Call> || std::is_same_v<Request, Wire::State> ||
+                           std::is_same_v<Request, Spawn> || std::is_same_v<Request, Wire::Despawn> ||
+                           std::is_same_v<Request, Wire::RoomUpdate> || std::is_same_v<Request, Wire::PlayerUpdate> ||
+                           std::is_same_v<Request, Wire::HandOver> || std::is_same_v<Request, Wire::Kick>;
+
 template <class Request>
 constexpr bool isSearch = std::is_same_v<Request, Wire::JoinLobby> || std::is_same_v<Request, Wire::CreateRoom> ||
                           std::is_same_v<Request, Wire::JoinRoom> || std::is_same_v<Request, Wire::JoinRandomRoom>;
@@ -158,7 +165,7 @@ Refusal RoomHub::Handle(HubPeer& peer, Request request) {
 Refusal RoomHub::Dispatch(HubPeer& peer, Wire::Request request) {
     const auto handle = [&]<class Request>(Request& fields) -> Refusal {
         if (std::is_same_v<Request, Wire::Hello> != (peer.stage == Stage::Connected)) return "out of turn";
-        if (std::is_same_v<Request, Wire::Call>) peer.lastCalled = now;
+        if (showsPlay<Request>) peer.lastPlayed = now;
         if (isSearch<Request> && peer.room) return "already in a room";
         if (isSearch<Request>) peer.allowance -= SearchCost;
         constexpr bool isJoin =
@@ -245,8 +252,10 @@ Refusal RoomHub::Handle(HubPeer& peer, Wire::ClaimMaster claim) {
 
 Refusal RoomHub::Handle(HubPeer& peer, Wire::Kick kick) {
     if (!peer.room || !peer.room->IsMaster(peer)) return "only the master closes a connection";
-    if (HubPeer* member = peer.room->FindMember(kick.playerId); member && member != &peer)
-        Drop(*member, "was sent away by the master");
+    HubPeer* member = peer.room->FindMember(kick.playerId);
+    if (!member || member == &peer) return {};
+    if (!peer.room->MaySendAway(peer, *member)) return "the master sent away a player who came before it";
+    Drop(*member, "was sent away by the master");
     return {};
 }
 
@@ -293,7 +302,7 @@ void RoomHub::SendRoomLists() {
 void RoomHub::Enter(HubPeer& peer, HubRoom& room) {
     // A joiner pays for what it is sent to catch up, so that joining and leaving a room over and over costs it what
     // it makes the hub send. Beyond its allowance it runs into debt, which bars it from joining until it is paid.
-    const double replayed = static_cast<double>(room.Add(peer));
+    const double replayed = static_cast<double>(room.Add(peer, now));
     const double fromAllowance = std::clamp(peer.allowance, 0.0, replayed);
     peer.allowance -= fromAllowance;
     peer.owed += replayed - fromAllowance;
