@@ -130,7 +130,7 @@ void Crowd::Handle(const ENetEvent& event) {
     const auto index = static_cast<int>(&member - members.data());
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
         member.connected = true;
-        Send(index, Wire::Hello{.gameVersion = "hostile"});
+        Send(index, Wire::Hello{.gameVersion = gameVersion});
     } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
         member.gone = true;
         member.joined = false;

@@ -64,6 +64,8 @@ public:
     Member& At(int member) { return members[static_cast<std::size_t>(member)]; }
 
     std::function<void(int, const Net::Wire::Event&)> onEvent;
+    /// What its members say hello with: the bystander's version, or that of a real game whose room they would join.
+    std::string gameVersion = "hostile";
 
 private:
     void Handle(const ENetEvent& event);
