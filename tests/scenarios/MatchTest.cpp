@@ -120,9 +120,16 @@ TEST_F(OfflineMatch, PickupsGoOnlyToATankThatNeedsThem) {
     game.Wait(0.5);
     EXPECT_TRUE(worseGear && needlessKit);
 
+    // A kit worth more than the loss makes the tank whole and no more.
+    const int kit = RoundToInt(settings.GetRepairKitSettingByRarity(Common)->value);
+    const int full = OurHitPoints();
+    Hurt(OurTank(), kit / 2);
+    WaitUntilTaken(Drop(PickupObjectTypes::RepairKit, Common, OurPosition()));
+    EXPECT_EQ(OurHitPoints(), full);
+
     Hurt(OurTank(), OurHitPoints() - 1);
     WaitUntilTaken(Drop(PickupObjectTypes::RepairKit, Common, OurPosition()));
-    EXPECT_EQ(OurHitPoints(), 1 + RoundToInt(settings.GetRepairKitSettingByRarity(Common)->value));
+    EXPECT_EQ(OurHitPoints(), 1 + kit);
 }
 
 TEST_F(OfflineMatch, ABrokenBoxThrowsOutItsContentAndABotSwapsUnasked) {

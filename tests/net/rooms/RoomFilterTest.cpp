@@ -10,6 +10,7 @@ TEST(RoomFilter, Matches) {
     const std::pair<const char*, bool> cases[] = {
         {"", true},
         {"C1 = 1 AND (C0 = 3 OR C0 = 5) AND C6 <= 1 AND C0 >= 0", true},
+        {"C0 <= 5 AND C0 >= 5 AND C6 <= -1 AND C6 >= -1", true},
         {"C1 = 1 AND (C0 = 3 OR C0 = 4)", false},
         {"C0 = 5 OR C0 = 3 AND C1 = 0", true},
         {"(C0 = 5 OR C0 = 3) and C1 = 0", false},

@@ -32,7 +32,7 @@ void WidenByPack(MinMaxData& range, const ChestPackRecord& part, std::vector<int
     }
 }
 
-/// Takes from the part's pack as often as the part says.
+/// Takes from the pack of one part of the chest between that part's least and greatest count of times.
 template <class Take>
 std::vector<ItemData> DrawPart(const ChestPackRecord* part, Take take) {
     std::vector<ItemData> rewards;
