@@ -19,7 +19,7 @@ set(rules
     "src#<thai/#engine/canvas/text/"
     "src#<enet/#net/rooms/"
     "src#<unicode/#engine/core/ShownText\\.cpp$"
-    "src#<httplib#^src/(engine/core|net/backend)/"
+    "src#<httplib#^src/engine/core/HttpClient\\.cpp$"
     "src#<(backward\\.hpp|elfutils/)#^src/engine/core/StackTrace\\.cpp$"
     "src#<microhttpd#^src/net/backend/"
     "src#<(nlohmann/json\\.hpp|spdlog)#\\.cpp$")
