@@ -1,5 +1,7 @@
 #include "tests/driver/RoomMate.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTable.h"
@@ -30,6 +32,18 @@ RoomMate::RoomMate(const std::string& address, const std::filesystem::path& data
             return false;
         },
         "a room");
+}
+
+void Finish(Driver& driver, double patience) {
+    constexpr char Cue[] = "finished";
+    Use<Network>().SetPlayerProperties({{Cue, true}});
+    const auto hasFinished = [&](const Net::Player& player) { return player.properties[Cue].As<bool>().has_value(); };
+    driver.WaitFor([&] { return std::ranges::all_of(Use<Network>().OtherPlayers(), hasFinished); }, patience,
+                   "the others to finish");
+}
+
+void Outlast(Driver& driver, double patience) {
+    driver.WaitFor([] { return !Use<Network>().HasOtherPlayers(); }, patience, "the others to go");
 }
 
 std::vector<std::string> RoomMate::HearAll(std::string_view cue, std::size_t others) {

@@ -10,6 +10,12 @@
 
 namespace Quorval::Battle {
 
+/// Says that this player is through, and stays in the room until every other player there is too or has gone, so
+/// that what it said last reaches them.
+void Finish(Driver& driver, double patience);
+/// For the one who leaves last: stays until every other player has gone, so that what it said reaches them.
+void Outlast(Driver& driver, double patience);
+
 /// One of several real games in a room, each in a process of its own. They keep in step through player properties.
 class RoomMate : public Driver {
 public:
@@ -24,6 +30,9 @@ public:
 
     /// Out of the warm-up, on a slot of its own, into the battle, with the bots holding still.
     void Seat(int slot, std::size_t others);
+
+    void Finish() { Battle::Finish(*this, patience); }
+    void Outlast() { Battle::Outlast(*this, patience); }
 
     const double patience;
 };

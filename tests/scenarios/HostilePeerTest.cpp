@@ -365,7 +365,7 @@ TEST_F(HostilePeerMatch, TheOthersPlayOnThroughEveryCallPropertySpawnAndStateInE
         player.Until("ResultScreen");
         EXPECT_TRUE(Mode().winnerState);
         player.Say("won");
-        player.Wait(0.2);
+        player.Finish();
     };
     Play(Arena::Canyon, hostPart, guestPart);
 }

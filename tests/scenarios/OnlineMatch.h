@@ -6,6 +6,7 @@
 #include "game/data/playerdb/UserTable.h"
 #include "game/online/multiplayer/IZandorMultiplayerService.h"
 #include "game/online/multiplayer/PropertyKeys.h"
+#include "tests/driver/RoomMate.h"
 #include "tests/scenarios/BattleScenes.h"
 #include "tests/support/ServerProcess.h"
 
@@ -14,6 +15,8 @@ namespace Quorval::Battle {
 inline constexpr int HostId = 1;
 inline constexpr int GuestId = 2;
 inline constexpr double Patience = 60;
+/// The start of a warm-up that lasts until the test ends it.
+inline constexpr float HeldWarmUp = 1e6f;
 
 /// One of two real games in a room, each in a process of its own. They keep in step through player properties.
 class Player : public Driver {
@@ -48,6 +51,9 @@ public:
         Say(cue, value);
         return Hear<T>(cue);
     }
+
+    void Finish() { Battle::Finish(*this, Patience); }
+    void Outlast() { Battle::Outlast(*this, Patience); }
 
     void AwaitTank() {
         Await([] { return App::Get<IGameService>().GetGameMode() && HasOurTank(); }, "a tank");
@@ -103,9 +109,7 @@ protected:
               const std::function<void(Player&)>& guestPart) {
         const auto playHost = [&] {
             Player player{server, data.Path() / "host", arena};
-            // The warm-up lasts until the test ends it.
-            Use<Network>().SetRoomProperties({{RoomKey::TestPlayStart, 1e6f}});
-            player.Wait(0.2);
+            Use<Network>().SetRoomProperties({{RoomKey::TestPlayStart, HeldWarmUp}});
             std::cerr << "The room is open" << std::endl;
             hostPart(player);
         };
@@ -116,7 +120,11 @@ protected:
         });
         host->ReadAfter("The room is open");
         Player player{server, data.Path() / "guest", arena};
+        player.Await(
+            [] { return Use<Network>().CurrentRoom().properties.Get<float>(RoomKey::TestPlayStart) == HeldWarmUp; },
+            "the warm-up to be held");
         guestPart(player);
+        player.Outlast();
         EXPECT_EQ(host->ReadAfter("The host's part "), "passed");
     }
 

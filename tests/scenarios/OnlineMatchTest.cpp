@@ -15,6 +15,7 @@
 #include "game/online/multiplayer/PropertyKeys.h"
 #include "game/tanks/TankSpawnData.h"
 #include "game/tanks/chassis/PathTankController.h"
+#include "game/tanks/damage/BaseDamageHandler.h"
 #include "tests/scenarios/OnlineMatch.h"
 
 namespace Quorval {
@@ -83,7 +84,7 @@ TEST_F(OnlineMatch, TwoShareABattleAndTheGuestWinsItAfterTheHostHasFallen) {
         EXPECT_FALSE(OurTank().IsHurt());
 
         player.Hear("was hurt");
-        EXPECT_TRUE(Mode().GetGameInfoById(GuestId)->CurrentTank()->IsHurt());
+        player.Await([] { return Mode().GetGameInfoById(GuestId)->CurrentTank()->IsHurt(); }, "the guest's loss");
         Kill(OurTank());
         player.Until("ResultScreen");
         EXPECT_FALSE(Mode().winnerState);
@@ -127,7 +128,6 @@ TEST_F(OnlineMatch, TwoShareABattleAndTheGuestWinsItAfterTheHostHasFallen) {
         Place(OurTank(), {0, -195});
         player.Await([] { return OurTank().IsHurt(); }, "the zone's toll");
         Place(OurTank(), OnMap(inside));
-        player.Wait(0.5);
         player.Say("was hurt");
 
         player.Await([] { return Use<Network>().IsMaster(); }, "the master's role");
@@ -166,7 +166,7 @@ TEST_F(OnlineMatch, APointIsBlueForItsSideAndRedForTheOtherAndItsScoreEndsTheMat
         EXPECT_EQ(AnalyticState::Game().gameEndType, GameEndTypes::Scores);
         EXPECT_EQ(player.Meet("scores", Points().PlayerScores()), Points().PlayerScores());
         EXPECT_LT(Points().PlayerScores()[1], 2 * settings.pointsPerTankDestroy) << "the kill scores once";
-        player.Wait(0.2);
+        player.Finish();
     };
     Play(Arena::Harbour, part, part);
 }
@@ -175,6 +175,15 @@ TEST_F(OnlineMatch, BotsAndZoneGoOnWhenTheMasterFreezes) {
     const auto hostPart = [](Player& player) {
         player.WarmUp();
         player.BeginBattle();
+        const auto seesTheShield = [] {
+            // The guest is back under a new id.
+            const std::vector<Net::Player> others = Use<Network>().OtherPlayers();
+            const PlayerGameInfoPtr record = others.empty() ? nullptr : Mode().GetGameInfoById(others[0].id);
+            const IBattleTank* guest = record ? record->CurrentTank() : nullptr;
+            return guest && BaseDamageHandler::CalculateDamage({.damage = 1}, guest->TankObject()) == 0;
+        };
+        player.Await(seesTheShield, "the guest's shield");
+        player.Say("sees the shield");
         // It is sent back to the lobby once it wakes.
         player.WaitFor([] { return !Use<Network>().InRoom(); }, 3 * Patience, "its dismissal");
         WaitForLobby(player);
@@ -186,7 +195,7 @@ TEST_F(OnlineMatch, BotsAndZoneGoOnWhenTheMasterFreezes) {
         player.BeginBattle();
         Place(OurTank(), {0, -60});
         OurTank().DamageHandler().SetInvulnerabilty(0, 1e6f);
-        player.Wait(0.2);
+        player.Hear("sees the shield");
         host->Signal(SIGSTOP);
         player.Await([] { return Use<Network>().IsMaster(); }, "the master's role");
         player.Await([] { return !Use<Network>().HasOtherPlayers(); }, "the old master to be sent away");
@@ -220,7 +229,8 @@ TEST_F(OnlineMatch, TheLastOneStandingWinsThoughTheDeathsBeforeItAreToldLate) {
         Kill(OurTank());
         player.Await([] { return !Mode().OurGameInfo()->HasLivesLeft(); }, "our death to count");
         // Past the guest's check after our tank, and before our own match ends and hands the bots on.
-        player.Wait(1.5);
+        player.Hear("checked");
+        ASSERT_EQ(GameController::CurrentPhase(), GamePhase::Playing) << "our match ended before the guest's check";
         for (const PlayerGameInfoPtr& info : bots) Mode().SyncGameInfo(info);
         player.Hear("won");
     };
@@ -230,6 +240,10 @@ TEST_F(OnlineMatch, TheLastOneStandingWinsThoughTheDeathsBeforeItAreToldLate) {
         const auto areGone = [] { return std::ranges::none_of(Mode().Tanks(), &IBattleTank::IsBot); };
         player.Await(areGone, "the bots' tanks to go");
         player.Say("bots gone");
+        player.Await([] { return !Mode().GetGameInfoById(HostId)->CurrentTank(); }, "the host's tank to go");
+        // The check that the tank's going started waits a second for the records, and finds the bots alive.
+        player.Wait(1.2);
+        player.Say("checked");
         WaitForPhase(player, GamePhase::GameEnd, Patience);
         EXPECT_TRUE(Mode().winnerState);
         player.Say("won");
@@ -266,7 +280,7 @@ void DriveAndCompare(Player& player, bool isHost) {
     };
     player.Await(agrees, "the copy to settle");
     player.Meet("agreed");
-    player.Wait(0.2);
+    player.Finish();
 }
 
 TEST_F(OnlineMatch, BothAgreeOnHowTheOtherHasDrivenAndAimed) {

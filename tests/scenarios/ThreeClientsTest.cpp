@@ -83,7 +83,7 @@ struct ThreeClients : testing::TestWithParam<bool> {
             Gather(client, 3);
             AwaitNewMaster(client);
             afterTheMaster(client);
-            client.Wait(1);
+            client.Finish();
         });
     }
 
@@ -92,6 +92,13 @@ struct ThreeClients : testing::TestWithParam<bool> {
         client.Await([] { return Use<Network>().OtherPlayers().size() == 2; }, "the others");
         client.Meet("here", 2);
         client.Seat(slot);
+        Use<Network>().SetPlayerProperties({{"gathered", "yes"}});
+    }
+
+    /// Once the loser has gathered too, and so has heard from the master all that it waits for.
+    static void KillTheMaster(Client& winner, ChildProcess& master) {
+        winner.HearAll("gathered", 1);
+        master.Stop(SIGKILL);
     }
 
     static void AwaitNewMaster(Client& client) {
@@ -132,13 +139,13 @@ TEST_P(ThreeClients, PlayAMatchToItsEndAndAgreeOnItThoughTheMasterIsKilled) {
 
     Client client{address, data.Path() / "winner"};
     Gather(client, 4);
-    client.Wait(0.5);
-    master->Stop(SIGKILL);
+    KillTheMaster(client, *master);
     AwaitNewMaster(client);
     fightOn(client);
     SeeTheEnd(client, true);
     // Its word must reach the loser, which is still listening.
-    client.Wait(3);
+    client.Finish();
+    client.Outlast();
     EXPECT_EQ(loser->ReadAfter("Its part "), "passed");
 }
 
@@ -178,14 +185,13 @@ TEST_P(ThreeClients, HitsMadeWhileTheMasterIsDeadCountOnceThereIsANewOne) {
         client.Await([&] { return Mode().OurGameInfo()->killCount == shot; }, "the kills");
         SeeTheEnd(client, false);
         // Its record must reach the winner before it leaves the room.
-        client.Wait(1);
+        client.Finish();
     });
 
     Client client{address, data.Path() / "winner"};
     Gather(client, 4);
-    client.Wait(0.5);
     const int oldMaster = Use<Network>().MasterId();
-    master->Stop(SIGKILL);
+    KillTheMaster(client, *master);
     std::ofstream{killed}.flush();
     const int shot = ShootBots(1);
     ASSERT_GT(shot, 0);
@@ -214,7 +220,8 @@ TEST_P(ThreeClients, HitsMadeWhileTheMasterIsDeadCountOnceThereIsANewOne) {
         },
         "the deaths of the bots");
     SeeTheEnd(client, true);
-    client.Wait(3);
+    client.Finish();
+    client.Outlast();
     EXPECT_EQ(loser->ReadAfter("Its part "), "passed");
 }
 
