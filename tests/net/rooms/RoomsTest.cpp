@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <list>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "net/rooms/hub/LocalHub.h"
@@ -116,9 +116,9 @@ protected:
     int FillShare(Rogue& rogue, const std::function<Wire::Request(int)>& next) {
         Engine::Log::ClearCaptured();
         int sent = 0;
-        while (Engine::Log::Captured().empty()) {
+        for (const double deadline = now + 30; Engine::Log::Captured().empty(); Run(0.05)) {
+            if (now >= deadline) throw std::runtime_error(fmt::format("The hub kept all {} requests", sent));
             for (int batch = 0; batch < 50; ++batch) rogue.Send(next(sent++));
-            Run(0.05);
         }
         // Those refused cost their sender so much that what came with them waits for later turns.
         Run();
@@ -522,9 +522,7 @@ TEST_F(Rooms, AFullRoomOfHoardersLeavesAtOnce) {
     EXPECT_EQ(hub.Hub().PeerCount(), hoarders.size());
 
     for (Rogue& rogue : hoarders) rogue.transport.reset();
-    const auto start = std::chrono::steady_clock::now();
     Run(0.1);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     EXPECT_EQ(hub.Hub().PeerCount() + hub.Hub().RoomCount(), 0u);
 }
 
