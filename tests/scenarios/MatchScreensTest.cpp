@@ -79,7 +79,7 @@ TEST_F(MatchScreens, ASearchCanBeLeftAndTheNextLeadsThroughAMatchAndBack) {
     EXPECT_GT(Profile().playerExp, rating);
 }
 
-TEST_F(MatchScreens, TheResultClosesTheBattlesViewsAndItsSecondContinueLeaves) {
+TEST_F(MatchScreens, TheResultClosesTheBattlesViewsAndShowsTheRewardsBeforeContinueLeaves) {
     Battle::Enter(game, Battle::Arena::Canyon, Battle::Bots::Idle);
     Dialogs::Show(ViewName::GameOptionsDialog);
     game.Until("GameOptionsDialog");
@@ -87,10 +87,17 @@ TEST_F(MatchScreens, TheResultClosesTheBattlesViewsAndItsSecondContinueLeaves) {
     game.Until("ResultScreen");
     game.UntilGone("GameOptionsDialog", 1);
 
+    // A double click, then a double Enter, while the banner holds and the rating counts up.
+    game.Wait(0.2);
     game.Tap("ResultScreen/Continue");
     game.Wait(0.1);
-    EXPECT_TRUE(game.Find("ResultScreen")) << "the first press only ends the pause";
-    // Continue leaves with the banner, so that no quick second press can skip the rewards.
+    game.Tap("ResultScreen/Continue");
+    game.Wait(0.1);
+    game.PressKey(Key::Enter);
+    game.Wait(0.1);
+    game.PressKey(Key::Enter);
+    game.Wait(0.3);
+    EXPECT_TRUE(game.Find("ResultScreen")) << "a press before the rewards only ends the pause";
     game.UntilGone("ResultScreen/Continue", 3);
     EXPECT_FALSE(game.Find("Details/RewardPage"));
     game.Until("ResultScreen/Continue", 2);

@@ -271,7 +271,9 @@ void ResultDialog::OnOpenCaseButtonClick() {
 }
 
 void ResultDialog::OnButtonExit() {
-    if (!std::exchange(_mayExit, true)) return;
+    // A press before the rewards are up only ends the pause. The banner is held while the rating counts, so the second
+    // press of a double click comes long before the rewards page, and would otherwise leave without showing it.
+    if (!std::exchange(_mayExit, true) || !_rewardsShown) return;
     Sounds::Play(Sounds::UITap);
     ExitToLobby();
 }

@@ -33,7 +33,7 @@ public:
 
     void OnDoubleRewardButtonClick();
     void OnOpenCaseButtonClick();
-    /// The first press cuts the opening banner short; the next one leaves.
+    /// A press cuts the opening banner short; once the rewards show, the next one leaves.
     void OnButtonExit();
     void OnButtonRestart();
     void OnTabButtonClick(ResultTab tab);
