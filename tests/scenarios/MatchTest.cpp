@@ -198,9 +198,10 @@ TEST_F(OfflineMatch, TheZoneGoesOnAfterAStepWithoutEnd) {
 TEST_F(OfflineMatch, APointIsTakenContestedAndLost) {
     Enter(game, Arena::Harbour, Bots::Idle);
     ClearPickups();
-    std::vector<IBattleTank*> enemies = BotTanks();
-    std::erase_if(enemies,
-                  [](const IBattleTank* bot) { return !Sides::AreEnemies(bot->Team(), BaseGameMode::OurTeam()); });
+    std::vector<IBattleTank*> enemies;
+    std::vector<IBattleTank*> allies;
+    for (IBattleTank* bot : BotTanks())
+        (Sides::AreEnemies(bot->Team(), BaseGameMode::OurTeam()) ? enemies : allies).push_back(bot);
     EXPECT_TRUE(enemies.size() == 7 || enemies.size() == 8);
     const int ours = Sides::Ours();
     const PointCaptureSettings& settings = GameSettings::Instance().PointCaptureSettings;
@@ -224,9 +225,14 @@ TEST_F(OfflineMatch, APointIsTakenContestedAndLost) {
     // With no point of our own, all that we gain is the price of each tank, once.
     const int score = Points().PlayerScores()[ours];
     for (IBattleTank* enemy : enemies) Kill(*enemy);
-    WaitForPhase(game, GamePhase::GameEnd, 6);
+    game.Wait(4);
     EXPECT_EQ(Points().PlayerScores()[ours], score + std::ssize(enemies) * settings.pointsPerTankDestroy);
-    EXPECT_TRUE(Mode().winnerState) << "allies need not be beaten";
+    // With allies on the field the race goes on to its score; the last tank standing wins whatever the score.
+    ASSERT_EQ(GameController::CurrentPhase(), GamePhase::Playing);
+    for (IBattleTank* ally : allies) Kill(*ally);
+    WaitForPhase(game, GamePhase::GameEnd, 6);
+    EXPECT_TRUE(Mode().winnerState);
+    EXPECT_EQ(AnalyticState::Game().gameEndType, GameEndTypes::Kills);
 }
 
 /// Watches a match of bots, with the player safe from harm, for tanks that get stuck or fall.

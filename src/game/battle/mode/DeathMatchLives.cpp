@@ -154,9 +154,8 @@ bool DeathMatchGameMode::IsWaitingForBots() const {
 void DeathMatchGameMode::CheckEndGameByKills() {
     const PlayerGameInfoPtr ours = OurGameInfo();
     if (!ours) return;
-    const auto standsInTheWay = [&](const PlayerGameInfoPtr& info) {
-        return info != ours && IsPlayerPresent(info) && (!Sides::AreTwo() || Sides::AreEnemies(info->team, ours->team));
-    };
+    // Allies stand in the way as well: once the other side is out, a match of two sides is left to its score.
+    const auto standsInTheWay = [&](const PlayerGameInfoPtr& info) { return info != ours && IsPlayerPresent(info); };
     if (!ours->HasLivesLeft()) {
         Run(EndGameWithDelay(GameController::NoWinner));
     } else if (IsWaitingForBots()) {
