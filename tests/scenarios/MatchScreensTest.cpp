@@ -2,6 +2,7 @@
 
 #include "engine/scene/Animator.h"
 #include "engine/scene/Scenes.h"
+#include "game/battle/Sides.h"
 #include "game/data/playerdb/UserDBManager.h"
 #include "game/data/playerdb/UserTable.h"
 #include "game/data/services/IPlayerDataService.h"
@@ -10,6 +11,7 @@
 #include "game/framework/dialogs/IDialogsService.h"
 #include "game/framework/network/Network.h"
 #include "game/online/multiplayer/PropertyKeys.h"
+#include "game/ui/battle/capture/StatsScreenItem.h"
 #include "game/ui/battle/result/ResultDialog.h"
 #include "game/ui/shared/ranks/Ranks.h"
 #include "tests/driver/Battle.h"
@@ -104,6 +106,39 @@ TEST_F(MatchScreens, TheResultClosesTheBattlesViewsAndShowsTheRewardsBeforeConti
     EXPECT_TRUE(game.Find("Details/RewardPage"));
     game.Tap("ResultScreen/Continue");
     Battle::WaitForLobby(game);
+}
+
+TEST_F(MatchScreens, TheScoresSetThePlayerAgainstEverybodyElseOrSideAgainstSide) {
+    struct Case {
+        Battle::Arena arena;
+        std::string allies, enemies;
+        bool captures;
+    };
+    for (const auto& [arena, allies, enemies, captures] : {
+             Case{Battle::Arena::Canyon, "You", "Opponents", false},
+             Case{Battle::Arena::Harbour, "Your side", "Enemy", true},
+         }) {
+        SCOPED_TRACE(static_cast<int>(arena));
+        Battle::Enter(game, arena, Battle::Bots::Idle);
+        Battle::Kill(Battle::OurTank());
+        game.Until("Details/RewardPage", 10);
+        game.Tap("TeamTab");
+        EXPECT_EQ(game.TextOf("Allies/Side"), allies);
+        EXPECT_EQ(game.TextOf("Enemies/Side"), enemies);
+        EXPECT_EQ(game.Find("Allies/Columns/Captures") != nullptr, captures);
+        EXPECT_EQ(game.Find("Enemies/Columns/Captures") != nullptr, captures);
+        const auto rows = [&](std::string_view list) { return game.Find(list)->GetAllBelow<StatsScreenItem>(); };
+        const int ourSide =
+            static_cast<int>(std::ranges::count_if(Battle::Mode().playerGameInfos, [](const auto& info) {
+                return !Sides::AreEnemies(info->team, BaseGameMode::OurTeam());
+            }));
+        EXPECT_EQ(std::ssize(rows("Allies/Content")), captures ? ourSide : 1);
+        EXPECT_EQ(std::ssize(rows("Allies/Content")) + std::ssize(rows("Enemies/Content")),
+                  std::ssize(Battle::Mode().playerGameInfos));
+        EXPECT_EQ(game.Find("Enemies/Content/StatsRow/Captures") != nullptr, captures);
+        game.Tap("ResultScreen/Continue");
+        Battle::WaitForLobby(game);
+    }
 }
 
 TEST_F(MatchScreens, AGainPastTheThresholdShowsTheNextLevelAndItsReward) {

@@ -35,4 +35,8 @@ void StatsScreenItem::SetData(const PlayerGameInfo& info, bool isMVP, int index,
     _summCount->Set(std::to_string(info.TotalScore()));
 }
 
+void StatsScreenItem::ShowCaptures(bool shown) {
+    _pointCaptureCount->Self().SetActive(shown);
+}
+
 }  // namespace Quorval

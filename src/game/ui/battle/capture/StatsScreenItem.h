@@ -15,6 +15,8 @@ public:
 
     /// Rows count from 0.
     void SetData(const PlayerGameInfo& info, bool isMVP, int index, bool isAllies);
+    /// A match without capture points leaves the column out.
+    void ShowCaptures(bool shown);
 
 private:
     Ref<Image> _bg;

@@ -8,6 +8,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/battle/GameModeManager.h"
 #include "game/battle/IGameService.h"
+#include "game/battle/Sides.h"
 #include "game/battle/mode/BaseGameMode.h"
 #include "game/data/gamedb/ItemTable.h"
 #include "game/data/services/IPlayerDataService.h"
@@ -80,6 +81,9 @@ void ResultDialog::Describe(Fields& fields) {
     fields.Required("statsItemTemplate", _statsItemTemplate);
     fields.Required("aliesStatsContainer", _aliesStatsContainer);
     fields.Required("enemiesStatsContainer", _enemiesStatsContainer);
+    fields.Optional("alliesHeading", _alliesHeading);
+    fields.Optional("enemiesHeading", _enemiesHeading);
+    fields.Optional("captureHeadings", _captureHeadings);
     fields.Optional("middle", _middle);
     fields.Optional("middleTop", _middleTop);
     fields.Optional("middleBottom", _middleBottom);
@@ -194,12 +198,18 @@ void ResultDialog::OnTabButtonClick(ResultTab tab) {
 
 void ResultDialog::ShowScoreTable() const {
     const MatchOutcome now = ReadOutcome();
+    // Without sides the player's own list holds the player alone, against everybody else, and no point is taken.
+    const bool sides = Sides::AreTwo();
+    if (_alliesHeading) _alliesHeading->SetKey(sides ? "ids_stats_allies" : "ids_stats_you");
+    if (_enemiesHeading) _enemiesHeading->SetKey(sides ? "ids_stats_enemies" : "ids_stats_opponents");
+    for (const auto& heading : _captureHeadings) heading->SetActive(sides);
     for (const bool isAllies : {true, false}) {
         Object& container = isAllies ? *_aliesStatsContainer : *_enemiesStatsContainer;
         container.DestroyChildren();
         for (int index = 0; const PlayerGameInfoPtr& info : isAllies ? now.allies : now.enemies) {
             auto& row = Instantiate(_statsItemTemplate, &container).Require<StatsScreenItem>();
             row.SetData(*info, now.IsMvp(*info, isAllies), index++, isAllies);
+            row.ShowCaptures(sides);
         }
     }
 }

@@ -107,6 +107,10 @@ private:
     Asset<Template> _statsItemTemplate;
     Ref<Object> _aliesStatsContainer;
     Ref<Object> _enemiesStatsContainer;
+    /// The headings of both lists, and the captured points' column headings, which a match without sides changes.
+    Ref<Text> _alliesHeading;
+    Ref<Text> _enemiesHeading;
+    std::vector<Ref<Object>> _captureHeadings;
     /// The tabs and their pages, and what they lie between; on a taller screen they grow into the room there.
     Ref<Widget> _middle;
     Ref<Widget> _middleTop;
