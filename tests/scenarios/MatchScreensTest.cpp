@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/Group.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/Sides.h"
@@ -52,7 +53,9 @@ TEST_F(MatchScreens, ASearchCanBeLeftAndTheNextLeadsThroughAMatchAndBack) {
         },
         30, "the loading screen to go");
     EXPECT_FALSE(game.Find("LoadingScreen/Wordmark"));
-    game.Until("SpawnDialog");
+    // It hides the warm-up's controls at once: only its panels fade in.
+    const Group* whole = game.Until("SpawnDialog").Get<Group>();
+    EXPECT_TRUE(!whole || whole->alpha == 1);
     // Out of the slots that the arena offers.
     EXPECT_TRUE(game.TextOf("SpawnDialog/Counter").ends_with("/20")) << game.TextOf("SpawnDialog/Counter");
     const int slot = (Battle::Mode().OurGameInfo()->team + 3) % 20;
@@ -63,8 +66,12 @@ TEST_F(MatchScreens, ASearchCanBeLeftAndTheNextLeadsThroughAMatchAndBack) {
     game.WaitFor([&] { return game.TextOf("SpawnDialog/Side/Message").ends_with(" " + number); }, 5, "the message");
     // The battle screen comes with the tank, which may be before the dialog has heard that the battle is on.
     game.Until("GameScreen");
-    game.Wait(0.4);
-    EXPECT_FALSE(game.Find("SpawnDialog")) << "under the battle screen";
+    game.UntilGone("SpawnDialog", 0.4);
+    // Nor does it come back to close, when the countdown or the master's word catches up.
+    for (int step = 0; step < 40; ++step) {
+        game.Wait(0.05);
+        ASSERT_FALSE(game.Find("SpawnDialog")) << "over the battle screen";
+    }
     Battle::WaitForTanks(game, Battle::Bots::Idle);
     EXPECT_EQ(BaseGameMode::OurTeam(), slot);
 

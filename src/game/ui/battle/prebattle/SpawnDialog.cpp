@@ -140,7 +140,12 @@ Routine SpawnDialog::HideOnceTheBattleBegins() {
         const auto match = gameService->GetGameController();
         return match && match->phase >= GamePhase::Playing;
     });
-    group().FadeTo(0, HideSeconds);
+    FadeOut();
+}
+
+Tween SpawnDialog::FadeOut() {
+    if (!std::exchange(_fadingOut, true)) _fadeOut = group().FadeTo(0, HideSeconds);
+    return _fadeOut;
 }
 
 void SpawnDialog::UpdateTimer() {
@@ -163,7 +168,10 @@ Routine SpawnDialog::CloseWindow() {
         }
         co_await NextFrame();
     }
-    close();
+    // The dialog has faded out of the battle's way, or does so now; its closing animation would start again from full
+    // view.
+    co_await FadeOut();
+    close(true);
 }
 
 }  // namespace Quorval

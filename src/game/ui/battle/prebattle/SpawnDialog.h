@@ -35,6 +35,7 @@ private:
     Routine CountDown();
     void UpdateTimer();
     Routine HideOnceTheBattleBegins();
+    Tween FadeOut();
     Routine CloseWindow();
 
     Inject<ILocaleService> _localeService{this};
@@ -55,6 +56,8 @@ private:
     int _playerTeam = -1;
     /// By slot.
     std::vector<Ref<SpawnPointButton>> spawnPoints;
+    bool _fadingOut = false;
+    Tween _fadeOut;
 };
 
 }  // namespace Quorval
