@@ -38,6 +38,10 @@ struct MatchScreens : testing::Test {
 TEST_F(MatchScreens, ASearchCanBeLeftAndTheNextLeadsThroughAMatchAndBack) {
     game.Until("BattleButton");
     game.Tap("BattleButton");
+    // From its first frame the search is under way, and may be left.
+    game.Step(true);
+    EXPECT_EQ(game.TextOf("LookingForOpponentScreen/Status"), "WAITING 0");
+    EXPECT_TRUE(game.Find("LookingForOpponentScreen/Exit"));
     game.Tap("LookingForOpponentScreen/Exit");
     game.Wait(12);
     EXPECT_FALSE(Use<Network>().InRoom());

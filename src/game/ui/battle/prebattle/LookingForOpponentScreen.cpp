@@ -40,6 +40,9 @@ void LookingForOpponentScreen::Describe(Fields& fields) {
 void LookingForOpponentScreen::onAppInitialized() {
     BaseDialogController::onAppInitialized();
     _startTimer = waitingForPlayerTime;
+    // The countdown is drawn a second in. Until then the search has only begun: it is not about to start a match, and
+    // may be left.
+    _waitingForPlayerTime = _tutorialService->IsTutorialRun ? 0 : waitingForPlayerTime;
     _wasConnected = Use<Network>().IsConnected();
     _startWithBotButton->Self().SetActive(false);
     _exitButton->clicked.Connect(*this, &LookingForOpponentScreen::OnExitButtonClick);

@@ -48,7 +48,7 @@ private:
     float waitingForPlayerTime = 15;
 
     RoutineHandle _search;
-    /// The running countdown; 0 until the wait starts.
+    /// The running countdown.
     float _waitingForPlayerTime = 0;
     float _startTimer = 0;
     bool _wasConnected = false;
