@@ -11,6 +11,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "net/backend/BackendApi.h"
+#include "net/backend/RequestDeadlines.h"
 
 namespace Net {
 namespace {
@@ -43,6 +44,29 @@ std::string AddressOf(MHD_Connection* connection) {
                             ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr)
                             : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
     return inet_ntop(address->sa_family, bytes, text.data(), text.size()) ? text.data() : "unknown";
+}
+
+/// What the library's callbacks need.
+struct Backstage {
+    BackendApi& api;
+    RequestDeadlines deadlines{HttpFront::RequestTimeLimit};
+};
+
+/// Each connection's request is on the clock from the moment it is accepted until it has arrived whole.
+void NotifyConnection(void* backstage, MHD_Connection* connection, void** socketContext,
+                      MHD_ConnectionNotificationCode code) {
+    RequestDeadlines& deadlines = static_cast<Backstage*>(backstage)->deadlines;
+    if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+        deadlines.Forget(reinterpret_cast<RequestDeadlines::Ticket>(std::exchange(*socketContext, nullptr)));
+        return;
+    }
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    if (info) *socketContext = reinterpret_cast<void*>(deadlines.Watch(info->connect_fd));
+}
+
+void RequestArrived(Backstage& backstage, MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    if (info) backstage.deadlines.Forget(reinterpret_cast<RequestDeadlines::Ticket>(info->socket_context));
 }
 
 /// One request as it arrives. The library parses the target, and the backend wants it as it was sent.
@@ -82,7 +106,7 @@ std::string BearerTicket(MHD_Connection* connection) {
 }
 
 /// The library calls this once the headers are in, once for each piece of the body, and once more at its end.
-MHD_Result Serve(void* api, MHD_Connection* connection, const char*, const char* method, const char*,
+MHD_Result Serve(void* backstage, MHD_Connection* connection, const char*, const char* method, const char*,
                  const char* upload, std::size_t* uploadSize, void** context) try {
     Exchange& exchange = *static_cast<Exchange*>(*context);
     if (!std::exchange(exchange.started, true)) {
@@ -96,13 +120,14 @@ MHD_Result Serve(void* api, MHD_Connection* connection, const char*, const char*
         *uploadSize = 0;
         return MHD_YES;
     }
+    RequestArrived(*static_cast<Backstage*>(backstage), connection);
     const std::string_view verb = method;
     if (verb != MHD_HTTP_METHOD_GET && verb != MHD_HTTP_METHOD_POST) {
         return Reply(connection, {405, R"({"error":"only GET and POST are served"})", "Method Not Allowed"});
     }
     BackendRequest request{std::move(exchange.target), std::move(exchange.body), BearerTicket(connection),
                            AddressOf(connection)};
-    return Reply(connection, static_cast<BackendApi*>(api)->Handle(request));
+    return Reply(connection, static_cast<Backstage*>(backstage)->api.Handle(request));
 } catch (const std::exception& error) {
     Engine::Log::Warning("Backend dropped a connection: {}", error.what());
     return MHD_NO;
@@ -122,7 +147,7 @@ sockaddr_in ListenAddress(const HttpFrontOptions& options) {
 
 class HttpFront::Listener {
 public:
-    Listener(BackendApi& api, const HttpFrontOptions& options) {
+    Listener(BackendApi& api, const HttpFrontOptions& options) : backstage{api} {
         const bool secure = !options.certificate.empty() || !options.privateKey.empty();
         if (secure) {
             CheckCertificate(options);
@@ -144,6 +169,7 @@ public:
             {MHD_OPTION_SOCK_ADDR, 0, &address},
             {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&BeginExchange), nullptr},
             {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&EndExchange), nullptr},
+            {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&NotifyConnection), &backstage},
         };
         if (secure) {
             settings.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, certificate.data()});
@@ -151,7 +177,7 @@ public:
             settings.push_back({MHD_OPTION_HTTPS_PRIORITIES, 0, const_cast<char*>(TlsVersions)});
         }
         settings.push_back({MHD_OPTION_END, 0, nullptr});
-        daemon.reset(MHD_start_daemon(flags, options.port, nullptr, nullptr, &Serve, &api, MHD_OPTION_ARRAY,
+        daemon.reset(MHD_start_daemon(flags, options.port, nullptr, nullptr, &Serve, &backstage, MHD_OPTION_ARRAY,
                                       settings.data(), MHD_OPTION_END));
         if (!daemon)
             throw std::runtime_error(fmt::format("cannot listen on TCP {}:{}", options.bindAddress, options.port));
@@ -166,6 +192,8 @@ private:
 
     std::string certificate;
     std::string key;
+    /// Outlives the library's threads, which call on it.
+    Backstage backstage;
     std::unique_ptr<MHD_Daemon, decltype(&MHD_stop_daemon)> daemon{nullptr, MHD_stop_daemon};
 };
 

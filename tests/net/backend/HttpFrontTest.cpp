@@ -86,6 +86,17 @@ public:
 
     bool Send(std::string_view bytes) { return send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
 
+    /// Adds what has arrived to `text`, without waiting; false once the other end has hung up.
+    bool Receive(std::string& text) const {
+        std::array<char, 4096> buffer{};
+        while (true) {
+            const ssize_t received = recv(descriptor, buffer.data(), buffer.size(), MSG_DONTWAIT);
+            if (received > 0) text.append(buffer.data(), static_cast<std::size_t>(received));
+            if (received == 0 || (received < 0 && errno != EAGAIN)) return false;
+            if (received < 0) return true;
+        }
+    }
+
 private:
     sockaddr* Address() { return reinterpret_cast<sockaddr*>(&address); }
 
@@ -187,6 +198,59 @@ TEST_F(HttpFrontTest, OneAddressGetsOnlySoManyConnections) {
     while (closed() == 0 && std::chrono::steady_clock::now() < deadline) held.back().HungUpWithin(10ms);
     EXPECT_EQ(closed(), 1);
     EXPECT_EQ(Fetch({Url() + ProbePath::NoContent}).StatusText(), "204 No Content") << "another address";
+}
+
+// A request that kept sending, a byte every few seconds, used to hold its connection for as long as it liked.
+TEST_F(HttpFrontTest, HangsUpOnARequestThatTricklesInAndServesOneThatArrivesInTime) {
+    struct Case {
+        std::string_view what;
+        std::string start;
+        /// Sent a piece at every step.
+        std::string rest;
+        std::size_t piece;
+        bool served;
+        RawSocket socket{};
+        std::string answer{};
+        std::optional<std::chrono::milliseconds> hungUpAfter{};
+    };
+    const std::string post = "POST /api/GetTitleData HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    Case cases[] = {
+        {"headers a byte at a time", post, "X-Slow: " + std::string(100, 'x'), 1, false},
+        {"a body a byte at a time", post + "Content-Length: 100\r\n\r\n", std::string(100, ' '), 1, false},
+        {"slowly, but whole in time", fmt::format("GET {} HTTP/1.1\r\n", ProbePath::NoContent),
+         "Host: 127.0.0.1\r\nX-Slow: xxxxxxxxxxxxxxxxxx\r\n\r\n", 10, true},
+    };
+    const auto start = std::chrono::steady_clock::now();
+    for (Case& each : cases) {
+        ASSERT_TRUE(each.socket.Connect(front->Port()));
+        each.socket.Send(each.start);
+    }
+    const auto over = [&] {
+        return std::ranges::all_of(cases, [](const Case& each) { return each.hungUpAfter.has_value(); });
+    };
+    for (std::size_t sent = 0; !over() && std::chrono::steady_clock::now() < start + HttpFront::RequestTimeLimit + 3s;
+         sent += 1) {
+        for (Case& each : cases) {
+            if (each.hungUpAfter) continue;
+            if (!each.socket.Receive(each.answer))
+                each.hungUpAfter =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            else if (sent * each.piece < each.rest.size())
+                each.socket.Send(std::string_view(each.rest).substr(sent * each.piece, each.piece));
+        }
+        // The pace of the sender, which no honest client keeps up for long.
+        std::this_thread::sleep_for(400ms);
+    }
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        ASSERT_TRUE(each.hungUpAfter.has_value());
+        if (each.served) {
+            EXPECT_THAT(each.answer, testing::StartsWith("HTTP/1.1 204"));
+        } else {
+            EXPECT_EQ(each.answer, "");
+            EXPECT_LE(*each.hungUpAfter, HttpFront::RequestTimeLimit + 1s);
+        }
+    }
 }
 
 TEST_F(HttpFrontTest, TheBackendSeesWhereARequestComesFrom) {
