@@ -55,6 +55,22 @@ TEST(Utf8, WorksOnWholeCharacters) {
 TEST(ShownText, NamesMayBeInAnyScriptButHoldNothingThatBreaksHidesOrTurnsText) {
     for (const std::string_view name : {"", "Ada Lovelace", "Jürgen", "Дмитрий", "สมชาย", "Çağrı", "João", "Ñandú"})
         EXPECT_TRUE(ShownText::IsFitName(name)) << name;
+    // Emoji as they are typed, marks as languages stack them, and spaces where the player put them.
+    const std::string_view fit[] = {
+        "\u2764\uFE0F",                                                            // a heart with its emoji selector
+        "Ann\U0001F44D\U0001F3FD",                                                 // a skin tone
+        "\U0001F468\u200D\U0001F469\u200D\U0001F467",                              // a family, joined
+        "\U0001F469\U0001F3FB\u200D\U0001F4BB",                                    // a skin tone before a joiner
+        "\U0001F3F3\uFE0F\u200D\U0001F308",                                        // a selector before a joiner
+        "\U0001F1EB\U0001F1F7",                                                    // a country's flag
+        "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",  // a region's flag
+        "1\uFE0F\u20E3#\uFE0F\u20E3",                                              // keycaps
+        "Vie\u0323\u0302t",                                                        // two marks on a letter
+        "\u0E17\u0E35\u0E48",  // Thai: a vowel and a tone on a consonant
+        "\u845B\U000E0100",    // a variant of an ideograph
+        "  Ann ",
+    };
+    for (const std::string_view name : fit) EXPECT_TRUE(ShownText::IsFitName(name)) << name;
     const std::string_view unfit[] = {
         "two\nlines",
         std::string_view("a\0b", 3),
@@ -69,13 +85,33 @@ TEST(ShownText, NamesMayBeInAnyScriptButHoldNothingThatBreaksHidesOrTurnsText) {
         "Ann",           // byte order mark
         "\xE3\x85\xA4",  // a filler that shows nothing
         "\xEE\x80\x80",  // private use
+        // Marks with no letter under them, or stacked out of the line
+        "\u0301\u0301",
+        "\u0301Ann",
+        "Ann \u0301",
+        "a\u0301\u0302\u0303\u0304\u0305",
+        "\uFDFD\uFDFD\uFDFD\uFDFD\uFDFD\uFDFD\uFDFD\uFDFD\uFDFD\uFDFD",
+        // Joiners, selectors and tags out of place, which hide what they carry
+        "A\u200Dnn",
+        "\U0001F642\u200D",
+        "\uFE0F",
+        "\u2764\uFE0F\uFE0F",
+        "Ann\U000E0041",
+        "\U0001F3F4\U000E0067\U000E0062",
+        "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E0067\U000E0067\U000E007F",
     };
     for (const std::string_view name : unfit) EXPECT_FALSE(ShownText::IsFitName(name)) << name;
+    for (const std::string_view name : {" ", "   ", "\u00A0\u202F", "\u3000\u3000", "\u2800\u2800"})
+        EXPECT_FALSE(ShownText::IsFitName(name)) << "blank: " << name;
 
     EXPECT_EQ(ShownText::Escaped("Peer 1 is 'สมชาย'"), "Peer 1 is 'สมชาย'");
     EXPECT_EQ(ShownText::Escaped("a\nb\xFF\xE2\x80\xAE"
                                  "c"),
               "a\\nb\\xFF\\u{202E}c");
+    EXPECT_EQ(ShownText::Escaped("\u0301Ann\U0001F469\U0001F3FB\u200D\U0001F4BB"),
+              "\\u{0301}Ann\U0001F469\U0001F3FB\u200D\U0001F4BB");
+    // Once escaped, a name that was not fit is, unless it showed nothing at all.
+    for (const std::string_view name : unfit) EXPECT_TRUE(ShownText::IsFitName(ShownText::Escaped(name))) << name;
 }
 
 TEST(Json, RefusesBottomlessNesting) {

@@ -203,6 +203,28 @@ TEST_F(Rooms, ASearchFillsTheOldestRoomThatFits) {
     EXPECT_THAT(Answer([](RoomClient& client) { client.JoinLobby("lobby"); }), Contains("5 rooms"));
 }
 
+// The hub refuses an update with a name that others may not be shown, and would have refused the properties with it.
+TEST_F(Rooms, ANameThatCannotBeShownIsSentAsOneThatCanAndKeepsThePlayersProperties) {
+    TestPlayer& master = Host();
+    const std::string joined = std::string(121, 'a') + "\U0001F468\u200D\U0001F469";
+    const std::pair<std::string, std::string> cases[] = {
+        {"\u2800\u3000", ""},
+        {"\u0301Ann", "\\u{0301}Ann"},
+        {joined, std::string(121, 'a') + "\U0001F468"},  // cut after the joiner, which goes too
+    };
+    for (const auto& [name, seen] : cases) {
+        TestPlayer& guest = Connect();
+        guest.client.SetNickName(name);
+        guest.client.SetPlayerProperties({{"rating", 1500}});
+        guest.client.JoinRoom("room");
+        Settled(guest);
+        const Player* shown = master.client.FindPlayer(guest.client.LocalPlayer().id);
+        ASSERT_NE(shown, nullptr) << seen;
+        EXPECT_EQ(shown->nickName, seen);
+        EXPECT_EQ(shown->properties.Get<int>("rating"), 1500) << seen;
+    }
+}
+
 TEST_F(Rooms, ABatchOfPropertiesIsOneUpdateWhichItsWriterReadsAtOnce) {
     TestPlayer& master = Host();
     TestPlayer& guest = Connect();

@@ -199,9 +199,11 @@ std::vector<Player> RoomClient::OtherPlayers() const {
 }
 
 void RoomClient::SetNickName(std::string nickName) {
-    // The hub refuses a name that others may not be shown, and the player's properties with it.
+    // The hub refuses a name that others may not be shown, and the player's properties with it. Where the name is cut
+    // it may end in a joiner or half a flag, which go too; one that shows only blank space is no name at all.
     if (!Engine::ShownText::IsFitName(nickName)) nickName = Engine::ShownText::Escaped(nickName);
     Shorten(nickName, Wire::MaxNameLength);
+    while (!Engine::ShownText::IsFitName(nickName)) Shorten(nickName, nickName.size() - 1);
     localPlayer.nickName = std::move(nickName);
     SyncLocalPlayer({});
 }
