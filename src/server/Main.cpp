@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -56,10 +59,26 @@ void RaiseDescriptorLimit() {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
+/// The data folder holds every player's account, so it is the operator's alone, even where it was made before with
+/// room for others to look in. A folder shared on purpose, such as one that keeps its files' owners apart with the
+/// sticky bit, or one that belongs to another user, is left as it is.
+void KeepDataFolderPrivate(const std::filesystem::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && status.st_uid == geteuid() && (status.st_mode & S_ISVTX) == 0 &&
+        (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        if (fchmod(descriptor, status.st_mode & ~(S_IRWXG | S_IRWXO)) == 0)
+            Engine::Log::Info("Others could look into {}; now only its owner can", folder.string());
+    }
+    close(descriptor);
+}
+
 void Serve(const Options& options) {
     const std::filesystem::path folder =
         options.dataFolder.empty() ? Engine::Files::UserDataFolder("quorval-server") : options.dataFolder;
     const Engine::Files::FolderLock lock(folder);
+    KeepDataFolderPrivate(folder);
 
     Net::BackendApi backend(folder, Net::BackendSettings::Load(folder, std::string(Engine::Version())));
     // Asked for any port, the rooms take a free UDP one, and the backend needs the same number on TCP, which another

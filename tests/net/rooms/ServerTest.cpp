@@ -89,6 +89,18 @@ protected:
     std::list<TestPlayer> players;
 };
 
+// A folder made before with the usual mode kept it, while the accounts in it were made the operator's alone.
+TEST(ServerData, AFolderThatOthersCouldLookIntoBecomesTheOperatorsAlone) {
+    using enum std::filesystem::perms;
+    const Engine::Files::TemporaryFolder home;
+    const std::filesystem::path data = home.Path() / "server";
+    std::filesystem::create_directory(data);
+    std::filesystem::permissions(data, owner_all | group_read | group_exec | others_read | others_exec);
+    const ServerProcess server{data};
+    EXPECT_EQ(std::filesystem::status(data).permissions() & all, owner_all);
+    EXPECT_EQ(std::filesystem::status(data / "backend.db").permissions() & all, owner_read | owner_write);
+}
+
 TEST_F(Server, ProcessesMeetAndAKilledMasterPassesItsRoomOn) {
     ChildProcess master([&] { HostForever(); });
     master.ReadAfter("hosting");
