@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
+#include "game/tanks/damage/Firepower.h"
 #include "tests/scenarios/FiringRange.h"
 #include "tests/scenarios/OnlineMatch.h"
 
@@ -125,7 +126,14 @@ void Skirmish(Player& player) {
     const PlayerGameInfoPtr bot = Mode().GetGameInfoById(-1), guest = Mode().GetGameInfoById(GuestId);
     const Ref<IBattleTank> victim = bot->CurrentTank();
     player.Meet("before the kill");
-    if (!isHost) victim->DamageHandler().Damage({.damage = 5000, .sourceNetViewId = OurTank().TankViewId()});
+    if (!isHost) {
+        // The strongest hits that the guest's tank could deal, as fast as it could deal them.
+        const Firepower fire = Firepower::Of(OurTank().TankObject().Require<PathTankController>());
+        while (victim && victim->IsAlive()) {
+            victim->DamageHandler().Damage({.damage = fire.largest, .sourceNetViewId = OurTank().TankViewId()});
+            player.Wait(fire.largest / fire.perSecond);
+        }
+    }
     player.Until("WreckHull");
     player.Await([&] { return !victim && guest->killCount > 0; }, "the credit");
     ExpectSameHealth(player, "kill");

@@ -21,6 +21,12 @@ void AutoTurretActiveAbility::OnAbilityActivate() {
     weapons.tank = Tank().Require<PathTankController>();
 }
 
+/// The turret fires on its own pace for as long as it stands, with the tank's weapon but not its gun's multiplier.
+std::optional<AbilityShots> AutoTurretActiveAbility::Shots() const {
+    const float rounds = std::floor(durationTime / std::max(settings.shootDelay, 0.01f)) + 1;
+    return AbilityShots{.shot = &settings.specialBullet, .hits = rounds, .fromGun = false};
+}
+
 void AutoTurretActiveAbility::OnAbilityDeactivate() {
     if (turret && !turret->IsBeingDestroyed()) Use<Network>().Destroy(*turret);
 }

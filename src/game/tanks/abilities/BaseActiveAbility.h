@@ -8,6 +8,16 @@
 namespace Quorval {
 
 struct ActiveAbilitySettings;
+struct SpecialBulletParams;
+
+/// The shots of an ability's own, as far as they matter to what its tank could deal.
+struct AbilityShots {
+    const SpecialBulletParams* shot = nullptr;
+    /// The most hits on one target that one use brings.
+    float hits = 1;
+    /// They leave from the tank's gun, whose damage multiplier they take.
+    bool fromGun = true;
+};
 
 /// The timing of one of a tank's abilities: ready, then active for its duration, and ready again when its reload,
 /// which counts from the activation, is over. It sits on a child of the tank and acts only on the player's own client.
@@ -23,6 +33,10 @@ public:
     virtual bool CanActivateAbility() const;
     /// From 0 at the activation to 1 when it is ready.
     virtual float GetReloadingProgress() const;
+    /// What it fires, if anything.
+    virtual std::optional<AbilityShots> Shots() const { return std::nullopt; }
+    /// The multiplier that it lends the damage of the tank's gun while it lasts.
+    virtual float DamageBoost() const { return 1; }
 
     /// False when it did not start.
     bool ActivateAbility();

@@ -1,5 +1,6 @@
 #include "game/tanks/abilities/ShotAbilities.h"
 
+#include "game/tanks/damage/BaseDamageZone.h"
 #include "game/tanks/weapons/BaseWeaponMotor.h"
 
 namespace Quorval {
@@ -21,12 +22,19 @@ void ArtilleryActiveAbility::PrepareShot(const ActiveAbilitySettings& settings, 
                           strike.maxDelayTime, strike.strikeCount, strike.artilleryBulletPrefab,
                           strike.artilleryBulletSpeed, strike.markerEffect);
     BaseWeaponMotor::CacheBullet(BaseWeaponMotor::GetFullBulletName(strike.artilleryBulletPrefab));
+    hitsPerShot = static_cast<float>(strike.strikeCount);
 }
 
 void NapalmActiveAbility::PrepareShot(const ActiveAbilitySettings& settings, SpecialBulletParams& shot) {
     const auto& fire = dynamic_cast<const NapalmShotActiveSettings&>(settings);
     shot.lifeTime = static_cast<float>(fire.damageCount + 1);
     shot.data = Net::Pack(fire.radius, fire.damageCount, fire.effectHit, fire.effectNapalm);
+    hitsPerShot = static_cast<float>(fire.damageCount);
+}
+
+float NapalmActiveAbility::HitsPerShot() const {
+    // Tanks are made of the same parts, so the target has about as many zones as this one.
+    return hitsPerShot * static_cast<float>(std::max<std::size_t>(Tank().GetAllBelow<BaseDamageZone>().size(), 1));
 }
 
 void StunShotActiveAbility::PrepareShot(const ActiveAbilitySettings& settings, SpecialBulletParams& shot) {

@@ -22,8 +22,10 @@ class ArtilleryActiveAbility : public WeaponActiveAbility {
     void PrepareShot(const ActiveAbilitySettings& settings, SpecialBulletParams& shot) override;
 };
 
+/// Its fire strikes each zone of a tank once a second.
 class NapalmActiveAbility : public WeaponActiveAbility {
     void PrepareShot(const ActiveAbilitySettings& settings, SpecialBulletParams& shot) override;
+    float HitsPerShot() const override;
 };
 
 /// Its duration is that of the stun, so it has no active time of its own.

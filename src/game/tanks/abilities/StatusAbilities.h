@@ -64,6 +64,10 @@ class ShieldActiveAbility : public ConfiguredAbility<ShieldActiveSettings> {
 
 /// Pins the tank down, and multiplies the damage of its shots.
 class StationaryModeActiveAbility : public ConfiguredAbility<StationaryModeActiveSettings> {
+public:
+    float DamageBoost() const override { return settings.damageMod; }
+
+private:
     void OnAbilityActivate() override;
     void OnAbilityDeactivate() override;
 };

@@ -33,6 +33,11 @@ float WeaponActiveAbility::GetReloadingProgress() const {
     return BaseActiveAbility::GetReloadingProgress();
 }
 
+std::optional<AbilityShots> WeaponActiveAbility::Shots() const {
+    if (!_specialBullet) return std::nullopt;
+    return AbilityShots{.shot = _specialBullet.get(), .hits = HitsPerShot()};
+}
+
 void WeaponActiveAbility::OnAbilityActivate() {
     _specialBullet->count = 1;
     Tank().Require<PathTankGunController>().GetRandomTargetPoint();

@@ -15,10 +15,16 @@ public:
     void InitSettings(const ActiveAbilitySettings& settings) override;
     bool CanActivateAbility() const override;
     float GetReloadingProgress() const override;
+    std::optional<AbilityShots> Shots() const override;
 
 protected:
+    /// On one target, from one shot.
+    virtual float HitsPerShot() const { return hitsPerShot; }
+
     /// Fills in what the kind of projectile needs to know.
     virtual void PrepareShot(const ActiveAbilitySettings& /*settings*/, SpecialBulletParams& /*shot*/) {}
+
+    float hitsPerShot = 1;
 
 private:
     void OnAbilityActivate() override;

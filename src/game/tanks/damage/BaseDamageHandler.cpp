@@ -150,8 +150,12 @@ void BaseDamageHandler::Damage(const DamageParams& packet) {
     Rpc(&BaseDamageHandler::DamageToMasterClientRPC, Target::Master, packet.Serialize());
 }
 
-void BaseDamageHandler::DamageToMasterClientRPC(Net::Array values) {
-    if (const auto packet = DamageParams::Deserialize(values); packet && packet->damage > 0) ApplyHit(*packet);
+void BaseDamageHandler::DamageToMasterClientRPC(Net::Array values, const Net::Player& sender) {
+    const auto packet = DamageParams::Deserialize(values);
+    if (!packet || packet->damage <= 0) return;
+    // The master's own game is the judge, of its bots' hits too.
+    if (sender.id != Use<Network>().LocalPlayer().id && !TakesHitFrom(*packet, sender.id)) return;
+    ApplyHit(*packet);
 }
 
 void BaseDamageHandler::ApplyHit(const DamageParams& packet) {

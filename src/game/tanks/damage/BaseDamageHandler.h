@@ -79,6 +79,8 @@ protected:
     virtual void OnHealthChange(int deltaHitPoints);
     /// Gives what is left of a hit for the hit points.
     virtual int PreDamage(int damage) { return damage; }
+    /// Whether the master takes a hit that another member reports.
+    virtual bool TakesHitFrom(const DamageParams& /*packet*/, int /*senderId*/) { return true; }
     /// The owner's answer to a copy that has just been made.
     virtual void SendHealthTo(Recipient asker);
     virtual void Die();
@@ -101,7 +103,7 @@ protected:
     std::map<int, AssistDamage> assistDamage;
 
 private:
-    void DamageToMasterClientRPC(Net::Array values);
+    void DamageToMasterClientRPC(Net::Array values, const Net::Player& sender);
     void HealToMasterClientRPC(Net::Array values);
     void ApplyHelathRPC(int newHitPoints, int source, int deltaHitPoints);
     void RequestHitPointsRPC(const Net::Player& sender);

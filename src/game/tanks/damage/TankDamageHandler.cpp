@@ -151,6 +151,15 @@ int TankDamageHandler::PreDamage(int damage) {
     return std::max(damage - armor, 0);
 }
 
+bool TankDamageHandler::TakesHitFrom(const DamageParams& packet, int senderId) {
+    // The owner may hurt its own tank: the zone's toll, a fire, a fall, its own napalm.
+    if (View()->IsControlledBy(senderId)) return true;
+    const int worth = CalculateDamage(packet, Self());
+    const auto refusal = hitAllowance.Judge(packet, worth, senderId, *this);
+    if (refusal) HitAllowance::Report(senderId, *refusal, ViewId(), worth);
+    return !refusal;
+}
+
 void TankDamageHandler::ApplyArmorRPC(int newArmorPoints, int source, int deltaArmorPoints) {
     if (!Accepts(ArmorPoints(), newArmorPoints, deltaArmorPoints)) return;
     originalSourceNetViewId = source;
@@ -171,6 +180,7 @@ void TankDamageHandler::OnUpdateGearBelt(std::shared_ptr<PlayerGameInfo> info, G
 // Death and credit
 
 void TankDamageHandler::Die() {
+    HitAllowance::Remember(*tank);
     Run(Removal());
     tank->canControl = false;
     Self().Require<Brask_TankGunController>().canControl = false;
@@ -227,6 +237,8 @@ void TankDamageHandler::SendKillMessage() {
 
 void TankDamageHandler::OnCustomDestroy() {
     BaseDamageHandler::OnCustomDestroy();
+    // A tank that died was remembered as it was then; one swapped for another leaves now.
+    if (tank && !IsDead()) HitAllowance::Remember(*tank);
     if (!registered || !Match::IsOnStage()) return;
     _gameService->GetGameMode()->UnRegisterDamageHandler(Self());
     if (SimplyRemove() || Match::Phase() == GamePhase::TeamChosing) return;

@@ -6,6 +6,7 @@
 #include "game/data/types/EconomyTypes.h"
 #include "game/data/types/PickupTypes.h"
 #include "game/tanks/damage/BaseDamageHandler.h"
+#include "game/tanks/damage/HitAllowance.h"
 
 namespace Quorval {
 
@@ -60,6 +61,7 @@ protected:
 private:
     void Init() override;
     int PreDamage(int damage) override;
+    bool TakesHitFrom(const DamageParams& packet, int senderId) override;
     void SendHealthTo(Recipient asker) override;
     void OnCustomDestroy() override;
 
@@ -78,6 +80,7 @@ private:
     void SpawnPickupUpgrades();
 
     Ref<PathTankController> tank;
+    HitAllowance hitAllowance;
     mutable std::shared_ptr<PlayerGameInfo> playerGameInfo;
     bool registered = false;
     bool isSelfDestroy = false;

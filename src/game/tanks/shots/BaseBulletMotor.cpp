@@ -142,6 +142,10 @@ PathTankController* BaseBulletMotor::Shooter() const {
     return TankDamageHandler::TankOf(shot.ownerViewId);
 }
 
+int BaseBulletMotor::DamageAgainst(int damage, const PathTankController* shooter, TankTypes target) {
+    return RoundToInt(SkillAgainst(shooter, target).Raise(static_cast<float>(damage)));
+}
+
 DamageParams BaseBulletMotor::Packet(int damage) const {
     return {.damage = damage,
             .damageBonus = shot.damageBonus,
@@ -150,7 +154,7 @@ DamageParams BaseBulletMotor::Packet(int damage) const {
 }
 
 int BaseBulletMotor::AdjustForTank(int damage, const PathTankController& target) const {
-    damage = RoundToInt(SkillAgainst(Shooter(), target.tankType).Raise(static_cast<float>(damage)));
+    damage = DamageAgainst(damage, Shooter(), target.tankType);
     if (target.PointCapturing()) {
         const SkillEffect cover = SkillOf(&target, SkillType::DecIncomingDamageDuringPointCapture);
         damage = std::max(RoundToInt(cover.Lower(static_cast<float>(damage))), 0);

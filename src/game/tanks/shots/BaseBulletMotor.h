@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/Physics.h"
+#include "game/data/types/TankTypes.h"
 #include "game/framework/core/DINetBehaviour.h"
 #include "game/tanks/damage/DamageParams.h"
 #include "game/tanks/shots/ShotSpawnData.h"
@@ -20,6 +21,12 @@ class PathTankController;
 /// and, for a direct hit, whether the distance weakened it.
 class BaseBulletMotor : public DINetBehaviour {
 public:
+    /// The life of a projectile whose template and shot say nothing else.
+    static constexpr float DefaultLifeTime = 10;
+
+    /// A direct hit's damage against a tank of that type, raised by the shooter's skills; none are a shooter gone.
+    static int DamageAgainst(int damage, const PathTankController* shooter, TankTypes target);
+
     void Describe(Fields& fields) override;
     void OnStart() override;
     void OnUpdate() override;
@@ -51,7 +58,7 @@ protected:
     static std::vector<CastHit> Around(Vec3 center, float radius);
 
     ShotSpawnData shot;
-    float lifeTime = 10;
+    float lifeTime = DefaultLifeTime;
     Vec3 _hitPosition{0};
     /// The time to the hit, once one is found.
     std::optional<float> _exploseTimer;

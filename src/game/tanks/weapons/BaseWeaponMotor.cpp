@@ -31,6 +31,8 @@ const Registered<BaseWeaponMotor> registered;
 constexpr int RaycastEveryFrames = 10;
 /// How far short of a wall a muzzle is held, so that the shot starts outside it.
 constexpr float MuzzleClearance = 0.1f;
+/// A gun fires at most once a frame, and no frame is this short.
+constexpr float ShortestCycle = 0.001f;
 
 }  // namespace
 
@@ -97,6 +99,12 @@ float BaseWeaponMotor::ReloadingProgress() const {
     return _timeBetweenShots > 0 ? _timeBetweenShots / stats.timeBetweenShots : 0;
 }
 
+float BaseWeaponMotor::ShotsPerSecond() const {
+    const float magazine = static_cast<float>(stats.maxCapacity);
+    const float cycle = (magazine - 1) * stats.timeBetweenShots + stats.reloadTime;
+    return magazine / std::max(cycle, ShortestCycle) * GearMul(GearTypes::ReloadSpeed);
+}
+
 void BaseWeaponMotor::UseRound() {
     if (--capacity < 1) {
         _reloading = stats.reloadTime;
@@ -149,18 +157,28 @@ bool BaseWeaponMotor::Fire() {
 }
 
 ShotSpawnData BaseWeaponMotor::RollShot(const PathTankController& tank) const {
+    const bool critical = Random::Shared().Value() <= stats.criticalChanse;
+    return MakeShot(tank, critical, tank.PointCapturing(), PendingSpecial(), _baseWeaponController->globalDamageMod);
+}
+
+ShotSpawnData BaseWeaponMotor::StrongestShot(const PathTankController& tank, const SpecialBulletParams* special,
+                                             float globalDamageMod) const {
+    return MakeShot(tank, stats.criticalMod > 1, true, special, globalDamageMod);
+}
+
+ShotSpawnData BaseWeaponMotor::MakeShot(const PathTankController& tank, bool critical, bool capturing,
+                                        const SpecialBulletParams* special, float globalDamageMod) const {
     int damage = stats.damage;
-    if (tank.PointCapturing() && tank.spawnData) {
+    if (capturing && tank.spawnData) {
         damage =
             RoundToInt(tank.spawnData->Skill(SkillType::IncDamageDuringPointCapture).Raise(static_cast<float>(damage)));
     }
-    const bool critical = Random::Shared().Value() <= stats.criticalChanse;
 
     ShotSpawnData shot;
     shot.damage =
         RoundToInt((critical ? stats.criticalMod : 1) * static_cast<float>(damage) * GearMul(GearTypes::FirePower));
     shot.damageBonus = stats.damageBonus;
-    shot.damageMod = _baseWeaponController->globalDamageMod;
+    shot.damageMod = globalDamageMod;
     shot.speed = stats.speed;
     shot.ownerViewId = tank.ViewId();
     shot.spreadRotation = _targetPointRotation;
@@ -168,7 +186,7 @@ ShotSpawnData BaseWeaponMotor::RollShot(const PathTankController& tank) const {
     shot.team = tank.team;
     if (const auto* falloff = _gameSettings->GetTankTypeDamageSetting(tank.tankType))
         shot.damageModFromDistance = falloff->Serialize();
-    if (const SpecialBulletParams* special = PendingSpecial()) {
+    if (special) {
         shot.damageMod *= special->damageMod;
         shot.speed = special->speed;
         shot.lifeTime = special->lifeTime;

@@ -46,6 +46,12 @@ public:
     float RemainedTime() const { return _reloading > 0 ? _reloading : _timeBetweenShots; }
     /// The shots left in the magazine.
     int Capacity() const { return capacity; }
+    /// Kept up over magazines and their reloads, at the pace of the gear picked up.
+    float ShotsPerSecond() const;
+    /// The hardest shot that the tank could fire with it: critical, while it takes a point, with the damage multiplier
+    /// given in place of the controller's.
+    ShotSpawnData StrongestShot(const PathTankController& tank, const SpecialBulletParams* special,
+                                float globalDamageMod) const;
 
     float CurrentSpreadAngle() const { return currentSpreadAngle; }
     /// For this frame's movement.
@@ -72,6 +78,8 @@ private:
     void UseRound();
     float GearMul(GearTypes gear) const;
     ShotSpawnData RollShot(const PathTankController& tank) const;
+    ShotSpawnData MakeShot(const PathTankController& tank, bool critical, bool capturing,
+                           const SpecialBulletParams* special, float globalDamageMod) const;
     void CreateBullet(bool mainWeapon);
 
     void UpdateMuzzlePosition();
