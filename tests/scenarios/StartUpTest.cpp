@@ -154,6 +154,20 @@ TEST(StartUp, ADiskThatTakesNoMoreIsSaidToBeOne) {
     setrlimit(RLIMIT_FSIZE, &before);
 }
 
+// It used to be told only in the log, and the player found their progress gone without a word.
+TEST(StartUp, ADamagedDeviceIdIsToldAndTheGameGoesOnOnANewAccount) {
+    const Files::TemporaryFolder data;
+    Files::WriteAtomically(data.Path() / "device-id", "not an id");
+    Driver game{{.runtime = {.dataFolder = data.Path()}}};
+    game.Until("Alert/OkButton", 30);
+    EXPECT_EQ(game.TextOf("Alert/Title"), "A NEW ACCOUNT");
+    EXPECT_THAT(game.TextOf("Alert/Message"), testing::HasSubstr("as device-id.damaged: mended and renamed device-id"));
+    game.Tap("OkButton");
+    game.UntilGone("Alert/OkButton", 5);
+    game.Until("MessagesLayer", 60);
+    EXPECT_EQ(Files::Read(data.Path() / "device-id.damaged"), "not an id");
+}
+
 /// Writes a database file with `script`, then hands back its bytes.
 std::string MakeDatabase(const std::filesystem::path& file, const std::string& script) {
     {

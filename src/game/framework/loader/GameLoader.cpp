@@ -2,6 +2,7 @@
 
 #include "engine/canvas/PointerRouter.h"
 #include "engine/core/Files.h"
+#include "engine/core/Format.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Permissions.h"
 #include "engine/render/Window.h"
@@ -86,6 +87,7 @@ Routine GameLoader::startUp_co() {
 
     Report(40);
     co_await LogIn();
+    if (const auto keptAs = _backendService->DamagedDeviceId()) co_await TellOfDamagedDeviceId(*keptAs);
 
     Reach(45);
     if (!_backendService->AppVersionsList()) co_await Seconds(1);
@@ -225,14 +227,35 @@ void GameLoader::ShowDatabaseAlert(const std::string& error) {
               &Runtime::Quit);
 }
 
+/// The game goes on, on a new account; without a word the player would think their progress lost for good.
+Routine GameLoader::TellOfDamagedDeviceId(const std::filesystem::path& keptAs) {
+    bool read = false;
+    if (keptAs.empty()) {
+        ShowAlert("ids_device_id_error_title", "ids_device_id_lost_message", "ids_ok", [&read] { read = true; });
+    } else {
+        ShowAlertWithText("ids_device_id_error_title",
+                          Format(_localeService->GetString("ids_device_id_error_message"), keptAs.filename().string(),
+                                 keptAs.stem().string()),
+                          "ids_ok", [&read] { read = true; });
+    }
+    while (!read) co_await NextFrame();
+    FadeViews(0);
+    _loadingLogo->FadeIn();
+}
+
 void GameLoader::ShowAlert(std::string_view title, std::string_view body, std::string_view button,
                            std::function<void()> closed) {
+    ShowAlertWithText(title, _localeService->GetString(body), button, std::move(closed));
+}
+
+void GameLoader::ShowAlertWithText(std::string_view title, std::string body, std::string_view button,
+                                   std::function<void()> closed) {
     FadeViews(1);
     _loadingLogo->FadeOut();
     Dialogs::Alert({
         .CloseDelegate = WhileAlive(*this, [closed](AlertCloseResult, const Payload&) { closed(); }),
         .Title = _localeService->GetString(title),
-        .Body = _localeService->GetString(body),
+        .Body = std::move(body),
         .PositiveButtonText = _localeService->GetString(button),
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "game/framework/core/DIBehaviour.h"
 #include "game/framework/dialogs/DialogNotifications.h"
 
@@ -49,9 +51,13 @@ private:
     void ShowVersionAlert();
     void OnVersionUpdateResult();
     void ShowDatabaseAlert(const std::string& error);
+    /// Until the player has read it.
+    Routine TellOfDamagedDeviceId(const std::filesystem::path& keptAs);
     /// Puts an alert with these text keys in place of the logo.
     void ShowAlert(std::string_view title, std::string_view body, std::string_view button,
                    std::function<void()> closed);
+    void ShowAlertWithText(std::string_view title, std::string body, std::string_view button,
+                           std::function<void()> closed);
     void FadeViews(float alpha);
 
     Inject<IDialogsService> _dialogsService{this};

@@ -36,6 +36,11 @@ std::shared_ptr<Net::BackendApi> OpenEmbeddedBackend() {
     }
 }
 
+std::optional<std::filesystem::path>& DeviceIdDamage() {
+    static std::optional<std::filesystem::path> damage;
+    return damage;
+}
+
 std::unique_ptr<Net::BackendTransport> OpenTransport() {
     const std::string& server = Runtime::Options().server;
     if (server.empty()) return std::make_unique<Net::InProcessBackendTransport>(OpenEmbeddedBackend());
@@ -54,6 +59,7 @@ Net::BackendClient& BackendConnection::Client() {
 std::string BackendConnection::DeviceId() {
     const std::filesystem::path file = Runtime::Options().dataFolder / "device-id";
     std::string fresh = Net::Secrets::RandomToken();
+    DeviceIdDamage().reset();
     std::error_code missing;
     if (std::filesystem::symlink_status(file, missing).type() != std::filesystem::file_type::not_found) {
         // Whatever follows the digits is ignored, such as the line end that an editor adds.
@@ -64,6 +70,7 @@ std::string BackendConnection::DeviceId() {
         // Whoever has the old id has the account, so the file is kept for the player to mend.
         try {
             const std::filesystem::path aside = Files::SetAside(file);
+            DeviceIdDamage() = aside;
             Log::Warning(
                 "The device id is damaged and was set aside as {}. This installation now plays on a new "
                 "account; a mended id put back in {} brings the old one back.",
@@ -71,11 +78,16 @@ std::string BackendConnection::DeviceId() {
         } catch (const std::exception& failure) {
             Log::Error("The device id is damaged and cannot be set aside, so this run plays on a new account: {}",
                        failure.what());
+            DeviceIdDamage() = std::filesystem::path();
             return fresh;
         }
     }
     Files::WriteAtomically(file, fresh);
     return fresh;
+}
+
+const std::optional<std::filesystem::path>& BackendConnection::DamagedDeviceId() {
+    return DeviceIdDamage();
 }
 
 void BackendConnection::Fetch(const Tracked& owner, const std::string& address, HttpCallback callback) {

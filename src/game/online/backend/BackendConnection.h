@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Module.h"
@@ -16,6 +18,8 @@ public:
 
     /// The secret that owns this installation's account. It is made on first use and kept in the data folder.
     static std::string DeviceId();
+    /// Once `DeviceId` has found the kept one damaged: where it set that aside, or an empty path when it could not.
+    static const std::optional<std::filesystem::path>& DamagedDeviceId();
 
     /// An address that begins with '/' is a page of our own server; any other is fetched from the web.
     /// The callback runs in a later frame, unless its owner has been destroyed by then.

@@ -72,6 +72,10 @@ Routine BackendService::LoginBackend() {
     }
 }
 
+std::optional<std::filesystem::path> BackendService::DamagedDeviceId() const {
+    return BackendConnection::DamagedDeviceId();
+}
+
 void BackendService::OnLoggedIn(const Net::LoginResult& login) {
     log("Logged in as {}", login.playerId);
     SetBackendId(login.playerId);

@@ -37,6 +37,7 @@ public:
     void SetAppVersionsList(std::vector<std::string> versions) override { _appVersionsList = std::move(versions); }
 
     bool IsLoggedIn() const override;
+    std::optional<std::filesystem::path> DamagedDeviceId() const override;
     bool IsLoggedInSocial() const override;
     bool IsLoggedInGamesService() const override;
     const std::string& AvatarUrl() const override { return _avatarUrl; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,6 +49,9 @@ public:
     virtual void SetAppVersionsList(std::vector<std::string> versions) = 0;
 
     virtual bool IsLoggedIn() const = 0;
+    /// When this run found the installation's key to its account damaged: where the damaged key was kept, or an
+    /// empty path when it could not be. Either way the run plays on a new account.
+    virtual std::optional<std::filesystem::path> DamagedDeviceId() const = 0;
     virtual bool IsLoggedInSocial() const = 0;
     virtual bool IsLoggedInGamesService() const = 0;
     virtual const std::string& AvatarUrl() const = 0;
