@@ -18,7 +18,7 @@ namespace Bench::Hostile {
 
 using namespace std::chrono_literals;
 
-Server::Server(const std::filesystem::path& folder) : log(folder / "server.log") {
+Server::Server(const std::filesystem::path& folder) : folder(folder), log(folder / "server.log") {
     const std::filesystem::path data = folder / "server";
     std::filesystem::create_directories(data);
     pid = fork();

@@ -22,6 +22,8 @@ public:
     std::string Address() const;
 
     int port = 0;
+    /// Where the run keeps its files, and where the players of the match and the attacks leave word for each other.
+    std::filesystem::path folder;
 
 private:
     std::string LineAfter(std::string_view marker) const;
