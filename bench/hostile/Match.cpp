@@ -93,7 +93,8 @@ void WitnessForgedHits(Quorval::Battle::RoomMate& game, const fs::path& folder) 
     }
     fs::rename(folder / "room.part", folder / "room");
 
-    const int startHitPoints = OurTank().DamageHandler().HitPoints();
+    const Ref<IBattleTank> ours = OurTank();
+    const int startHitPoints = ours->DamageHandler().HitPoints();
     const std::string fromOther = fmt::format("Refused hits from player {} ", network.OtherPlayers().front().id);
     std::set<std::string> refused;
     game.Await(
@@ -110,7 +111,7 @@ void WitnessForgedHits(Quorval::Battle::RoomMate& game, const fs::path& folder) 
     });
     for (const std::string& line : refused) std::cerr << line << std::endl;
     std::ofstream(folder / "witnessed.part")
-        << destroyed << " " << refused.size() << " " << startHitPoints - OurTank().DamageHandler().HitPoints();
+        << destroyed << " " << refused.size() << " " << startHitPoints - (ours ? ours->DamageHandler().HitPoints() : 0);
     fs::rename(folder / "witnessed.part", folder / "witnessed");
 }
 
