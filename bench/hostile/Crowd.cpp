@@ -29,13 +29,17 @@ Crowd::Crowd(int address, int size) : members(static_cast<std::size_t>(size)) {
 }
 
 bool Crowd::Connect(int port, Clock::duration patience) {
-    const ENetAddress server{Loopback(PlayersAddress), static_cast<enet_uint16>(port)};
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        members[i].link = enet_host_connect(host.get(), &server, 2, 0);
-        members[i].link->data = &members[i];
-    }
+    Knock(port);
     const bool allIn = PumpUntil([&] { return Count(&Member::welcomed) + Count(&Member::gone) == Size(); }, patience);
     return allIn && Count(&Member::welcomed) == Size();
+}
+
+void Crowd::Knock(int port) {
+    const ENetAddress server{Loopback(PlayersAddress), static_cast<enet_uint16>(port)};
+    for (Member& member : members) {
+        member.link = enet_host_connect(host.get(), &server, 2, 0);
+        member.link->data = &member;
+    }
 }
 
 void Crowd::Send(int member, const std::vector<Wire::Request>& requests, bool reliable) {

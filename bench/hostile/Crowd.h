@@ -41,6 +41,8 @@ public:
 
     /// Knocks, and says hello once let in; false when some were not let in in time.
     bool Connect(int port, Clock::duration patience = std::chrono::seconds{10});
+    /// Knocks, and leaves the rest to `Service`.
+    void Knock(int port);
 
     void Send(int member, const std::vector<Net::Wire::Request>& requests, bool reliable = true);
     void Send(int member, const Net::Wire::Request& request, bool reliable = true);

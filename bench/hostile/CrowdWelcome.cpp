@@ -1,0 +1,86 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "bench/hostile/Attack.h"
+#include "bench/hostile/Crowd.h"
+
+namespace Bench::Hostile {
+namespace {
+
+using namespace Net;
+using namespace std::chrono_literals;
+
+/// The room owners, the lone lobby peers and the newcomers each come from addresses of their own, 32 to an address,
+/// which is what the server lets one address hold.
+constexpr int FirstOwnerAddress = 100;
+constexpr int FirstLonerAddress = 300;
+constexpr int FirstNewcomerAddress = 500;
+/// What a newcomer may wait for its welcome, however many are in.
+constexpr double WelcomeMs = 1000;
+constexpr auto WelcomePatience = 20s;
+
+/// Nearly 2,000 rooms, the most that the hub keeps, and as many peers that each wait alone in a lobby of its own, so
+/// that every room list is a walk over every room; then newcomers come one after another, each saying hello and
+/// pinging every 10 ms at once, while the crowd answers all along as live clients would.
+void CrowdWelcome(const Server& server, Findings& found) {
+    const int addresses = Scale(62, 8);
+    std::vector<std::unique_ptr<Crowd>> crowds;
+    const auto answer = [&] {
+        for (auto& crowd : crowds) crowd->Service();
+        std::this_thread::sleep_for(1ms);
+    };
+    for (int address = 0; address < addresses; ++address) {
+        Crowd& owners = *crowds.emplace_back(std::make_unique<Crowd>(FirstOwnerAddress + address, PeersPerAddress));
+        owners.Connect(server.port);
+        owners.JoinAll(
+            [&](int i) { return Wire::CreateRoom{{.name = fmt::format("crowd-{}-{}", address, i), .maxPlayers = 4}}; });
+    }
+    for (int address = 0; address < addresses; ++address) {
+        Crowd& loners = *crowds.emplace_back(std::make_unique<Crowd>(FirstLonerAddress + address, PeersPerAddress));
+        loners.Connect(server.port);
+        loners.SendAll(
+            [&](int i) { return std::vector<Wire::Request>{Wire::JoinLobby{fmt::format("alone-{}-{}", address, i)}}; });
+    }
+    int rooms = 0;
+    int loners = 0;
+    for (int i = 0; i < addresses; ++i) rooms += crowds[static_cast<std::size_t>(i)]->Count(&Crowd::Member::joined);
+    for (int i = addresses; i < 2 * addresses; ++i)
+        loners += crowds[static_cast<std::size_t>(i)]->Count(&Crowd::Member::welcomed);
+    fmt::print(stderr, "crowd: {} rooms and {} lone lobby peers\n", rooms, loners);
+    // Long enough for the hub to send every lobby its room list at least once.
+    PollUntil([] { return false; }, 6s, answer);
+
+    double longest = 0;
+    for (int newcomer = 0; newcomer < Scale(8, 4); ++newcomer) {
+        Crowd& crowd = *crowds.emplace_back(std::make_unique<Crowd>(FirstNewcomerAddress + newcomer, 1));
+        Crowd::Member& us = crowd.At(0);
+        const auto start = Clock::now();
+        auto nextPing = start;
+        crowd.Knock(server.port);
+        PollUntil([&] { return us.welcomed || us.gone; }, WelcomePatience,
+                  [&] {
+                      if (us.connected && Clock::now() >= nextPing) {
+                          nextPing += 10ms;
+                          crowd.Send(0, Wire::Ping{}, false);
+                      }
+                      answer();
+                  });
+        const double waited =
+            us.welcomed ? MillisecondsSince(start) : std::chrono::duration<double, std::milli>(WelcomePatience).count();
+        longest = std::max(longest, waited);
+        if (!us.welcomed) ++found.dropped;
+    }
+    fmt::print(stderr, "crowd: the longest that a newcomer waited for its welcome was {:.0f} ms\n", longest);
+    found.Expect(longest <= WelcomeMs, fmt::format("a crowd of rooms and lone lobby peers keeps no newcomer waiting "
+                                                   "for its welcome ({:.0f} ms at most)",
+                                                   longest));
+    found.Report("hostile_crowd_welcome_ms_max", longest, "ms");
+    LeaveTogether(crowds);
+}
+
+const Attack crowdWelcome{85, "crowd", CrowdWelcome};
+
+}  // namespace
+}  // namespace Bench::Hostile
