@@ -153,5 +153,34 @@ TEST(EnetTransport, APeerThatSendsLittleIsHeardThroughAFloodFromAnotherAddress) 
     EXPECT_EQ(later, 0u);
 }
 
+// A client that answers the server's handshake only after it has been forgotten has had the server's answer, and takes
+// itself for connected: it must hear that it is not, rather than say hello into silence until it times out.
+TEST(EnetTransport, AClientWhoseHandshakeIsForgottenIsToldSo) {
+    EnetTransport server(ListenSettings{.address = "127.0.0.1"});
+    const ENetAddress clientAddress{htonl(0x7f000003), 0};
+    const std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> client(enet_host_create(&clientAddress, 1, 2, 0, 0),
+                                                                         &enet_host_destroy);
+    ASSERT_TRUE(client);
+    const ENetAddress serverAddress{htonl(0x7f000001), server.Port()};
+    enet_host_connect(client.get(), &serverAddress, 2, 0);
+    enet_host_flush(client.get());
+
+    // The client reads nothing for longer than the server waits for its answer.
+    bool admitted = false;
+    for (const auto forgotten = std::chrono::steady_clock::now() + 3500ms; std::chrono::steady_clock::now() < forgotten;
+         std::this_thread::sleep_for(1ms)) {
+        for (const TransportEvent& event : server.Receive()) admitted |= event.kind == TransportEvent::Kind::Connected;
+    }
+    bool told = false;
+    for (const auto deadline = std::chrono::steady_clock::now() + 2s;
+         !told && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(1ms)) {
+        ENetEvent event;
+        while (enet_host_service(client.get(), &event, 0) > 0) told |= event.type == ENET_EVENT_TYPE_DISCONNECT;
+        server.Receive();
+    }
+    EXPECT_FALSE(admitted);
+    EXPECT_TRUE(told);
+}
+
 }  // namespace
 }  // namespace Net

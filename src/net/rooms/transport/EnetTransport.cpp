@@ -44,7 +44,8 @@ constexpr std::size_t MaxBytesPerReceive = 256 * 1024;
 /// a player who sends little is heard at once however much others send.
 constexpr std::size_t LightSenderBytes = 4 * 1024;
 /// A connection that has not finished its handshake by then is forgotten. The library would wait far longer, and
-/// holds a slot and one of the address's connections meanwhile.
+/// holds a slot and one of the address's connections meanwhile. The client is told, since it has had our answer and
+/// may believe itself connected: left alone, it would say hello and ping into silence until it timed out.
 constexpr enet_uint32 HandshakeMs = 3000;
 /// How often unfinished handshakes are looked for: each look walks every slot.
 constexpr enet_uint32 HandshakeSweepMs = 50;
@@ -207,7 +208,7 @@ struct EnetTransport::Host {
             }
             const enet_uint32 waited = now - slot.handshakeSince;
             if (waited > HandshakeMs || (waited > HandshakeAnswerMs && ++halfOpen[peer.address.host] > halfOpenShare))
-                enet_peer_reset(&peer);
+                enet_peer_disconnect_now(&peer, 0);
         }
     }
 
