@@ -80,7 +80,7 @@ void CrowdWelcome(const Server& server, Findings& found) {
     LeaveTogether(crowds);
 }
 
-const Attack crowdWelcome{85, "crowd", CrowdWelcome};
+const Attack crowdWelcome{82, "crowd", CrowdWelcome};
 
 }  // namespace
 }  // namespace Bench::Hostile
