@@ -633,11 +633,49 @@ TEST_F(Rooms, AJoinerPaysForWhatItIsSentToCatchUp) {
     const std::size_t replay = joinAndLeave();
     std::size_t sent = 0;
     for (int i = 0; i < 50; ++i) sent += joinAndLeave();
-    // It gets what its allowance pays for, at the rate at which that refills.
-    const double paidFor = HubSettings().burstBytes + 5 * HubSettings().bytesPerSecond;
+    // After the first, it gets what it has paid off in the 5 s since, at the rate at which an allowance refills.
+    const double paidFor = static_cast<double>(replay) + 5 * HubSettings().bytesPerSecond;
     EXPECT_GT(replay, 20'000u);
     EXPECT_LT(static_cast<double>(sent), paidFor);
     EXPECT_TRUE(master.client.InRoom());
+}
+
+TEST_F(Rooms, AJoinerIsCaughtUpWithAllThatOthersKeptAndPlaysOnAtOnce) {
+    // Strangers fill a room of twenty with all that the hub keeps for them: more than a joiner's whole burst.
+    TestPlayer& master =
+        Host({.name = "room", .lobby = "lobby", .maxPlayers = 20, .properties = {{"C1", 1}}, .lobbyKeys = {"C1"}});
+    std::vector<Rogue> strangers;
+    int kept = 0;
+    for (int i = 0; i < 18; ++i) {
+        kept += FillShare(strangers.emplace_back(RogueInRoom()), [](int) {
+            return Wire::Call{.route = Wire::Route::OthersBuffered,
+                              .viewId = PlacedView,
+                              .name = "Hoard",
+                              .arguments = Pack(std::string(900, 'x'))};
+        });
+    }
+    master.Heard();
+    ASSERT_GT(kept * 900.0, HubSettings().burstBytes);
+
+    // A searcher joins, and as soon as it is in sends what a game sends on arriving: its properties, its tank and a
+    // burst of buffered calls.
+    TestPlayer& joiner = Connect();
+    joiner.client.JoinRandomRoom("lobby", "C1 = 1", 20);
+    for (int frame = 0; frame < 30 && !joiner.client.InRoom(); ++frame) Run(1.0 / 30);
+    ASSERT_TRUE(joiner.client.InRoom());
+    joiner.client.SetPlayerProperties({{"R", true}});
+    const int tank = joiner.SpawnOwn("tanks/t1");
+    for (int i = 0; i < 50; ++i)
+        joiner.client.Call(Target::OthersBuffered, tank, "Arrive", Pack(std::string(900, 'y')));
+    Run(2);
+
+    EXPECT_TRUE(joiner.client.InRoom());
+    EXPECT_EQ(std::ranges::count_if(joiner.Heard(), [](const std::string& line) { return line.starts_with("Hoard"); }),
+              kept);
+    const std::vector<std::string> heard = master.Heard();
+    EXPECT_THAT(heard, Contains("spawn tanks/t1"));
+    EXPECT_EQ(std::ranges::count(heard, fmt::format("Arrive from {}", joiner.client.LocalPlayer().id)), 50);
+    EXPECT_EQ(hub.Hub().PeerCount(), strangers.size() + 2);
 }
 
 TEST_F(Rooms, ARoomWithFreeSeatsStaysOpenHoweverManyHaveComeAndGone) {

@@ -21,7 +21,7 @@ struct HubPeer {
     /// the hub's clock even when its game has stopped answering, so a ping shows only that the connection lives.
     double lastPlayed = 0;
     double allowance = 0;
-    /// What it was sent to catch up with a room beyond its allowance, to be paid before it may join another.
+    /// What it was sent to catch up with rooms that the refill has yet to pay off; until it has, it joins no room.
     double owed = 0;
     std::string gameVersion;
     std::string lobby;

@@ -88,10 +88,11 @@ void RoomHub::Admit(PeerId id) {
 }
 
 void RoomHub::Arrive(HubPeer& peer, ByteSpan packet) {
+    // The refill pays off what the peer owes for catching up, while it goes on refilling the allowance too: a debt
+    // delays the peer's next join, and never what it may send in the room that it has joined.
     const double refill = (now - peer.lastHeard) * settings.bytesPerSecond;
-    const double paid = std::min(peer.owed, refill);
-    peer.owed -= paid;
-    peer.allowance = std::min(settings.burstBytes, peer.allowance + refill - paid);
+    peer.owed = std::max(0.0, peer.owed - refill);
+    peer.allowance = std::min(settings.burstBytes, peer.allowance + refill);
     peer.allowance -= static_cast<double>(packet.size());
     peer.lastHeard = now;
     if (peer.allowance < 0) return Drop(peer, "sent too much");
@@ -300,12 +301,13 @@ void RoomHub::SendRoomLists() {
 }
 
 void RoomHub::Enter(HubPeer& peer, HubRoom& room) {
-    // A joiner pays for what it is sent to catch up, so that joining and leaving a room over and over costs it what
-    // it makes the hub send. Beyond its allowance it runs into debt, which bars it from joining until it is paid.
-    const double replayed = static_cast<double>(room.Add(peer, now));
-    const double fromAllowance = std::clamp(peer.allowance, 0.0, replayed);
-    peer.allowance -= fromAllowance;
-    peer.owed += replayed - fromAllowance;
+    // A joiner owes what it is sent to catch up, and joins no other room until the refill has paid that, so that
+    // joining and leaving a room over and over is paced at what the hub may send a peer. It is not taken from the
+    // allowance: what the room keeps is what the others put there, up to a share for each of them, and in all more
+    // than a joiner's whole burst, which would leave it nothing to play with. A hub that trusts its peers gives them
+    // an endless allowance, and they owe nothing.
+    const std::size_t replayed = room.Add(peer, now);
+    if (std::isfinite(peer.allowance)) peer.owed += static_cast<double>(replayed);
     SetStage(peer, Stage::InRoom);
     if (settings.logsEvents) Log::Info("Peer {} is player {} in room '{}'", peer.id, peer.player.id, room.Name());
 }
