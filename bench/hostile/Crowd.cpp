@@ -179,13 +179,17 @@ void LeaveTogether(std::vector<std::unique_ptr<Crowd>>& crowds, Clock::duration 
 }
 
 void JoinAsOneRoom(Crowd& crowd, int first, const std::string& name, int seats) {
+    JoinAsOneRoom(crowd, first, RoomOptions{.name = name, .maxPlayers = seats}, seats);
+}
+
+void JoinAsOneRoom(Crowd& crowd, int first, const RoomOptions& options, int seats) {
     const auto ours = [&](int i) { return i >= first && i < first + seats; };
     crowd.JoinAll([&](int i) -> std::optional<Wire::Request> {
-        if (i == first) return Wire::CreateRoom{{.name = name, .maxPlayers = seats}};
+        if (i == first) return Wire::CreateRoom{options};
         return std::nullopt;
     });
     crowd.JoinAll([&](int i) -> std::optional<Wire::Request> {
-        if (i != first && ours(i)) return Wire::JoinRoom{name};
+        if (i != first && ours(i)) return Wire::JoinRoom{options.name};
         return std::nullopt;
     });
 }

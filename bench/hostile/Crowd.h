@@ -82,6 +82,8 @@ void LeaveTogether(std::vector<std::unique_ptr<Crowd>>& crowds, Clock::duration 
 
 /// The first from `first` on makes the room, and then the others of its `seats` come in.
 void JoinAsOneRoom(Crowd& crowd, int first, const std::string& name, int seats);
+/// Likewise, a room made with those options, which may have more seats than the crowd fills.
+void JoinAsOneRoom(Crowd& crowd, int first, const Net::RoomOptions& options, int seats);
 
 /// Calls that the hub keeps for late joiners, on a view of the scene. Tiny ones, or ones as big as a player may keep.
 std::vector<Net::Wire::Request> BufferedCalls(int count, bool fat);

@@ -21,6 +21,7 @@ RoomMate::RoomMate(const std::string& address, const std::filesystem::path& data
     // a player, who then presses the button again.
     constexpr double Pause = 5;
     double searched = Clock::RealTime();
+    searchedAt = std::chrono::steady_clock::now();
     Battle::Start(*this, Arena::Canyon);
     Await(
         [&] {

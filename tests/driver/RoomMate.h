@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -35,6 +36,8 @@ public:
     void Outlast() { Battle::Outlast(*this, patience); }
 
     const double patience;
+    /// When it first searched, by the machine's clock, which the driver's frames do not keep pace with.
+    std::chrono::steady_clock::time_point searchedAt;
 };
 
 }  // namespace Quorval::Battle
