@@ -703,6 +703,40 @@ TEST_F(Rooms, ARoomWithFreeSeatsStaysOpenHoweverManyHaveComeAndGone) {
     EXPECT_EQ(Guest().client.LocalPlayer().id, 3);
 }
 
+// On a lossy link a hurried client's pings and states can come before its Hello, which is sent again; anything else
+// before a Hello is a stranger's, and a peer that never says hello goes at its deadline whatever it sends.
+TEST_F(Rooms, OnlyPingsAndStatesMayComeBeforeAHello) {
+    const struct {
+        std::vector<Wire::Request> early;
+        bool stays;
+    } cases[] = {
+        {{Wire::Ping{}, Wire::State{PlacedView, {}}, Wire::Ping{}}, true},
+        {{Wire::Ping{}, Wire::JoinLobby{}}, false},
+        {{Wire::Call{.viewId = PlacedView, .name = "Hit"}}, false},
+    };
+    for (const auto& [early, stays] : cases) {
+        Rogue rogue{hub.Dial()};
+        Bytes packet;
+        for (const Wire::Request& request : early) {
+            const Bytes bytes = Wire::EncodeRequest(request);
+            packet.insert(packet.end(), bytes.begin(), bytes.end());
+        }
+        rogue.SendBytes(packet);
+        Run(0.1);
+        rogue.Send(Wire::Hello{.gameVersion = "1"});
+        rogue.Send(Wire::JoinLobby{});
+        Run(0.1);
+        EXPECT_EQ(hub.Hub().PeerCount(), stays ? 1u : 0u) << early.size() << " early requests";
+        rogue.transport.reset();
+        Run(0.1);
+    }
+
+    Rogue pinger{hub.Dial()};
+    for (const double deadline = now + HubSettings{}.helloSeconds + 0.5; now < deadline; Run(0.1))
+        pinger.Send(Wire::Ping{});
+    EXPECT_EQ(hub.Hub().PeerCount(), 0u);
+}
+
 TEST_F(Rooms, APeerThatDropsOrStallsAtAnyStageLeavesNothingBehind) {
     const Wire::Request steps[] = {Wire::Hello{}, Wire::JoinLobby{}, Wire::CreateRoom{{.name = "room"}},
                                    Spawn{ViewIdsPerBlock, 1, "Tank"}};

@@ -29,6 +29,12 @@ constexpr bool showsPlay = std::is_same_v<Request, Wire::Call> || std::is_same_v
                            std::is_same_v<Request, Wire::RoomUpdate> || std::is_same_v<Request, Wire::PlayerUpdate> ||
                            std::is_same_v<Request, Wire::HandOver> || std::is_same_v<Request, Wire::Kick>;
 
+/// What travels unreliably, apart from the reliable Hello. A hurried client whose link lost the end of its handshake
+/// has such requests arrive before its Hello, which is sent again; they are passed over rather than taken for a
+/// stranger's, and a peer that never says hello is still dropped at its deadline.
+template <class Request>
+constexpr bool mayOvertakeHello = std::is_same_v<Request, Wire::Ping> || std::is_same_v<Request, Wire::State>;
+
 template <class Request>
 constexpr bool isSearch = std::is_same_v<Request, Wire::JoinLobby> || std::is_same_v<Request, Wire::CreateRoom> ||
                           std::is_same_v<Request, Wire::JoinRoom> || std::is_same_v<Request, Wire::JoinRandomRoom>;
@@ -116,20 +122,26 @@ std::optional<std::size_t> RoomHub::Read(HubPeer& peer, ByteSpan packet) {
         peer.spentInTurn = 0;
     }
     if (peer.spentInTurn >= settings.turnShareBytes) return 0;
+    bool overtookHello = false;
     const std::size_t read = Wire::DecodeRequests(packet, [&](std::optional<Wire::Request> request) {
         const double before = peer.allowance;
         peer.allowance -= RequestCost;
-        if (const Refusal refusal = request ? Dispatch(peer, std::move(*request)) : "malformed message") {
+        overtookHello = peer.stage == Stage::Connected && request &&
+                        std::visit([]<class Request>(const Request&) { return mayOvertakeHello<Request>; }, *request);
+        if (overtookHello) {
+            // Passed over, and paid for like any other request.
+        } else if (const Refusal refusal = request ? Dispatch(peer, std::move(*request)) : "malformed message") {
             Log::Warning("Peer {} refused: {}", peer.id, *refusal);
             peer.allowance -= RefusalCost;
         }
         // A hub that trusts its peers gives them an endless allowance, which no charge changes, so their share of a
         // turn never fills.
         if (std::isfinite(peer.allowance)) peer.spentInTurn += before - peer.allowance;
-        return peer.allowance >= 0 && peer.stage != Stage::Connected && peer.spentInTurn < settings.turnShareBytes;
+        return peer.allowance >= 0 && (peer.stage != Stage::Connected || overtookHello) &&
+               peer.spentInTurn < settings.turnShareBytes;
     });
 
-    if (peer.stage == Stage::Connected) {
+    if (peer.stage == Stage::Connected && !overtookHello) {
         Drop(peer, "is no client of this protocol");
         return std::nullopt;
     }
