@@ -1,8 +1,6 @@
 #include <arpa/inet.h>
 #include <enet/enet.h>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -12,6 +10,7 @@
 
 #include "net/rooms/hub/RoomHub.h"
 #include "net/rooms/transport/EnetTransport.h"
+#include "tests/support/HandshakeLoss.h"
 
 namespace Net {
 namespace {
@@ -185,57 +184,13 @@ TEST(EnetTransport, AClientWhoseHandshakeIsForgottenIsToldSo) {
     EXPECT_TRUE(told);
 }
 
-/// A line between one client and a server on loopback that loses the client's first datagram after the server's first
-/// answer: the acknowledgement that would end the handshake.
-class LosesTheEndOfAHandshake {
-public:
-    explicit LosesTheEndOfAHandshake(std::uint16_t serverPort) {
-        sockaddr_in at{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        bind(toClient, reinterpret_cast<const sockaddr*>(&at), sizeof at);
-        socklen_t size = sizeof at;
-        getsockname(toClient, reinterpret_cast<sockaddr*>(&at), &size);
-        port = ntohs(at.sin_port);
-        const sockaddr_in server{
-            .sin_family = AF_INET, .sin_port = htons(serverPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        connect(toServer, reinterpret_cast<const sockaddr*>(&server), sizeof server);
-    }
-    ~LosesTheEndOfAHandshake() {
-        close(toClient);
-        close(toServer);
-    }
-
-    void Pass() {
-        std::uint8_t datagram[2048];
-        for (ssize_t size; (size = recvfrom(toClient, datagram, sizeof datagram, 0,
-                                            reinterpret_cast<sockaddr*>(&client), &clientSize)) >= 0;) {
-            if (answered && !lost)
-                lost = true;
-            else
-                send(toServer, datagram, static_cast<std::size_t>(size), 0);
-        }
-        for (ssize_t size; (size = recv(toServer, datagram, sizeof datagram, 0)) >= 0; answered = true)
-            sendto(toClient, datagram, static_cast<std::size_t>(size), 0, reinterpret_cast<const sockaddr*>(&client),
-                   clientSize);
-    }
-
-    std::uint16_t port = 0;
-    bool lost = false;
-
-private:
-    int toClient = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
-    int toServer = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
-    sockaddr_in client{};
-    socklen_t clientSize = sizeof client;
-    bool answered = false;
-};
-
 // The server's side of the handshake then ends only when the server asks again, while the client, which believes
 // itself connected, says hello and pings at once: the library refuses that Hello, and a ping comes before it is sent
 // again.
 TEST(EnetTransport, AHurriedClientWhoseHandshakeEndedLateIsWelcomed) {
     EnetTransport transport(ListenSettings{.address = "127.0.0.1"});
     RoomHub hub(transport);
-    LosesTheEndOfAHandshake line(transport.Port());
+    HandshakeLoss line(transport.Port());
     const std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> client(enet_host_create(nullptr, 1, 2, 0, 0),
                                                                          &enet_host_destroy);
     ASSERT_TRUE(client);
