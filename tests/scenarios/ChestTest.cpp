@@ -23,6 +23,12 @@ struct Chest : ShopFixture {
         game.Wait(0.5);
     }
     int UnlockPrice() { return std::stoi(game.TextOf("UnlockNow/Amount")); }
+    /// Puts the chest into the slot and starts its wait, as a tap on Start would.
+    void Unlocking(int slot, int chestId = 11) {
+        User().SetChestToSlot(slot, chestId);
+        User().StartOpenChestInSlot(slot);
+        App::Notify(NotificationType::UpdateCaseSlots);
+    }
 };
 
 TEST_F(Chest, TheFreeOneOpensOnABareStageAndEachClickTurnsAReward) {
@@ -125,9 +131,7 @@ TEST_F(Chest, OneWonInBattleFliesToItsSlotUnlocksAcrossARestartAndOpens) {
 }
 
 TEST_F(Chest, AnUnlockInItsLastSecondIsNotOfferedAgainAndOpensAtTheFirstTapOnceOver) {
-    User().SetChestToSlot(0, 11);
-    User().StartOpenChestInSlot(0);
-    App::Notify(NotificationType::UpdateCaseSlots);
+    Unlocking(0);
     game.Skip(User().GetChestTimerInSlot(0) - 0.5);
     Open("Slot0", "CasePreviewScreen");
     EXPECT_FALSE(game.Find("StartUnlock"));
@@ -135,9 +139,7 @@ TEST_F(Chest, AnUnlockInItsLastSecondIsNotOfferedAgainAndOpensAtTheFirstTapOnceO
     game.UntilGone("CasePreviewScreen", 2);
 
     // Before the slot's own timer has looked again.
-    User().SetChestToSlot(0, 11);
-    User().StartOpenChestInSlot(0);
-    App::Notify(NotificationType::UpdateCaseSlots);
+    Unlocking(0);
     game.Skip(User().GetChestTimerInSlot(0) + 1);
     game.Tap("Slot0");
     EXPECT_EQ(User().GetChestInSlot(0), 0) << "the first tap opens it";
@@ -145,9 +147,7 @@ TEST_F(Chest, AnUnlockInItsLastSecondIsNotOfferedAgainAndOpensAtTheFirstTapOnceO
 
     // Another slot's wait holds this one back only while a whole second of it is left.
     User().SetChestToSlot(0, 11);
-    User().SetChestToSlot(1, 11);
-    User().StartOpenChestInSlot(1);
-    App::Notify(NotificationType::UpdateCaseSlots);
+    Unlocking(1);
     game.Skip(User().GetChestTimerInSlot(1) - 1.4);
     Open("Slot0", "CasePreviewScreen");
     EXPECT_FALSE(game.Find("StartUnlock"));
@@ -206,10 +206,8 @@ TEST_F(Chest, OneForGemsIsPaidOnceAndReturnsToTheShop) {
 }
 
 TEST_F(Chest, AVideoSpeedsUpAnUnlockAndOtherSlotsCostTheirFullPrice) {
-    User().SetChestToSlot(0, 14);
     User().SetChestToSlot(1, 2);
-    User().StartOpenChestInSlot(0);
-    App::Notify(NotificationType::UpdateCaseSlots);
+    Unlocking(0, 14);
     Open("Slot0", "CasePreviewScreen");
     EXPECT_EQ(game.TextOf("CasePreviewScreen/Timer"), "2h 59min");
     Runtime::Prefs().SetInt(AdvertisementService::CaseOpenSpeedUpCountKey,
