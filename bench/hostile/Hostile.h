@@ -15,6 +15,8 @@ using Clock = std::chrono::steady_clock;
 /// QUORVAL_HOSTILE_SEED varies the players and the made-up names.
 inline const bool isShort = std::getenv("QUORVAL_HOSTILE_SHORT") != nullptr;
 inline const unsigned seed = std::getenv("QUORVAL_HOSTILE_SEED") ? std::stoul(std::getenv("QUORVAL_HOSTILE_SEED")) : 1;
+/// QUORVAL_HOSTILE_ONLY=crowd,trap runs only the attacks so named, for working on one of them.
+inline const std::string only = std::getenv("QUORVAL_HOSTILE_ONLY") ? std::getenv("QUORVAL_HOSTILE_ONLY") : "";
 
 inline constexpr int PeersPerAddress = 32;
 inline constexpr auto LoginPatience = std::chrono::seconds{20};

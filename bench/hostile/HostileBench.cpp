@@ -34,6 +34,15 @@ void RunWatched(const Attack& attack, const Server& server, const ChildProcess& 
     found.Expect(report.badNames == 0, fmt::format("{} relays no name that nobody should see", attack.name));
 }
 
+/// Whether the attack is one of those that `only` names, or `only` names none.
+bool Chosen(const Attack& attack) {
+    if (only.empty()) return true;
+    std::istringstream names(only);
+    for (std::string name; std::getline(names, name, ',');)
+        if (name == attack.name) return true;
+    return false;
+}
+
 void Run() {
     enet_initialize();
     const Engine::Files::TemporaryFolder folder;
@@ -61,7 +70,8 @@ void Run() {
     Findings found;
     found.Expect(bots > 0 && inTheGap, "the bots were shot before the hub knew that the master had gone");
     found.Expect(killsLost == 0, fmt::format("{} of {} kills lost with the master", killsLost, bots));
-    for (const Attack* attack : Attack::All()) RunWatched(*attack, server, bystander, found);
+    for (const Attack* attack : Attack::All())
+        if (Chosen(*attack)) RunWatched(*attack, server, bystander, found);
 
     std::ofstream(folder.Path() / "attacks-over").flush();
     for (const auto& player : players | std::views::drop(1)) {
