@@ -43,7 +43,7 @@ void DeclareOptions(CLI::App& app, Options& options) {
         ->check(CLI::Range(1, Net::ListenSettings::MostPeers))
         ->capture_default_str();
     app.add_option("--max-per-address", options.listen.maxPeersPerAddress, "Connections from one address")
-        ->check(CLI::Range(1, Net::ListenSettings::MostPeers))
+        ->check(CLI::Range(1, Net::ListenSettings::MostSlots))
         ->capture_default_str();
     app.add_option("--timeout", options.listen.timeout, "Milliseconds until a player who does not answer is dropped")
         ->check(CLI::Range(100, 600'000))

@@ -171,7 +171,7 @@ TEST_F(Server, OneAddressGetsOnlyItsShareOfConnections) {
         [&] { return std::make_unique<EnetTransport>("127.0.0.1", server.Port(), std::chrono::seconds(1)); });
     extra.client.Connect("1");
     Until([&] { return extra.client.State() != ClientState::Connecting; });
-    EXPECT_THAT(extra.Heard(), ElementsAre("unreachable", "disconnected"));
+    EXPECT_THAT(extra.Heard(), ElementsAre("unreachable: the server does not answer", "disconnected"));
 }
 
 TEST_F(Server, PlayersOfOneAddressWhoConnectTogetherAllGetIn) {

@@ -44,7 +44,7 @@ private:
 
     void OnConnected() override { Note("connected"); }
     void OnConnectedToMaster() override { Note("ready"); }
-    void OnConnectAttemptFailed(std::string_view) override { Note("unreachable"); }
+    void OnConnectAttemptFailed(std::string_view cause) override { Note("unreachable: {}", cause); }
     void OnConnectionFailed(std::string_view) override { Note("lost"); }
     void OnDisconnected() override { Note("disconnected"); }
     void OnJoinedLobby() override { Note("lobby"); }

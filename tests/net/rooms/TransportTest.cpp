@@ -1,15 +1,22 @@
 #include <arpa/inet.h>
 #include <enet/enet.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <list>
+#include <map>
 #include <memory>
+#include <ranges>
+#include <set>
 #include <thread>
 #include <vector>
 
 #include "net/rooms/hub/RoomHub.h"
 #include "net/rooms/transport/EnetTransport.h"
+#include "tests/net/rooms/TestPlayer.h"
 #include "tests/support/HandshakeLoss.h"
 
 namespace Net {
@@ -230,6 +237,164 @@ TEST(EnetTransport, AHurriedClientWhoseHandshakeEndedLateIsWelcomed) {
     EXPECT_TRUE(line.lost);
     EXPECT_FALSE(dropped);
     EXPECT_TRUE(answered);
+}
+
+/// Raw connections from 127.0.0.`address`, which write down how each of them went.
+class Knocker {
+public:
+    Knocker(int address, int most) {
+        const ENetAddress bound{htonl(0x7f000000u | static_cast<std::uint32_t>(address)), 0};
+        host.reset(enet_host_create(&bound, static_cast<std::size_t>(most), 2, 0, 0));
+        if (!host) throw std::runtime_error("cannot bind a knocker");
+    }
+
+    ENetPeer* Knock(std::uint16_t port) {
+        const ENetAddress server{htonl(INADDR_LOOPBACK), port};
+        ENetPeer* peer = enet_host_connect(host.get(), &server, 2, 0);
+        enet_host_flush(host.get());
+        // The library reuses the peers of connections that have ended.
+        connected.erase(peer);
+        endings.erase(peer);
+        return peer;
+    }
+
+    void Service() {
+        ENetEvent event;
+        while (enet_host_service(host.get(), &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) connected.insert(event.peer);
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) endings[event.peer] = static_cast<Ending>(event.data);
+            if (event.packet) enet_packet_destroy(event.packet);
+        }
+    }
+
+    bool IsIn(ENetPeer* peer) const { return connected.contains(peer) && !endings.contains(peer); }
+
+    std::set<ENetPeer*> connected;
+    std::map<ENetPeer*, Ending> endings;
+
+private:
+    std::unique_ptr<ENetHost, decltype([](ENetHost* open) { enet_host_destroy(open); })> host;
+};
+
+/// A server on 127.0.0.1 that holds `maxPeers` connections, and what it has said of them.
+struct FullServer {
+    explicit FullServer(int maxPeers) : transport(ListenSettings{.address = "127.0.0.1", .maxPeers = maxPeers}) {}
+
+    /// Serves the server and the knockers until `done`, for `patience` at most.
+    bool Until(const std::function<bool()>& done, std::vector<Knocker*> knockers,
+               std::chrono::milliseconds patience = 1s) {
+        for (const auto deadline = std::chrono::steady_clock::now() + patience; !done();
+             std::this_thread::sleep_for(1ms)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            for (Knocker* knocker : knockers) knocker->Service();
+            for (const TransportEvent& event : transport.Receive()) {
+                if (event.kind == TransportEvent::Kind::Connected) ++connected;
+                if (event.kind == TransportEvent::Kind::Disconnected) ++disconnected;
+            }
+        }
+        return true;
+    }
+
+    EnetTransport transport;
+    int connected = 0;
+    int disconnected = 0;
+};
+
+// One address is one party. A full server lets a newcomer from an address that holds fewer in, in place of the newest
+// connection of the address that holds the most, as long as that holds more than one more; it tells any other
+// newcomer at once that it is full, rather than leave it to knock in silence until a place comes free.
+TEST(EnetTransport, AFullServerMakesRoomForAnotherPartyAndTellsTheRestItIsFull) {
+    FullServer server(3);
+    Knocker crowd(3, 4);
+    Knocker other(4, 2);
+    std::vector<ENetPeer*> crowded;
+    for (int i = 0; i < 3; ++i) {
+        crowded.push_back(crowd.Knock(server.transport.Port()));
+        ASSERT_TRUE(server.Until([&] { return server.connected == i + 1; }, {&crowd, &other}));
+    }
+
+    ENetPeer* newcomer = other.Knock(server.transport.Port());
+    EXPECT_TRUE(
+        server.Until([&] { return other.IsIn(newcomer) && crowd.endings.contains(crowded.back()); }, {&crowd, &other}));
+    EXPECT_EQ(crowd.endings[crowded.back()], Ending::ServerFull);
+    EXPECT_TRUE(crowd.IsIn(crowded[0]) && crowd.IsIn(crowded[1]));
+    EXPECT_EQ(server.connected, 4);
+    EXPECT_EQ(server.disconnected, 1);
+
+    // Two and one: neither address gives way to the other's next connection.
+    for (Knocker* knocker : {&other, &crowd}) {
+        ENetPeer* late = knocker->Knock(server.transport.Port());
+        EXPECT_TRUE(server.Until([&] { return knocker->endings.contains(late); }, {&crowd, &other}));
+        EXPECT_EQ(knocker->endings[late], Ending::ServerFull);
+    }
+    EXPECT_TRUE(crowd.IsIn(crowded[0]) && crowd.IsIn(crowded[1]) && other.IsIn(newcomer));
+    EXPECT_EQ(server.connected, 4);
+}
+
+// Handshakes that are never finished, from addresses that hold nothing, take the spare slots of a full server: half of
+// those slots are kept for telling newcomers that it is full, and the rest are let go of as any unfinished handshake
+// is, with nobody having given way to them. So the spare slots cannot be held.
+TEST(EnetTransport, TheSpareSlotsOfAFullServerCannotBeHeld) {
+    FullServer server(2);
+    Knocker crowd(3, 2);
+    for (int i = 0; i < 2; ++i) crowd.Knock(server.transport.Port());
+    ASSERT_TRUE(server.Until([&] { return server.connected == 2; }, {&crowd}));
+
+    std::vector<std::unique_ptr<Knocker>> strangers;
+    for (int address = 5; address < 9; ++address) {
+        Knocker& stranger = *strangers.emplace_back(std::make_unique<Knocker>(address, 16));
+        for (int i = 0; i < 16; ++i) stranger.Knock(server.transport.Port());
+    }
+    server.Until([] { return false; }, {&crowd}, 20ms);
+
+    Knocker other(4, 2);
+    ENetPeer* newcomer = other.Knock(server.transport.Port());
+    EXPECT_TRUE(server.Until([&] { return other.endings.contains(newcomer); }, {&crowd, &other}));
+    EXPECT_EQ(other.endings[newcomer], Ending::ServerFull);
+
+    server.Until([] { return false; }, {&crowd, &other}, 3100ms);
+    EXPECT_TRUE(crowd.endings.empty());
+    ENetPeer* later = other.Knock(server.transport.Port());
+    EXPECT_TRUE(server.Until([&] { return other.IsIn(later) && crowd.endings.size() == 1; }, {&crowd, &other}));
+    EXPECT_EQ(server.connected, 3);
+}
+
+// What the game hears when the server is full, whatever the crowd in it: the attempt failed, and why.
+TEST(EnetTransport, AClientOfAFullServerHearsAtOnceThatItIsFull) {
+    EnetTransport transport(ListenSettings{.address = "127.0.0.1", .maxPeers = 2});
+    RoomHub hub(transport);
+    std::list<TestPlayer> players;
+    const auto start = std::chrono::steady_clock::now();
+    const auto until = [&](const std::function<bool()>& done) {
+        for (const auto deadline = std::chrono::steady_clock::now() + 5s; !done(); std::this_thread::sleep_for(1ms)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            hub.Receive(now);
+            hub.Tick(now);
+            for (TestPlayer& player : players) player.Update(now);
+        }
+        return true;
+    };
+    const auto connect = [&] {
+        TestPlayer& player =
+            players.emplace_back([&] { return std::make_unique<EnetTransport>("127.0.0.1", transport.Port()); });
+        player.client.Connect("1");
+        return std::ref(player);
+    };
+    for (int i = 0; i < 2; ++i) {
+        TestPlayer& player = connect();
+        ASSERT_TRUE(until([&] { return player.client.IsReady(); }));
+    }
+
+    TestPlayer& late = connect();
+    const auto knocked = std::chrono::steady_clock::now();
+    ASSERT_TRUE(until([&] { return late.client.State() == ClientState::Disconnected; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - knocked, 1s);
+    std::vector<std::string> heard = late.Heard();
+    std::erase(heard, "connected");
+    EXPECT_THAT(heard, testing::ElementsAre("unreachable: the server is full", "disconnected"));
+    EXPECT_TRUE(
+        std::ranges::all_of(players | std::views::take(2), [](TestPlayer& player) { return player.client.IsReady(); }));
 }
 
 }  // namespace

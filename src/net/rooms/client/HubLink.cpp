@@ -53,8 +53,10 @@ void HubLink::Receive(double now, std::deque<Wire::Event>& events) {
                 hub = event.peer;
             else if (event.kind == TransportEvent::Kind::Packet)
                 Read(now, event.packet, events);
-            else
+            else {
                 isLost = true;
+                wasFull = event.ending == Ending::ServerFull;
+            }
         }
     };
     drain();

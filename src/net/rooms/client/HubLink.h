@@ -21,6 +21,8 @@ public:
     /// Whether the transport has reached the hub, now or earlier.
     bool WasReached() const { return hub.has_value(); }
     bool IsLost() const { return isLost; }
+    /// Whether the server ended the connection because it holds no more.
+    bool WasFull() const { return wasFull; }
     bool IsLocal() const { return localHub != nullptr; }
     double HubTime(double now) const { return clock.HubTime(now); }
 
@@ -36,6 +38,7 @@ private:
     std::unique_ptr<Transport> transport;
     std::optional<PeerId> hub;
     bool isLost = false;
+    bool wasFull = false;
     Outbox outbox;
     HubClock clock;
     std::optional<double> helloTime;

@@ -124,10 +124,16 @@ void RoomClient::Open(std::unique_ptr<Transport> transport, std::string gameVers
 }
 
 void RoomClient::ReportLoss() {
-    if (state == ClientState::Connecting)
-        notices.push_back([this] { listener.OnConnectAttemptFailed("the server does not answer"); });
+    // A full server finishes the handshake only to say so: the hub was not reached.
+    const bool full = session->link.WasFull();
+    if (state == ClientState::Connecting || (full && state == ClientState::Authenticating))
+        notices.push_back([this, full] {
+            listener.OnConnectAttemptFailed(full ? "the server is full" : "the server does not answer");
+        });
     else
-        notices.push_back([this] { listener.OnConnectionFailed("the connection was closed or timed out"); });
+        notices.push_back([this, full] {
+            listener.OnConnectionFailed(full ? "the server is full" : "the connection was closed or timed out");
+        });
     Disconnect();
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -55,7 +56,7 @@ constexpr int HalfOpenShare = 4;
 /// once, and each client takes a round trip to answer back; one forgotten meanwhile believes itself connected.
 constexpr enet_uint32 HandshakeAnswerMs = 300;
 
-static_assert(ListenSettings::MostPeers <= ENET_PROTOCOL_MAXIMUM_PEER_ID && ListenSettings::MostPeers < 1 << SlotBits);
+static_assert(ListenSettings::MostSlots <= ENET_PROTOCOL_MAXIMUM_PEER_ID && ListenSettings::MostSlots < 1 << SlotBits);
 
 ENetAddress Resolve(const std::string& hostName, std::uint16_t port) {
     ENetAddress address{ENET_HOST_ANY, port};
@@ -88,6 +89,7 @@ struct EnetTransport::Host {
         /// The unfinished handshake in the slot, and when it was first seen.
         enet_uint32 handshake = 0;
         enet_uint32 handshakeSince = 0;
+        bool beyondLimit = false;  ///< The handshake came when the server was full, and may end in another's place.
     };
 
     /// Decides, for each datagram that the library reads during a `Receive`, whether it is let in: 1 drops it.
@@ -101,11 +103,12 @@ struct EnetTransport::Host {
         return 0;
     }
 
-    Host(const ENetAddress* address, std::size_t maxPeers, std::chrono::milliseconds peerTimeout)
-        : slots(maxPeers), timeout(static_cast<enet_uint32>(peerTimeout.count())) {
+    /// `slotCount` slots, of which `maxPeers` may be in use; the rest are for telling newcomers that there is no room.
+    Host(const ENetAddress* address, std::size_t slotCount, int maxPeers, std::chrono::milliseconds peerTimeout)
+        : slots(slotCount), timeout(static_cast<enet_uint32>(peerTimeout.count())), limit(maxPeers) {
         for (Slot& slot : slots) slot.allBehind = &allBehind;
         [[maybe_unused]] static const int started = enet_initialize();
-        enet.reset(enet_host_create(address, maxPeers, ChannelCount, 0, 0));
+        enet.reset(enet_host_create(address, slotCount, ChannelCount, 0, 0));
         if (!enet) throw std::runtime_error(address ? "cannot listen on UDP " + Describe(*address) : "cannot open UDP");
         enet->maximumPacketSize = MaxPacketBytes;
         enet->maximumWaitingData = MaxWaitingBytes;
@@ -120,6 +123,7 @@ struct EnetTransport::Host {
 
     void Admit(ENetPeer& peer) {
         Forget(SlotOf(peer));
+        if (SlotOf(peer).id == 0) ++open;
         SlotOf(peer).id = ++admitted << SlotBits | peer.incomingPeerID;
         enet_peer_timeout(&peer, 0, timeout, timeout);
     }
@@ -127,6 +131,7 @@ struct EnetTransport::Host {
     void Translate(const ENetEvent& event) {
         Slot& slot = SlotOf(*event.peer);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            if (!MakeRoomFor(*event.peer)) return;
             Admit(*event.peer);
             // Left alone, the throttle answers a jittery round trip by dropping states, which only adds stutter.
             enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
@@ -141,7 +146,10 @@ struct EnetTransport::Host {
             }
             enet_packet_destroy(event.packet);
         } else if (slot.id != 0) {
-            held.push_back({TransportEvent::Kind::Disconnected, std::exchange(slot.id, 0)});
+            const Ending ending =
+                event.data == static_cast<enet_uint32>(Ending::ServerFull) ? Ending::ServerFull : Ending::Unsaid;
+            held.push_back({TransportEvent::Kind::Disconnected, std::exchange(slot.id, 0), {}, ending});
+            --open;
             Forget(slot);
         }
     }
@@ -190,14 +198,22 @@ struct EnetTransport::Host {
         *slot.allBehind -= std::exchange(slot.waitingBytes, 0);
     }
 
-    /// Forgets handshakes that take too long, and late ones beyond an address's share.
+    /// Forgets handshakes that take too long, and late ones beyond an address's share, and answers the newcomers that
+    /// the spare slots hold.
     void SweepHandshakes() {
         const enet_uint32 now = enet_time_get();
-        if (halfOpenShare == 0 || now - lastSweep < HandshakeSweepMs) return;
+        // Near the limit, a newcomer may be in a spare slot, and is answered at once rather than at the next look.
+        const bool nearFull = open + ListenSettings::SpareSlots >= limit;
+        if (halfOpenShare == 0 || (now - lastSweep < HandshakeSweepMs && !nearFull)) return;
         lastSweep = now;
         std::unordered_map<enet_uint32, int> halfOpen;
+        std::vector<std::size_t> newcomers;
+        int inUse = 0;
+        int beyond = 0;
         for (std::size_t index = 0; index < enet->peerCount; ++index) {
             ENetPeer& peer = enet->peers[index];
+            if (peer.state == ENET_PEER_STATE_DISCONNECTED) continue;
+            ++inUse;
             if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT &&
                 peer.state != ENET_PEER_STATE_CONNECTION_SUCCEEDED)
                 continue;
@@ -205,17 +221,82 @@ struct EnetTransport::Host {
             if (slot.handshake != peer.connectID) {
                 slot.handshake = peer.connectID;
                 slot.handshakeSince = now;
+                slot.beyondLimit = false;
+                newcomers.push_back(index);
             }
             const enet_uint32 waited = now - slot.handshakeSince;
-            if (waited > HandshakeMs || (waited > HandshakeAnswerMs && ++halfOpen[peer.address.host] > halfOpenShare))
-                enet_peer_disconnect_now(&peer, 0);
+            if (waited > HandshakeMs || (waited > HandshakeAnswerMs && ++halfOpen[peer.address.host] > halfOpenShare)) {
+                const Ending ending = slot.beyondLimit ? Ending::ServerFull : Ending::Unsaid;
+                enet_peer_disconnect_now(&peer, static_cast<enet_uint32>(ending));
+                --inUse;
+            } else {
+                beyond += slot.beyondLimit;
+            }
+        }
+        if (inUse - beyond > limit) AnswerNewcomers(newcomers, inUse - beyond - limit, beyond);
+    }
+
+    /// The latest newcomers beyond the limit: one whose address holds fewer than another may finish its handshake, as
+    /// any may, and take a place once it has; the rest are told at once that the server is full. So are those beyond
+    /// half of the spare slots, which are kept for telling, so that unfinished handshakes cannot hold them all.
+    void AnswerNewcomers(const std::vector<std::size_t>& newcomers, int excess, int beyond) {
+        const auto admitted = AdmittedByAddress();
+        for (auto newcomer = newcomers.rbegin(); excess > 0 && newcomer != newcomers.rend(); ++newcomer) {
+            ENetPeer& peer = enet->peers[*newcomer];
+            if (peer.state == ENET_PEER_STATE_DISCONNECTED) continue;
+            --excess;
+            if (beyond < ListenSettings::SpareSlots / 2 && GivesWayTo(admitted, peer.address.host)) {
+                slots[*newcomer].beyondLimit = true;
+                ++beyond;
+            } else {
+                enet_peer_disconnect_now(&peer, static_cast<enet_uint32>(Ending::ServerFull));
+            }
         }
     }
 
-    void Drop(ENetPeer& peer) {
-        SlotOf(peer).id = 0;
+    using Admitted = std::unordered_map<enet_uint32, std::vector<std::size_t>>;
+
+    /// The slots of the connections that each address holds.
+    Admitted AdmittedByAddress() const {
+        Admitted admitted;
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            if (slots[index].id != 0) admitted[enet->peers[index].address.host].push_back(index);
+        }
+        return admitted;
+    }
+
+    /// The slot of the newest connection of the address that holds the most, when that holds more than one more
+    /// than `address` does: one address is one party, and a party that holds most of a full server does not shut
+    /// out another.
+    std::optional<std::size_t> GivesWayTo(const Admitted& admitted, enet_uint32 address) const {
+        const auto ours = admitted.find(address);
+        const std::size_t held = ours == admitted.end() ? 0 : ours->second.size();
+        const auto most = std::ranges::max_element(admitted, {}, [](const auto& from) { return from.second.size(); });
+        if (most == admitted.end() || most->second.size() <= held + 1) return std::nullopt;
+        return *std::ranges::max_element(most->second, {}, [&](std::size_t index) { return slots[index].id; });
+    }
+
+    /// Whether a newcomer who has finished its handshake may be admitted: a full server lets go of the connection that
+    /// gives way to it, or tells it that there is no room.
+    bool MakeRoomFor(ENetPeer& newcomer) {
+        if (open < limit || halfOpenShare == 0) return true;
+        const std::optional<std::size_t> givesWay = GivesWayTo(AdmittedByAddress(), newcomer.address.host);
+        if (!givesWay) {
+            enet_peer_disconnect_now(&newcomer, static_cast<enet_uint32>(Ending::ServerFull));
+            return false;
+        }
+        ENetPeer& peer = enet->peers[*givesWay];
+        Engine::Log::Info("Peer {} gives way to a newcomer from another address, as {} holds the most connections",
+                          slots[*givesWay].id, Describe(peer.address));
+        events.push_back({TransportEvent::Kind::Disconnected, slots[*givesWay].id});
+        Drop(peer, Ending::ServerFull);
+        return true;
+    }
+
+    void Drop(ENetPeer& peer, Ending ending = Ending::Unsaid) {
+        if (std::exchange(SlotOf(peer).id, 0) != 0) --open;
         Forget(SlotOf(peer));
-        enet_peer_disconnect_now(&peer, 0);
+        enet_peer_disconnect_now(&peer, static_cast<enet_uint32>(ending));
     }
 
     static thread_local Host* receiving;                     ///< The host whose `Receive` runs on this thread.
@@ -225,6 +306,8 @@ struct EnetTransport::Host {
     std::vector<Slot> slots;  // Declared before the host, whose packets report to their slots as it is destroyed.
     std::unique_ptr<ENetHost, decltype([](ENetHost* open) { enet_host_destroy(open); })> enet;
     enet_uint32 timeout;
+    int limit;              ///< Slots that may be in use; the rest are spare.
+    int open = 0;           ///< Connections admitted and not yet let go of.
     int halfOpenShare = 0;  ///< 0 for a client, which has no handshakes to answer.
     enet_uint32 lastSweep = 0;
     PeerId admitted = 0;
@@ -240,7 +323,7 @@ thread_local EnetTransport::Host* EnetTransport::Host::receiving = nullptr;
 EnetTransport::EnetTransport(const ListenSettings& settings) {
     const ENetAddress address = Resolve(settings.address, settings.port);
     const int maxPeers = std::clamp(settings.maxPeers, 1, ListenSettings::MostPeers);
-    host = std::make_unique<Host>(&address, maxPeers, settings.timeout);
+    host = std::make_unique<Host>(&address, maxPeers + ListenSettings::SpareSlots, maxPeers, settings.timeout);
     host->enet->duplicatePeers = settings.maxPeersPerAddress;
     host->halfOpenShare = std::max(1, settings.maxPeersPerAddress / HalfOpenShare);
     host->enet->intercept = &Host::Screen;
@@ -250,7 +333,7 @@ EnetTransport::EnetTransport(const ListenSettings& settings) {
 
 EnetTransport::EnetTransport(const std::string& hostName, std::uint16_t port, std::chrono::milliseconds timeout) {
     const ENetAddress address = Resolve(hostName, port);
-    host = std::make_unique<Host>(nullptr, 1, timeout);
+    host = std::make_unique<Host>(nullptr, 1, 1, timeout);
     ENetPeer* server = enet_host_connect(host->enet.get(), &address, ChannelCount, 0);
     if (!server) throw std::runtime_error("cannot connect to " + hostName);
     host->Admit(*server);

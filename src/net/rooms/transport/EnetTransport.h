@@ -9,7 +9,12 @@
 namespace Net {
 
 struct ListenSettings {
-    static constexpr int MostPeers = 4095;  ///< What the protocol can number.
+    static constexpr int MostSlots = 4095;  ///< What the protocol can number.
+    /// Slots beyond `maxPeers` for the newcomers to a full server, which each hold only for a moment: it tells a
+    /// newcomer at once that it is full, unless another address holds more than one more connection than the
+    /// newcomer's, whose newest connection then gives way to it once its handshake is finished.
+    static constexpr int SpareSlots = 32;
+    static constexpr int MostPeers = MostSlots - SpareSlots;
 
     std::string address = "0.0.0.0";
     std::uint16_t port = 0;  ///< 0 picks a free one.

@@ -14,12 +14,19 @@ enum class Delivery {
     Sequenced,  ///< May be lost, but never arrives after a later one.
 };
 
+/// Why the other end ended a connection, where it said.
+enum class Ending : std::uint32_t {
+    Unsaid = 0,
+    ServerFull = 1,  ///< The server holds as many connections as it may.
+};
+
 struct TransportEvent {
     enum class Kind { Connected, Packet, Disconnected };
 
     Kind kind = Kind::Packet;
     PeerId peer = 0;
     Bytes packet{};
+    Ending ending = Ending::Unsaid;  ///< Of a `Disconnected`.
 };
 
 /// Moves packets between one end and its peers. A client's transport has a single peer, the hub; a failed attempt to
