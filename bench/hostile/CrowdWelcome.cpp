@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 #include <thread>
 
 #include "bench/hostile/Attack.h"
@@ -19,40 +20,78 @@ constexpr int FirstOwnerAddress = 100;
 constexpr int FirstLonerAddress = 300;
 constexpr int FirstNewcomerAddress = 500;
 constexpr int FirstLossAddress = 520;
+/// Enough lone lobby peers to fill what the room owners leave of the server, beside the match and the bystander.
+constexpr int MostLonerAddresses = 150;
 /// What a newcomer may wait for its welcome, however many are in.
 constexpr double WelcomeMs = 1000;
 /// What one whose handshake ended late may wait: its Hello, refused until then, is sent again after a second or two.
 constexpr double WelcomeAfterLossMs = 3000;
 constexpr auto WelcomePatience = 20s;
+constexpr auto LonerPatience = 5s;
 
-/// Nearly 2,000 rooms, the most that the hub keeps, and as many peers that each wait alone in a lobby of its own, so
-/// that every room list is a walk over every room; then newcomers come one after another, each saying hello and
-/// pinging every 10 ms at once, while the crowd answers all along as live clients would.
+/// As many rooms as the hub keeps, 2,000, and peers that each wait alone in a lobby of its own until the server holds
+/// no more connections, so that every room list is a walk over every room; then newcomers from other addresses come one
+/// after another, each saying hello and pinging every 10 ms at once, while the crowd answers all along as live clients
+/// would.
 void CrowdWelcome(const Server& server, Findings& found) {
-    const int addresses = Scale(62, 8);
     std::vector<std::unique_ptr<Crowd>> crowds;
     const auto answer = [&] {
         for (auto& crowd : crowds) crowd->Service();
         std::this_thread::sleep_for(1ms);
     };
-    for (int address = 0; address < addresses; ++address) {
-        Crowd& owners = *crowds.emplace_back(std::make_unique<Crowd>(FirstOwnerAddress + address, PeersPerAddress));
-        owners.Connect(server.port);
-        owners.JoinAll(
-            [&](int i) { return Wire::CreateRoom{{.name = fmt::format("crowd-{}-{}", address, i), .maxPlayers = 4}}; });
+    // Each crowd comes in while all those before it go on answering, as live clients would.
+    const auto connect = [&](int address) {
+        Crowd& crowd = *crowds.emplace_back(std::make_unique<Crowd>(address, PeersPerAddress));
+        crowd.Knock(server.port);
+        PollUntil(
+            [&] { return crowd.Count(&Crowd::Member::welcomed) + crowd.Count(&Crowd::Member::gone) == crowd.Size(); },
+            LonerPatience, answer);
+        return std::ref(crowd);
+    };
+    int lobbies = 0;
+    const auto lonely = [&](Crowd& crowd, int i) {
+        crowd.Send(i, Wire::JoinLobby{fmt::format("alone-{}", lobbies++)});
+    };
+    for (int address = 0; address < Scale(63, 8); ++address) {
+        Crowd& owners = connect(FirstOwnerAddress + address);
+        for (int i = 0; i < owners.Size(); ++i) {
+            if (owners.At(i).welcomed && !owners.At(i).gone)
+                owners.Send(i, Wire::CreateRoom{{.name = fmt::format("crowd-{}-{}", address, i), .maxPlayers = 4}});
+        }
+        const auto answered = [&](const Crowd::Member& member) {
+            return member.joined || member.refused || member.gone;
+        };
+        PollUntil(
+            [&] {
+                return std::ranges::all_of(std::views::iota(0, owners.Size()),
+                                           [&](int i) { return !owners.At(i).welcomed || answered(owners.At(i)); });
+            },
+            LonerPatience, answer);
+        // Those for whom the hub keeps no more rooms wait in lobbies with the others.
+        for (int i = 0; i < owners.Size(); ++i) {
+            if (owners.At(i).refused) lonely(owners, i);
+        }
     }
-    for (int address = 0; address < addresses; ++address) {
-        Crowd& loners = *crowds.emplace_back(std::make_unique<Crowd>(FirstLonerAddress + address, PeersPerAddress));
-        loners.Connect(server.port);
-        loners.SendAll(
-            [&](int i) { return std::vector<Wire::Request>{Wire::JoinLobby{fmt::format("alone-{}-{}", address, i)}}; });
+    bool full = false;
+    for (int address = 0; !full && address < MostLonerAddresses; ++address) {
+        Crowd& loners = connect(FirstLonerAddress + address);
+        full = loners.Count(&Crowd::Member::welcomed) < loners.Size();
+        for (int i = 0; i < loners.Size(); ++i) {
+            if (loners.At(i).welcomed && !loners.At(i).gone) lonely(loners, i);
+        }
     }
     int rooms = 0;
-    int loners = 0;
-    for (int i = 0; i < addresses; ++i) rooms += crowds[static_cast<std::size_t>(i)]->Count(&Crowd::Member::joined);
-    for (int i = addresses; i < 2 * addresses; ++i)
-        loners += crowds[static_cast<std::size_t>(i)]->Count(&Crowd::Member::welcomed);
-    fmt::print(stderr, "crowd: {} rooms and {} lone lobby peers\n", rooms, loners);
+    int lonelyPeers = 0;
+    for (auto& crowd : crowds) {
+        for (int i = 0; i < crowd->Size(); ++i) {
+            const Crowd::Member& member = crowd->At(i);
+            rooms += member.joined && !member.gone;
+            lonelyPeers += member.welcomed && !member.joined && !member.gone;
+        }
+    }
+    fmt::print(stderr, "crowd: {} rooms and {} lone lobby peers, and the server {}\n", rooms, lonelyPeers,
+               full ? "let no more in" : "still had room");
+    found.Expect(full, "the crowd of rooms and lone lobby peers fills the server");
     // Long enough for the hub to send every lobby its room list at least once.
     PollUntil([] { return false; }, 6s, answer);
 
