@@ -98,6 +98,7 @@ void CrowdWelcome(const Server& server, Findings& found) {
     // Each newcomer knocks, says hello once let in and pings every 10 ms at once, as a hurried client would. Half of
     // them come over a line that loses the acknowledgement that ends their handshake, so that the server asks again
     // while they already say hello and ping.
+    int turnedAway = 0;
     const auto welcome = [&](int newcomer, HandshakeLoss* line) {
         Crowd& crowd = *crowds.emplace_back(std::make_unique<Crowd>(FirstNewcomerAddress + newcomer, 1));
         Crowd::Member& us = crowd.At(0);
@@ -114,9 +115,17 @@ void CrowdWelcome(const Server& server, Findings& found) {
                       answer();
                   });
         if (!us.welcomed) ++found.dropped;
+        turnedAway += us.gone && !us.welcomed;
         return us.welcomed ? MillisecondsSince(start)
                            : std::chrono::duration<double, std::milli>(WelcomePatience).count();
     };
+    const std::size_t crowdCount = crowds.size();
+    const auto gone = [&] {
+        int count = 0;
+        for (std::size_t i = 0; i < crowdCount; ++i) count += crowds[i]->Count(&Crowd::Member::gone);
+        return count;
+    };
+    const int goneBefore = gone();
     double longest = 0;
     double longestAfterLoss = 0;
     bool lost = true;
@@ -130,6 +139,8 @@ void CrowdWelcome(const Server& server, Findings& found) {
                "crowd: the longest that a newcomer waited for its welcome was {:.0f} ms, {:.0f} ms when its "
                "handshake ended late\n",
                longest, longestAfterLoss);
+    fmt::print(stderr, "crowd: {} of its connections gave way to the newcomers, and {} newcomers were turned away\n",
+               gone() - goneBefore, turnedAway);
     found.Expect(longest <= WelcomeMs, fmt::format("a crowd of rooms and lone lobby peers keeps no newcomer waiting "
                                                    "for its welcome ({:.0f} ms at most)",
                                                    longest));

@@ -286,7 +286,7 @@ struct EnetTransport::Host {
             return false;
         }
         ENetPeer& peer = enet->peers[*givesWay];
-        Engine::Log::Info("Peer {} gives way to a newcomer from another address, as {} holds the most connections",
+        Engine::Log::Info("Peer {} at {} gives way to a newcomer, as its address holds the most connections",
                           slots[*givesWay].id, Describe(peer.address));
         events.push_back({TransportEvent::Kind::Disconnected, slots[*givesWay].id});
         Drop(peer, Ending::ServerFull);
