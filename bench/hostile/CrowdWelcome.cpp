@@ -139,7 +139,7 @@ void CrowdWelcome(const Server& server, Findings& found) {
                "crowd: the longest that a newcomer waited for its welcome was {:.0f} ms, {:.0f} ms when its "
                "handshake ended late\n",
                longest, longestAfterLoss);
-    fmt::print(stderr, "crowd: {} of its connections gave way to the newcomers, and {} newcomers were turned away\n",
+    fmt::print(stderr, "crowd: it lost {} connections while the newcomers came, and {} newcomers were turned away\n",
                gone() - goneBefore, turnedAway);
     found.Expect(longest <= WelcomeMs, fmt::format("a crowd of rooms and lone lobby peers keeps no newcomer waiting "
                                                    "for its welcome ({:.0f} ms at most)",
