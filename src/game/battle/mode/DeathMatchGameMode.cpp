@@ -45,6 +45,7 @@ void DeathMatchGameMode::DescribeRpcs(RpcTable& rpcs) {
 
 void DeathMatchGameMode::Init() {
     _gameService->SetGameMode(this);
+    _hasBeenMaster = Use<Network>().IsMaster();
     _gameSettings->PointCaptureSettings.winScore =
         std::max(1, Room().properties.Get<int>(RoomKey::WinScore, RoomKey::DefaultWinScore));
     subscribe(NotificationType::UpdatePlayerScore, &DeathMatchGameMode::OnPlayerScoreUpdate);
@@ -96,6 +97,7 @@ bool DeathMatchGameMode::IsWarmUpOver() const {
 }
 
 void DeathMatchGameMode::OnMasterChanged(const Net::Player&) {
+    _hasBeenMaster |= Use<Network>().IsMaster();
     // The old master may have gone without answering.
     if (OurTeam() < 0 && IsPlayerReady(Use<Network>().LocalPlayer().id))
         Rpc(&DeathMatchGameMode::SendReadyRPC, Target::Master);

@@ -20,6 +20,11 @@ struct TankSpawnData;
 class DeathMatchGameMode : public BaseGameMode {
 public:
     static constexpr int TutorialTeam = 4;
+    /// Real seconds that a game which joined a room gives the master to answer its first request for a slot, before
+    /// it leaves for a room of its own. An honest master answered within 1.3 s, also over a link that delays by 150 ms
+    /// and loses 5 %, and also where both load the arena at once or under the sanitizers; twice that, and a game
+    /// caught by strangers who never answer still plays its own match, with bots, 9 s after its search.
+    static constexpr float MasterAnswerPatience = 2.5f;
 
     struct Seat {
         int team = NoTeam;
@@ -79,6 +84,7 @@ private:
 
     // Slots: DeathMatchSlots.cpp
     Routine SendReady();
+    Routine AwaitMastersAnswer();
     void SendReadyRPC(const Net::Player& sender);
     PlayerGameInfoPtr FindReturningPlayer(const Net::Player& player) const;
     void SendTeamRPC(int team);
@@ -120,6 +126,10 @@ private:
     Inject<RandomNamesSettings> _randomNamesSettings{this};
 
     RoutineHandle _handshake;
+    bool _hasAskedForSlot = false;
+    /// The master has answered a request for a slot, if only with none.
+    bool _hasHadAnswer = false;
+    bool _hasBeenMaster = false;
     RoutineHandle _botFiller;
     RoutineHandle _fullRoomWatcher;
     /// For each record, the deaths that it had when its tank appeared: one more, and that tank's loss is counted.

@@ -1,7 +1,9 @@
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/battle/GameController.h"
 #include "game/battle/Sides.h"
 #include "game/battle/mode/DeathMatchGameMode.h"
+#include "game/framework/dialogs/Dialogs.h"
 #include "game/framework/utility/URandom.h"
 #include "game/online/multiplayer/IZandorMultiplayerService.h"
 #include "game/online/multiplayer/PropertyKeys.h"
@@ -31,8 +33,26 @@ Routine DeathMatchGameMode::SendReady() {
     co_await NextFrame();
     while (OurTeam() < 0 && GameController::CurrentPhase() != GamePhase::GameEnd) {
         Rpc(&DeathMatchGameMode::SendReadyRPC, Target::Master);
+        if (!std::exchange(_hasAskedForSlot, true)) Run(AwaitMastersAnswer());
         co_await Seconds(HandshakeInterval);
     }
+}
+
+/// Strangers may make a room that a search finds and never play in it: its master then answers nobody, and the
+/// watchdog would give its place to the twentieth of a room of twenty only after a minute. The game alone can tell,
+/// since strangers may look to the hub as alive as they like.
+Routine DeathMatchGameMode::AwaitMastersAnswer() {
+    const double asked = Clock::RealTime();
+    co_await RealSeconds(MasterAnswerPatience);
+    Network& network = Use<Network>();
+    _hasBeenMaster |= network.IsMaster();
+    if (_hasHadAnswer || _hasBeenMaster || !network.InRoom() || GameController::CurrentPhase() == GamePhase::GameEnd)
+        co_return;
+    Log::Warning("The master of room {} has not answered in {:.1f} s; playing in a room of our own",
+                 network.CurrentRoom().name, Clock::RealTime() - asked);
+    Dialogs::Show(ViewName::LoadingScreen,
+                  DialogCreationOptions::DisplayWithoutAnimation | DialogCreationOptions::NoShroud);
+    _zandorMultiplayerService->MoveToRoomOfOwn();
 }
 
 /// Anyone can claim any account, so a record is never taken from a player who is still here.
@@ -97,6 +117,7 @@ void DeathMatchGameMode::SendTeamRPC(int team) {
     const GamePhase phase = GameController::CurrentPhase();
     const bool isSlot = team >= NoTeam && (team < SlotCount() || team == TutorialTeam);
     if (!isSlot || phase == GamePhase::GameEnd) return;
+    _hasHadAnswer = true;
     if (phase != GamePhase::TeamChosing) SetOurTeam(team);
     ChooseYourTankRPC();
     if (!_fullRoomWatcher.IsRunning() && !_tutorialService->IsTutorialRun) _fullRoomWatcher = Run(WaitForFullRoom());

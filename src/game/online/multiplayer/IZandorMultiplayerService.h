@@ -65,6 +65,10 @@ public:
     virtual void JoinRoom(const std::string& roomName) = 0;
     virtual bool IsLastRoomNameExist() const = 0;
     virtual bool JoinToLastRoom() = 0;
+    /// Leaves the room for a new one of the same arena and mode, and loads that straight from the arena, without the
+    /// lobby: for a game whose master leaves it without a place in the match. It does not search, since the next room
+    /// that a search finds may be no better.
+    virtual void MoveToRoomOfOwn() = 0;
 
     /// 0 for an object without a view.
     virtual int GetViewIDByTransform(const Object* object) const = 0;

@@ -94,6 +94,8 @@ void ZandorMultiplayerService::OnConnectionFailed(std::string_view cause) {
 void ZandorMultiplayerService::OnDisconnected() {
     _roomListRecived = false;
     _inRoom = false;
+    // The arena that a game was leaving for a room of its own is left for the lobby.
+    if (_isMovingToRoomOfOwn) EndSearch();
     const bool isLobbyAtHand =
         GetActiveSceneIndex() <= LoaderScene && _levelLoaderService->LevelForLoad() == LobbyScene;
     if (_network.IsOffline() || isLobbyAtHand) return;

@@ -47,6 +47,7 @@ public:
     void JoinRoom(const std::string& roomName) override;
     bool IsLastRoomNameExist() const override { return !lastRoomName.empty(); }
     bool JoinToLastRoom() override;
+    void MoveToRoomOfOwn() override;
 
     int GetViewIDByTransform(const Object* object) const override;
     Object* GetTransformByViewID(int viewID) const override;
@@ -82,6 +83,8 @@ private:
     void OnRoomPropertiesChanged(const Net::Properties& changes) override;
 
     Routine Search(int gameLevel, GameMode gameMode, int deep);
+    Routine CreateRoomOfOwn(int gameLevel, GameMode gameMode);
+    void MakeRoom(int gameMap, GameMode gameMode, int maxPlayerCount);
     void EndSearch();
     bool MeetsOtherPlayers() const;
     void UpdatePlayerParams();
@@ -103,6 +106,8 @@ private:
     bool _roomListRecived = false;
 
     RoutineHandle _search;
+    /// A room of its own is being made for a game that left one, and it is to be loaded once joined.
+    bool _isMovingToRoomOfOwn = false;
     /// The retries that the running search has left; nothing while no join attempt is awaited.
     std::optional<int> _currentDeep;
     int _savedLevel = 0;

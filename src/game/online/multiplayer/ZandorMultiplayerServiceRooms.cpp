@@ -62,6 +62,7 @@ Routine ZandorMultiplayerService::Search(int gameLevel, GameMode gameMode, int d
 void ZandorMultiplayerService::EndSearch() {
     _search.Stop();
     _currentDeep.reset();
+    _isMovingToRoomOfOwn = false;
 }
 
 void ZandorMultiplayerService::JoinRandomRoom(int gameLevel, GameMode gameMode, int deep) {
@@ -98,6 +99,10 @@ void ZandorMultiplayerService::OnRandomJoinFailed(Net::JoinError) {
 
 void ZandorMultiplayerService::CreateRoom(int gameMap, GameMode gameMode, int maxPlayerCount) {
     EndSearch();
+    MakeRoom(gameMap, gameMode, maxPlayerCount);
+}
+
+void ZandorMultiplayerService::MakeRoom(int gameMap, GameMode gameMode, int maxPlayerCount) {
     if (!ReportArena(gameMap)) return logError("Error create room map {}", gameMap);
 
     Net::RoomOptions options = MatchSetup::NewRoom(gameMap, gameMode, _network.Time());
@@ -110,6 +115,27 @@ void ZandorMultiplayerService::CreateRoom(int gameMap, GameMode gameMode, int ma
 void ZandorMultiplayerService::OnCreateRoomFailed(Net::JoinError error) {
     logWarn("Creating a room failed: {}, {}", static_cast<int>(error), Net::ToString(error));
     lastRoomName.clear();
+    // Nothing is left to play in the arena that the game is still in.
+    if (!std::exchange(_isMovingToRoomOfOwn, false)) return;
+    CancelRejoin();
+    _levelLoaderService->LoadLevel(LobbyScene, false);
+}
+
+void ZandorMultiplayerService::MoveToRoomOfOwn() {
+    const std::optional<GameMode> gameMode = _network.CurrentRoom().properties[RoomKey::Mode].As<GameMode>();
+    if (!_network.InRoom() || !gameMode) return;
+    const int arena = _targetGameLevel;
+    autoGameLevel = arena;
+    autoGameMode = static_cast<int>(*gameMode);
+    LeaveRoom(false);
+    _search = Behaviour::Run(CreateRoomOfOwn(arena, *gameMode));
+}
+
+Routine ZandorMultiplayerService::CreateRoomOfOwn(int gameLevel, GameMode gameMode) {
+    _isMovingToRoomOfOwn = true;
+    // A room is made only from outside one, once the hub has let the last one go.
+    co_await Until([this] { return _network.IsReady() && !_network.InRoom(); });
+    MakeRoom(gameLevel, gameMode, MaxPlayerCount(gameMode));
 }
 
 void ZandorMultiplayerService::JoinRoom(const std::string& roomName) {
@@ -137,6 +163,7 @@ ReasonCloseRoom ZandorMultiplayerService::CheckCloseRoomForJoin(const std::strin
 }
 
 void ZandorMultiplayerService::OnJoinedRoom() {
+    const bool isRoomOfOwn = _isMovingToRoomOfOwn;
     EndSearch();
     _inRoom = true;
     const Net::Room& room = _network.CurrentRoom();
@@ -155,6 +182,7 @@ void ZandorMultiplayerService::OnJoinedRoom() {
     log("OnJoinedRoom: {}, loading ({}, {})", room.name, arenaScene, static_cast<int>(*gameMode));
     // What the others have done so far needs the arena; its game mode starts the queue again.
     if (_network.HasOtherPlayers()) _network.SetQueueRunning(false);
+    if (isRoomOfOwn) LoadTargetLevel();
 }
 
 std::optional<GameMode> ZandorMultiplayerService::RequireGameMode() {
@@ -187,6 +215,8 @@ void ZandorMultiplayerService::LoadTargetLevel() {
 }
 
 void ZandorMultiplayerService::LeaveRoom(bool clearToken) {
+    // A player who leaves while a room of its own is on its way goes to the lobby.
+    if (_isMovingToRoomOfOwn) CancelRejoin();
     EndSearch();
     if (clearToken) _roomToken.clear();
     _network.LeaveRoom();
