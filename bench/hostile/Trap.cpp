@@ -12,6 +12,10 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "game/battle/GameController.h"
+#include "game/battle/IGameService.h"
+#include "game/battle/mode/BaseGameMode.h"
+#include "game/framework/loader/ZandorSceneManager.h"
 #include "game/framework/network/Network.h"
 #include "game/framework/settings/ApplicationSettings.h"
 #include "game/online/multiplayer/MatchSetup.h"
@@ -39,6 +43,7 @@ constexpr std::size_t KeptCallText = 1000;
 constexpr int KeptCalls = 80;
 /// A real game's search must end in a match that it plays within this.
 constexpr auto MatchTime = 10s;
+constexpr double Infinity = std::numeric_limits<double>::infinity();
 constexpr double GamePatience = 60;
 
 /// A room as a game makes it, which a game's search of that mode finds.
@@ -59,25 +64,51 @@ RoomOptions TrapRoom(int arena, int mode) {
             .lobbyKeys = {Arena, Mode, MeanRating, Token, Phase, Closed}};
 }
 
-/// A real game that searches as a player does, and says "Searched <ms from the search into a room> <played> [fault]",
-/// where it played when, `MatchTime` after its search began, it is still in the room and its game mode runs there.
+/// Whether the game plays a match: in a room and its arena, on a slot, and with its tank, or as the master of a match
+/// that its game mode has begun.
+bool PlaysAMatch() {
+    using namespace Quorval;
+    const Network& network = Use<Network>();
+    const Ref<BaseGameMode> mode = App::Get<IGameService>().GetGameMode();
+    if (!network.InRoom() || ZandorSceneManager::GetActiveSceneIndex() < FirstArena || !mode ||
+        BaseGameMode::OurTeam() < 0)
+        return false;
+    return mode->OurTank() || (network.IsMaster() && GameController::CurrentPhase() > GamePhase::NotStarted);
+}
+
+/// A real game that searches as a player does, and says "Searched <ms from the search into a room> <ms from there to a
+/// match that it plays, or -1> <whether it plays one `MatchTime` after it came into the room> [fault]".
 void SearchAsAPlayer(const std::string& address, const fs::path& data) {
     using namespace Quorval;
     Log::SetConsoleLevel(Log::Level::Error);
     double joinedMs = -1;
-    bool played = false;
+    double playingMs = -1;
+    bool plays = false;
     std::string fault;
     try {
         Battle::RoomMate game{address, data, GamePatience};
-        joinedMs = std::chrono::duration<double, std::milli>(Clock::now() - game.searchedAt).count();
-        Network& network = Use<Network>();
-        const auto over = [&] { return !network.InRoom() || Clock::now() > game.searchedAt + MatchTime; };
-        game.Await(over, "the end of the match's first seconds");
-        played = network.InRoom() && network.LocalPlayer().properties.Get<bool>(PlayerKey::Ready, false);
+        const auto joined = Clock::now();
+        joinedMs = std::chrono::duration<double, std::milli>(joined - game.searchedAt).count();
+        const Network& network = Use<Network>();
+        // Sent back to the lobby from an arena, which is where a game goes once the hub has dropped it.
+        bool wasInArena = false;
+        const auto isDropped = [&] {
+            const int scene = ZandorSceneManager::GetActiveSceneIndex();
+            wasInArena |= scene >= FirstArena;
+            return !network.IsConnected() || (wasInArena && scene == ZandorSceneManager::LobbyScene);
+        };
+        game.Await(
+            [&] {
+                if (playingMs < 0 && PlaysAMatch())
+                    playingMs = std::chrono::duration<double, std::milli>(Clock::now() - joined).count();
+                return isDropped() || Clock::now() > joined + MatchTime;
+            },
+            "the end of the match's first seconds");
+        plays = !isDropped() && PlaysAMatch();
     } catch (const std::exception& failure) {
         fault = failure.what();
     }
-    std::cerr << "Searched " << joinedMs << " " << played << " " << fault << std::endl;
+    std::cerr << "Searched " << joinedMs << " " << playingMs << " " << plays << " " << fault << std::endl;
 }
 
 /// What the real game says it is, which only a running engine reads from its content.
@@ -133,6 +164,7 @@ void TrapSearchers(const Server& server, Findings& found) {
     fs::remove(player / "lock");
     const int searches = Scale(3, 2);
     int trapped = 0;
+    double longestToMatchMs = 0;
     for (int search = 0; search < searches; ++search) {
         const ChildProcess game([&] { SearchAsAPlayer(server.Address(), player); });
         // The strangers answer all along, as those who mean to keep their rooms would. They are served on a thread
@@ -149,13 +181,16 @@ void TrapSearchers(const Server& server, Findings& found) {
         holding = false;
         keeper.join();
         double joinedMs = -1;
-        bool played = false;
+        double playingMs = -1;
+        bool plays = false;
         std::string fault;
-        said >> joinedMs >> played;
+        said >> joinedMs >> playingMs >> plays;
         std::getline(said >> std::ws, fault);
-        fmt::print(stderr, "trap: a search was in a room after {:.0f} ms, and {}{}\n", joinedMs,
-                   played ? "played" : "had no match that it could play", fault.empty() ? "" : ": " + fault);
-        trapped += !played;
+        fmt::print(stderr, "trap: a search was in a room after {:.0f} ms, {}, and {} {} s later{}\n", joinedMs,
+                   playingMs < 0 ? "had no match to play" : fmt::format("played a match {:.0f} ms later", playingMs),
+                   plays ? "played one" : "had none", MatchTime.count(), fault.empty() ? "" : ": " + fault);
+        trapped += !plays;
+        longestToMatchMs = std::max(longestToMatchMs, playingMs < 0 ? Infinity : playingMs);
     }
     // The last strangers' own entries may have been heard only now.
     std::size_t searchesCaught = 0;
@@ -164,10 +199,13 @@ void TrapSearchers(const Server& server, Findings& found) {
         searchesCaught += caught[trap].size();
     }
     // Searches that no trap caught prove nothing.
-    found.Expect(trapped == 0 && searchesCaught > 0,
-                 fmt::format("{} of {} searches among strangers' rooms, {} caught in them, without a match within {} s",
-                             trapped, searches, searchesCaught, MatchTime.count()));
+    found.Expect(
+        trapped == 0 && searchesCaught > 0,
+        fmt::format(
+            "{} of {} searches among strangers' rooms, {} caught in them, not in a match that they play {} s after",
+            trapped, searches, searchesCaught, MatchTime.count()));
     found.Report("hostile_searchers_trapped", trapped, "searches");
+    found.Report("hostile_searchers_match_ms_max", longestToMatchMs, "ms");
     LeaveTogether(traps);
 }
 
