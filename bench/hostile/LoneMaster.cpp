@@ -11,6 +11,7 @@
 #include "bench/hostile/Match.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "game/battle/mode/BaseGameMode.h"
 #include "game/framework/network/Network.h"
 #include "game/framework/settings/ApplicationSettings.h"
 #include "game/online/multiplayer/PropertyKeys.h"
@@ -32,8 +33,8 @@ constexpr auto LateComing = 12s;
 constexpr auto VanishedFor = 16s;
 
 /// A real game that searches for a match. The first finds itself alone in a room, whose warm-up it holds, so that
-/// the second finds it there. Each says "In <id> <version> <room>", and once the file `cue` is in `folder`, "Kept
-/// <whether it is master and still in its room>"; then the first plays on until it is killed.
+/// the second finds it there and has a slot of it. Each says "In <id> <version> <room>", and once the file `cue` is in
+/// `folder`, "Kept <whether it is master and still in its room>"; then the first plays on until it is killed.
 void Play(const std::string& address, const fs::path& folder, int place, const std::string& cue) {
     using namespace Quorval;
     Log::SetConsoleLevel(Log::Level::Error);
@@ -41,6 +42,8 @@ void Play(const std::string& address, const fs::path& folder, int place, const s
         Battle::RoomMate game{address, folder / fmt::format("lone-{}-{}", seed, place), GamePatience};
         Network& network = Use<Network>();
         if (place == 0) network.SetRoomProperties({{RoomKey::TestPlayStart, 1e6f}});
+        // A game whose master never gave it a slot would rather play a match of its own.
+        if (place == 1) game.Await([] { return BaseGameMode::OurTeam() >= 0; }, "a slot");
         std::cerr << "In " << network.LocalPlayer().id << " " << ApplicationSettings::Instance().appVersionNet << " "
                   << network.CurrentRoom().name << std::endl;
         game.Await([&] { return fs::exists(folder / cue) || !network.InRoom(); }, cue);
