@@ -23,7 +23,7 @@ public:
     /// Real seconds that a game which joined a room gives the master to answer its first request for a slot, before
     /// it leaves for a room of its own. An honest master answered within 1.3 s, also over a link that delays by 150 ms
     /// and loses 5 %, and also where both load the arena at once or under the sanitizers; twice that, and a game
-    /// caught by strangers who never answer still plays its own match, with bots, 9 s after its search.
+    /// caught by strangers who never answer still plays its own match, with bots, 9 s after its search ended there.
     static constexpr float MasterAnswerPatience = 2.5f;
 
     struct Seat {
