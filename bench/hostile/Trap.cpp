@@ -41,8 +41,10 @@ constexpr int FirstTrapAddress = 170;
 /// all more than a joiner's whole allowance.
 constexpr std::size_t KeptCallText = 1000;
 constexpr int KeptCalls = 80;
-/// A real game's search must end in a match that it plays within this.
-constexpr auto MatchTime = 10s;
+/// A real game's search must end in a match that it plays within this. The short form, which `./check` runs beside
+/// other tests and under the sanitizers, looks twice as long, which still fails a game that waits for the watchdog,
+/// about a minute; the longest time to a match is reported either way.
+const auto MatchTime = std::chrono::seconds(Scale(10, 20));
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 constexpr double GamePatience = 60;
 
